@@ -2,6 +2,11 @@
 
 namespace engine {
 
+EventQueue& EventQueue::main() {
+    static EventQueue queue;
+    return queue;
+}
+
 void EventQueue::post(Event event) {
     std::lock_guard<std::mutex> lock(mutex_);
     pending_.push_back(std::move(event));

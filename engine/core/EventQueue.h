@@ -13,6 +13,9 @@ class EventQueue {
 public:
     using Event = std::function<void()>;
 
+    // The queue the director delivers on the main thread each frame.
+    static EventQueue& main();
+
     void post(Event event);
     // Runs every event posted before the call; events posted while delivering
     // wait for the next frame.
