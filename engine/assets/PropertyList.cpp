@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <pugixml.hpp>
-#include <sstream>
+
+#include "engine/assets/FileUtils.h"
 
 namespace engine {
 
@@ -118,14 +118,9 @@ bool PropertyList::readString(const std::string& text, ValueMap& out, std::strin
 }
 
 bool PropertyList::readFile(const std::string& path, ValueMap& out, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "cannot open " + path;
-        return false;
-    }
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    if (!readString(contents.str(), out, error)) {
+    std::string contents;
+    if (!FileUtils::readFile(path, contents, error)) return false;
+    if (!readString(contents, out, error)) {
         error = path + ": " + error;
         return false;
     }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/assets/SpriteFrame.h"
+#include "engine/core/RefPtr.h"
+
+namespace engine {
+
+// Every sprite-sheet frame loaded so far, by frame name. Sheets are atlases
+// under the content root; a frame's texture file is kept relative to the
+// content root, next to its atlas.
+class SpriteFrameCache {
+public:
+    static SpriteFrameCache& getInstance();
+
+    // Loads every frame of an atlas, or none of them: a bad atlas logs one
+    // error naming the file and returns false.
+    bool addSpriteFramesWithFile(const std::string& plistName);
+    // Null for a name no loaded sheet has; the game asks for names that may
+    // be absent, so nothing is logged.
+    SpriteFrame* getSpriteFrameByName(const std::string& name) const;
+    void removeSpriteFrames();
+
+private:
+    SpriteFrameCache() = default;
+
+    bool loadAtlas(const std::string& plistName, std::map<std::string, RefPtr<SpriteFrame>>& frames,
+                   std::string& error) const;
+
+    std::map<std::string, RefPtr<SpriteFrame>> frames_;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#include "engine/net/HttpClient.h"
+
+#include "engine/core/EventQueue.h"
+#include "engine/net/HttpWorker.h"
+
+namespace engine {
+
+HttpClient::HttpClient(const HttpClientOptions& options)
+    : options_(options), alive_(std::make_shared<bool>(true)) {
+    std::shared_ptr<bool> alive = alive_;
+    worker_ = std::make_unique<HttpWorker>(options_, [this, alive](unsigned long id, HttpResponse response) {
+        EventQueue::main().post([this, alive, id, response = std::move(response)] {
+            if (*alive) complete(id, response);
+        });
+    });
+}
+
+HttpClient::~HttpClient() {
+    *alive_ = false;
+    worker_.reset();
+}
+
+HttpClient& HttpClient::getInstance() {
+    static HttpClient client;
+    return client;
+}
+
+void HttpClient::get(const std::string& url, Ref* target, Handler handler) {
+    const unsigned long id = nextId_++;
+    Pending& pending = pending_[id];
+    pending.handler = std::move(handler);
+    pending.hasTarget = target != nullptr;
+    pending.target = WeakRef<Ref>(target);
+    worker_->submit(id, url);
+}
+
+void HttpClient::complete(unsigned long id, const HttpResponse& response) {
+    auto found = pending_.find(id);
+    if (found == pending_.end()) return;
+    Pending pending = std::move(found->second);
+    pending_.erase(found);
+    if (pending.hasTarget && pending.target.expired()) return;
+    if (pending.handler) pending.handler(this, response);
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+// A tiny HTTP/1.1 server on 127.0.0.1 for the client's tests. Routes:
+//   /text           200 with kText
+//   /missing        404
+//   /redirect-text  302 to /text
+//   /redirect-file  302 to a file:// URL
+//   /slow           accepts the request and never answers
+//   /big            200 with a declared body of kBigBody bytes
+//   /big-unsized    200 streaming kBigBody bytes with no length, then closing
+class TestHttpServer {
+public:
+    static constexpr const char* kText = "hello from the test server";
+    static constexpr std::size_t kBigBody = 64 * 1024;
+
+    TestHttpServer();
+    ~TestHttpServer();
+    TestHttpServer(const TestHttpServer&) = delete;
+    TestHttpServer& operator=(const TestHttpServer&) = delete;
+
+    bool isRunning() const { return listener_ >= 0; }
+    std::string url(const std::string& path) const;
+    int requestsSeen() const { return requestsSeen_; }
+
+private:
+    void acceptLoop();
+    void serve(int connection);
+    void answer(int connection, const std::string& path);
+    bool sendAll(int connection, const std::string& bytes);
+
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stopping_{false};
+    std::atomic<int> requestsSeen_{0};
+    std::thread acceptor_;
+    std::mutex mutex_;
+    std::vector<std::thread> connections_;
+};
