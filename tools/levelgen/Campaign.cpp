@@ -1,0 +1,87 @@
+#include "tools/levelgen/Campaign.h"
+
+#include "tools/levelcheck/LayoutRules.h"
+#include "tools/levelcheck/LevelRules.h"
+#include "tools/levelcheck/TileTypes.h"
+
+namespace levelgen {
+
+namespace {
+
+using levelcheck::LevelKeys;
+using levelcheck::TileTypes;
+
+// Each area has its own look: its pair of floor pictures, and walls, blocks
+// and crates (random ones too) in its own style.
+constexpr int kFloorsPerArea = 2;
+
+}  // namespace
+
+bool Campaign::build(const std::vector<LevelPlan>& plans, const LayoutCatalog& catalog, Campaign& out,
+                     std::string& error) {
+    Campaign campaign;
+    std::string problems;
+    for (const LevelPlan& plan : plans) {
+        const LayoutDrawing* drawing = catalog.find(plan.layout);
+        if (drawing == nullptr) {
+            problems += "line " + std::to_string(plan.line) + ": level " + std::to_string(plan.level) +
+                        ": no layout drawing named \"" + plan.layout + "\"\n";
+            continue;
+        }
+        campaign.plans_.push_back(plan);
+        campaign.levels_.push_back(campaign.valuesFor(plan, *drawing));
+        problems += campaign.violationsOf(plan);
+    }
+    if (!problems.empty()) {
+        error = problems.substr(0, problems.size() - 1);
+        return false;
+    }
+    out = std::move(campaign);
+    return true;
+}
+
+int Campaign::layoutNumberFor(const LayoutDrawing& drawing, int style) {
+    for (std::size_t index = 0; index < layouts_.size(); ++index) {
+        if (layouts_[index].drawing == drawing.name() && layouts_[index].style == style) {
+            return static_cast<int>(index) + 1;
+        }
+    }
+    layouts_.push_back({drawing.name(), drawing.family(), style, drawing.tilesInStyle(style)});
+    return static_cast<int>(layouts_.size());
+}
+
+levelcheck::LevelValues Campaign::valuesFor(const LevelPlan& plan, const LayoutDrawing& drawing) {
+    const int area = LevelKeys::areaOfLevel(plan.level);
+    levelcheck::LevelValues values;
+    values.levelColumns = drawing.width();
+    values.randomTileType = TileTypes::kBreakableFirst + area - 1;
+    values.randomTileCount = plan.crates;
+    values.startCode = levelcheck::encodeCell(drawing.start());
+    values.floorTypeA = kFloorsPerArea * area - 1;
+    values.floorTypeB = kFloorsPerArea * area;
+    values.layoutNumber = layoutNumberFor(drawing, area);
+    values.powerUpCounts = plan.powerUps;
+    values.goldCount = plan.gold;
+    for (std::size_t slot = 0; slot < plan.enemies.size(); ++slot) {
+        const EnemyPlan& enemy = plan.enemies[slot];
+        values.slots[slot] = {enemy.kind, enemy.health, enemy.quantity, enemy.position};
+    }
+    return values;
+}
+
+std::string Campaign::violationsOf(const LevelPlan& plan) const {
+    const levelcheck::LevelValues& values = levels_.back();
+    const CampaignLayout& layout = layouts_[values.layoutNumber - 1];
+    std::vector<levelcheck::Violation> violations = levelcheck::LayoutRules::check(layout.tiles);
+    for (const levelcheck::Violation& violation : levelcheck::LevelRules::check(values, layout.tiles)) {
+        violations.push_back(violation);
+    }
+    std::string text;
+    for (const levelcheck::Violation& violation : violations) {
+        text += "line " + std::to_string(plan.line) + ": level " + std::to_string(plan.level) + " (" + plan.layout +
+                "): " + violation.key + ": " + violation.text + "\n";
+    }
+    return text;
+}
+
+}  // namespace levelgen
