@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,17 +30,23 @@ public:
     static Node* create();
     virtual bool init();
 
-    // Tree.
+    // Tree. Children are kept ordered by local z-order, then by the order in
+    // which they were added; changing a child's z-order keeps its place among
+    // the children of its new z-order by that same first addition.
     virtual void addChild(Node* child);
     virtual void addChild(Node* child, int localZOrder);
     virtual void addChild(Node* child, int localZOrder, int tag);
+    // With cleanup the child's actions and timers (and its subtree's) stop.
     virtual void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
     void removeFromParent();
     void removeFromParentAndCleanup(bool cleanup);
     virtual void removeAllChildren();
+    void removeAllChildrenWithCleanup(bool cleanup);
+    // The first child with the tag, in child order.
     Node* getChildByTag(int tag) const;
-    const std::vector<Node*>& getChildren() const { return children_; }
+    const std::vector<Node*>& getChildren() const;
+    std::size_t getChildrenCount() const { return children_.size(); }
     Node* getParent() const { return parent_; }
 
     int getTag() const { return tag_; }
@@ -60,6 +67,7 @@ public:
 
     virtual void setAnchorPoint(const Vec2& anchorPoint);
     const Vec2& getAnchorPoint() const { return anchorPoint_; }
+    Vec2 getAnchorPointInPoints() const;
     virtual void setContentSize(const Size& size);
     const Size& getContentSize() const { return contentSize_; }
 
@@ -82,10 +90,13 @@ public:
     Rect getBoundingBox() const;
     AffineTransform getNodeToParentTransform() const;
     AffineTransform getNodeToWorldTransform() const;
+    AffineTransform getWorldToNodeTransform() const;
     Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
     Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
 
-    // Life in the running scene. Overrides call the base first.
+    // Life in the running scene. Overrides call the base first in onEnter
+    // and last in onExit. A node enters before its children and leaves after
+    // them.
     virtual void onEnter();
     virtual void onExit();
     bool isRunning() const { return running_; }
@@ -110,6 +121,7 @@ public:
     void scheduleOnce(TimerCallback callback, float delay, const std::string& key);
     void unschedule(const std::string& key);
     bool isScheduled(const std::string& key) const;
+    // Timers and the per-frame update.
     void unscheduleAllCallbacks();
 
     virtual void pause();
@@ -118,14 +130,19 @@ public:
 
     // Adds this node's own pictures to the draw list (nothing for a plain
     // node); the traversal calls it between negative-z and other children.
-    virtual void draw(DrawList& drawList, const AffineTransform& nodeToWorld);
+    virtual void draw(DrawList& drawList, const AffineTransform& nodeToWorld) const;
 
 protected:
     Node() = default;
     ~Node() override;
 
 private:
+    void insertChild(Node* child, int localZOrder, int tag);
+    void detachChild(Node* child, bool cleanup);
     void sortChildrenIfNeeded() const;
+    // Actions and timers run exactly while the node is running and not paused.
+    void applyActivity();
+    bool isActive() const { return running_ && !paused_; }
 
     Node* parent_ = nullptr;
     mutable std::vector<Node*> children_;
@@ -148,8 +165,20 @@ private:
 
     bool running_ = false;
     bool paused_ = false;
-
-    friend class DrawList;
 };
+
+// The last step of every create(): the object, autoreleased, when its
+// initialiser succeeded; otherwise it is destroyed and the creation gives null.
+//     auto* node = new MyNode();
+//     return createdIfInitialised(node, node->init());
+template <typename T>
+T* createdIfInitialised(T* object, bool initialised) {
+    if (!initialised) {
+        object->release();
+        return nullptr;
+    }
+    object->autorelease();
+    return object;
+}
 
 }  // namespace engine

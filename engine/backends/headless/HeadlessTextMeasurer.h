@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/backends/TextMeasurer.h"
+
+namespace engine {
+
+// Text sizes without a font: every character (UTF-8 code point) is
+// kAdvance em wide and every line kLineHeight em tall. Not what a real font
+// gives, but the same on every machine, which is what tests and headless
+// runs need.
+class HeadlessTextMeasurer : public TextMeasurer {
+public:
+    static constexpr float kAdvance = 0.6f;
+    static constexpr float kLineHeight = 1.2f;
+
+    Size measureText(const std::string& text, const std::string& fontFile, float fontSize) const override;
+};
+
+}  // namespace engine

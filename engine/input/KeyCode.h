@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+
+// Keys the game and the desktop build care about. The numbers are part of the
+// contract with platform code: the back key (Android's back button, Escape on
+// desktop) is 6.
+enum class KeyCode : int {
+    Unknown = 0,
+    Back = 6,
+    Enter = 35,
+    Space = 59,
+    LeftArrow = 26,
+    RightArrow = 27,
+    UpArrow = 28,
+    DownArrow = 29,
+};
+
+}  // namespace engine

@@ -1,0 +1,225 @@
+#include "engine/scene/Director.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/backends/Backend.h"
+#include "engine/backends/Renderer.h"
+#include "engine/core/AutoreleasePool.h"
+#include "engine/core/EventQueue.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Application.h"
+
+namespace engine {
+
+namespace {
+
+// Fades and wall time end on sums of 1/60 s steps that may land a hair short.
+constexpr double kTimeTolerance = 1e-9;
+constexpr unsigned char kOpaque = 255;
+
+}  // namespace
+
+Director& Director::getInstance() {
+    // Never destroyed: nodes held by statics may be released after main()
+    // returns, and their destructors still reach the scheduler and actions.
+    static Director* director = new Director();
+    return *director;
+}
+
+Director::Director() = default;
+
+void Director::runWithScene(Scene* scene) { requestScene(scene, 0); }
+
+void Director::replaceScene(Scene* scene) { requestScene(scene, 0); }
+
+void Director::replaceSceneWithFade(float duration, Scene* scene) { requestScene(scene, duration); }
+
+void Director::requestScene(Scene* scene, float fadeDuration) {
+    if (!scene) {
+        Log::error("scene change to no scene ignored");
+        return;
+    }
+    pending_ = scene;
+    pendingFade_ = fadeDuration;
+}
+
+void Director::step(double dt) {
+    if (ended_ || !animating_) return;
+    runFrame(dt, true);
+}
+
+int Director::runFixedSteps(double wallSeconds) {
+    if (ended_) return 0;
+    if (!animating_) {
+        EventQueue::main().deliverAll();
+        return 0;
+    }
+    unspentWallTime_ += std::max(0.0, wallSeconds);
+    const int owed = static_cast<int>(std::floor((unspentWallTime_ + kTimeTolerance) / kFixedStep));
+    const int steps = std::min(owed, kMaxStepsPerTurn);
+    unspentWallTime_ = owed > kMaxStepsPerTurn ? 0 : std::max(0.0, unspentWallTime_ - steps * kFixedStep);
+    int run = 0;
+    while (run < steps && animating_ && !ended_) {
+        ++run;
+        runFrame(kFixedStep, run == steps);
+    }
+    return run;
+}
+
+void Director::runMainLoop(Backend& backend) {
+    setRenderer(&backend.getRenderer());
+    setTextMeasurer(&backend.getTextMeasurer());
+    double last = backend.getWallSeconds();
+    while (!ended_) {
+        if (!backend.pollEvents()) {
+            end();
+            break;
+        }
+        const double now = backend.getWallSeconds();
+        runFixedSteps(now - last);
+        last = now;
+        backend.waitForNextFrame();
+    }
+    setRenderer(nullptr);
+    setTextMeasurer(nullptr);
+}
+
+void Director::runFrame(double dt, bool draw) {
+    inFrame_ = true;
+    ++frameCount_;
+    EventQueue::main().deliverAll();
+    changeScene(dt);
+    actionManager_.update(static_cast<float>(dt));
+    scheduler_.runFrameUpdates(dt);
+    scheduler_.runTimers(dt);
+    AutoreleasePool::instance().drain();
+    if (draw) drawFrame();
+    inFrame_ = false;
+    if (endRequested_) tearDown();
+}
+
+void Director::changeScene(double dt) {
+    if (fading_) {
+        fadeElapsed_ += dt;
+        if (fadeElapsed_ >= fadeDuration_ - kTimeTolerance) finishFade();
+    }
+    if (!pending_) return;
+    RefPtr<Scene> next = std::move(pending_);
+    if (fading_) finishFade();
+    if (pendingFade_ > 0 && running_) {
+        startFade(next.get(), pendingFade_);
+        return;
+    }
+    switchTo(next.get());
+}
+
+void Director::switchTo(Scene* next) {
+    eventDispatcher_.setSceneRoot(next);
+    retire(running_);
+    running_ = next;
+    next->onEnter();
+}
+
+void Director::startFade(Scene* next, float duration) {
+    fading_ = true;
+    fadeElapsed_ = 0;
+    fadeDuration_ = duration;
+    eventDispatcher_.setEnabled(false);
+    eventDispatcher_.setSceneRoot(next);
+    outgoing_ = std::move(running_);
+    running_ = next;
+    next->onEnter();
+}
+
+void Director::finishFade() {
+    fading_ = false;
+    retire(outgoing_);
+    eventDispatcher_.setEnabled(true);
+}
+
+void Director::retire(RefPtr<Scene>& scene) {
+    if (!scene) return;
+    RefPtr<Scene> leaving = std::move(scene);
+    if (leaving->isRunning()) leaving->onExit();
+    leaving->cleanup();
+}
+
+void Director::drawFrame() {
+    if (!renderer_) return;
+    const bool showOutgoing = fading_ && fadeElapsed_ + kTimeTolerance < fadeDuration_ / 2;
+    const Scene* shown = showOutgoing ? outgoing_.get() : running_.get();
+    if (shown) {
+        drawList_.build(*shown);
+    } else {
+        drawList_.clear();
+    }
+    if (fading_) {
+        DrawCommand& fade = drawList_.addOverlay(DrawCommand::Kind::FadeRect);
+        fade.quad = Rect(Vec2(), getDesignSize());
+        fade.color = Color3B{0, 0, 0};
+        fade.opacity = fadeOpacity();
+    }
+    renderer_->render(drawList_);
+}
+
+unsigned char Director::fadeOpacity() const {
+    const double half = fadeDuration_ / 2;
+    const double darkness = fadeElapsed_ < half ? fadeElapsed_ / half : 1 - (fadeElapsed_ - half) / half;
+    return static_cast<unsigned char>(std::lround(std::clamp(darkness, 0.0, 1.0) * kOpaque));
+}
+
+void Director::notifyEnterBackground() { postLifecycle(true); }
+
+void Director::notifyEnterForeground() { postLifecycle(false); }
+
+void Director::postLifecycle(bool background) {
+    const unsigned int generation = generation_.load();
+    EventQueue::main().post([this, background, generation] {
+        if (generation != generation_.load() || !application_) return;
+        if (background) {
+            application_->applicationDidEnterBackground();
+        } else {
+            application_->applicationWillEnterForeground();
+        }
+    });
+}
+
+void Director::setTextMeasurer(const TextMeasurer* measurer) {
+    textMeasurer_ = measurer ? measurer : &headlessTextMeasurer_;
+}
+
+void Director::end() {
+    if (inFrame_) {
+        endRequested_ = true;
+        return;
+    }
+    tearDown();
+}
+
+void Director::tearDown() {
+    endRequested_ = false;
+    ended_ = true;
+    fading_ = false;
+    pending_.reset();
+    retire(outgoing_);
+    retire(running_);
+    eventDispatcher_.reset();
+    scheduler_.unscheduleAll();
+    AutoreleasePool::instance().drain();
+    drawList_.clear();
+}
+
+void Director::reset() {
+    tearDown();
+    ended_ = false;
+    animating_ = true;
+    unspentWallTime_ = 0;
+    frameCount_ = 0;
+    renderer_ = nullptr;
+    textMeasurer_ = &headlessTextMeasurer_;
+    application_ = nullptr;
+    ++generation_;
+}
+
+}  // namespace engine

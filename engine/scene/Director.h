@@ -1,0 +1,151 @@
+#pragma once
+
+#include <atomic>
+
+#include "engine/actions/ActionManager.h"
+#include "engine/backends/headless/HeadlessTextMeasurer.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/RefPtr.h"
+#include "engine/core/Scheduler.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/DrawList.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+class Application;
+class Backend;
+class Renderer;
+class TextMeasurer;
+
+// Runs the game one frame at a time on the main thread. step(dt) is one
+// frame, always in this order:
+//   1. queued events, in arrival order (touches, keys, background and
+//      foreground, HTTP completions, bridge callbacks);
+//   2. a pending scene change: the old scene exits and is released, and is
+//      destroyed there and then if nothing else holds it; the new one enters;
+//   3. actions;
+//   4. per-frame updates;
+//   5. interval timers and delayed calls;
+//   6. the autorelease pool is drained;
+//   7. the draw list is built and handed to the renderer, if there is one.
+//
+// A fade replacement runs over `duration` seconds: the old scene fades to
+// black in the first half, the new one in from black in the second. The new
+// scene enters when the fade starts (the frame after the request, at step 2)
+// and is the running scene from then on; the old one keeps running, drawn
+// under the fade, until the fade ends, when it exits and is released. There
+// is no input during a fade: touches in progress are cancelled at its start
+// and input arriving meanwhile is dropped. A scene change requested during a
+// fade ends the fade first.
+class Director {
+public:
+    // The design screen, stretched to fill the window.
+    static constexpr float kDesignWidth = 800;
+    static constexpr float kDesignHeight = 480;
+    // Gameplay runs in steps of exactly this much, whatever the wall clock.
+    static constexpr double kFixedStep = 1.0 / 60.0;
+    // The most fixed steps one turn of the loop runs; the rest of a long
+    // stall is dropped rather than caught up.
+    static constexpr int kMaxStepsPerTurn = 4;
+
+    static Director& getInstance();
+
+    Size getDesignSize() const { return {kDesignWidth, kDesignHeight}; }
+    Size getVisibleSize() const { return getDesignSize(); }
+
+    // Scene changes wait for step 2 of the next frame; of several requests
+    // made before it, the last wins. runWithScene is the same as an immediate
+    // replacement.
+    void runWithScene(Scene* scene);
+    void replaceScene(Scene* scene);
+    // A duration of 0 or less replaces at once.
+    void replaceSceneWithFade(float duration, Scene* scene);
+    Scene* getRunningScene() const { return running_.get(); }
+    bool isFading() const { return fading_; }
+
+    // The frame loop. While stopped, step() does nothing.
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+    void step(double dt);
+    // For a loop driven by wall time: runs as many fixed steps as the time
+    // since the last call (plus what was left over) pays for, at most
+    // kMaxStepsPerTurn, and draws only the last. While the loop is stopped
+    // it only delivers queued events, so that the foreground notice can
+    // start it again. Returns the number of steps run.
+    int runFixedSteps(double wallSeconds);
+    // Drives a backend until the user quits or end() is called.
+    void runMainLoop(Backend& backend);
+    // The number of the frame being run (from 1), or of the last one run.
+    unsigned long long getFrameCount() const { return frameCount_; }
+
+    // Tears everything down: scenes exit and are released, listeners and
+    // timers go. Called inside a frame it happens when the frame ends; after
+    // it step() does nothing.
+    void end();
+    bool hasEnded() const { return ended_; }
+    // end() at once, then back to the state of a fresh start (for tests).
+    void reset();
+
+    // The application hears of background and foreground through these,
+    // which backends call from any thread; delivered at step 1.
+    void setApplication(Application* application) { application_ = application; }
+    void notifyEnterBackground();
+    void notifyEnterForeground();
+
+    ActionManager& getActionManager() { return actionManager_; }
+    Scheduler& getScheduler() { return scheduler_; }
+    EventDispatcher& getEventDispatcher() { return eventDispatcher_; }
+
+    // Not owned. Without a renderer no draw list is built.
+    void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+    Renderer* getRenderer() const { return renderer_; }
+    // Not owned; null puts back the headless estimate, the default.
+    void setTextMeasurer(const TextMeasurer* measurer);
+    const TextMeasurer& getTextMeasurer() const { return *textMeasurer_; }
+
+private:
+    Director();
+
+    void requestScene(Scene* scene, float fadeDuration);
+    void runFrame(double dt, bool draw);
+    void changeScene(double dt);
+    void switchTo(Scene* next);
+    void startFade(Scene* next, float duration);
+    void finishFade();
+    static void retire(RefPtr<Scene>& scene);
+    void drawFrame();
+    unsigned char fadeOpacity() const;
+    void postLifecycle(bool background);
+    void tearDown();
+
+    ActionManager actionManager_;
+    Scheduler scheduler_;
+    EventDispatcher eventDispatcher_;
+    DrawList drawList_;
+    HeadlessTextMeasurer headlessTextMeasurer_;
+
+    RefPtr<Scene> running_;
+    RefPtr<Scene> outgoing_;  // the scene fading out
+    RefPtr<Scene> pending_;
+    float pendingFade_ = 0;
+    bool fading_ = false;
+    double fadeDuration_ = 0;
+    double fadeElapsed_ = 0;
+
+    bool animating_ = true;
+    bool inFrame_ = false;
+    bool endRequested_ = false;
+    bool ended_ = false;
+    double unspentWallTime_ = 0;
+    unsigned long long frameCount_ = 0;
+
+    Renderer* renderer_ = nullptr;
+    const TextMeasurer* textMeasurer_ = &headlessTextMeasurer_;
+    Application* application_ = nullptr;
+    // Lifecycle notices posted before a reset() are stale when they arrive.
+    std::atomic<unsigned int> generation_{0};
+};
+
+}  // namespace engine

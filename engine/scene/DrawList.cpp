@@ -1,0 +1,109 @@
+#include "engine/scene/DrawList.h"
+
+#include <algorithm>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+namespace {
+
+class VisibleNodeVisitor {
+public:
+    virtual void visit(const Node& node, const AffineTransform& nodeToWorld) = 0;
+
+protected:
+    ~VisibleNodeVisitor() = default;
+};
+
+void walkVisible(const Node& node, const AffineTransform& parentToWorld, VisibleNodeVisitor& visitor) {
+    if (!node.isVisible()) return;
+    const AffineTransform nodeToWorld = parentToWorld.multiply(node.getNodeToParentTransform());
+    const std::vector<Node*>& children = node.getChildren();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) walkVisible(*children[i], nodeToWorld, visitor);
+    visitor.visit(node, nodeToWorld);
+    for (; i < children.size(); ++i) walkVisible(*children[i], nodeToWorld, visitor);
+}
+
+class Drawer : public VisibleNodeVisitor {
+public:
+    explicit Drawer(DrawList& list) : list_(list) {}
+    void visit(const Node& node, const AffineTransform& nodeToWorld) override { node.draw(list_, nodeToWorld); }
+
+private:
+    DrawList& list_;
+};
+
+class Collector : public VisibleNodeVisitor {
+public:
+    struct Visited {
+        const Node* node;
+        float globalZOrder;
+    };
+    void visit(const Node& node, const AffineTransform&) override { visited.push_back({&node, node.getGlobalZOrder()}); }
+
+    std::vector<Visited> visited;
+};
+
+// NaN would break the ordering the sort relies on; it draws as order 0.
+float sortableOrder(float globalZOrder) { return globalZOrder == globalZOrder ? globalZOrder : 0; }
+
+}  // namespace
+
+void DrawList::build(const Node& root) {
+    clear();
+    Drawer drawer(*this);
+    walkVisible(root, AffineTransform::identity(), drawer);
+    sortWalkedCommands();
+}
+
+void DrawList::clear() {
+    used_ = 0;
+    order_.clear();
+}
+
+DrawCommand& DrawList::addCommand(DrawCommand::Kind kind, const Node& node, const AffineTransform& nodeToWorld) {
+    DrawCommand& command = nextSlot();
+    command.kind = kind;
+    command.node = &node;
+    command.globalZOrder = node.getGlobalZOrder();
+    order_.back().globalZOrder = sortableOrder(command.globalZOrder);
+    command.transform = nodeToWorld;
+    command.opacity = node.getOpacity();
+    command.color = node.getColor();
+    return command;
+}
+
+DrawCommand& DrawList::addOverlay(DrawCommand::Kind kind) {
+    DrawCommand& command = nextSlot();
+    command.kind = kind;
+    return command;
+}
+
+DrawCommand& DrawList::nextSlot() {
+    if (used_ == commands_.size()) commands_.emplace_back();
+    DrawCommand& command = commands_[used_];
+    command.reset();
+    order_.push_back({0, static_cast<std::uint32_t>(used_)});
+    ++used_;
+    return command;
+}
+
+void DrawList::sortWalkedCommands() {
+    const auto before = [](const SortKey& a, const SortKey& b) { return a.globalZOrder < b.globalZOrder; };
+    if (!std::is_sorted(order_.begin(), order_.end(), before)) std::stable_sort(order_.begin(), order_.end(), before);
+}
+
+void DrawList::nodesInDrawOrder(const Node& root, std::vector<const Node*>& out) {
+    Collector collector;
+    walkVisible(root, AffineTransform::identity(), collector);
+    std::stable_sort(collector.visited.begin(), collector.visited.end(),
+                     [](const Collector::Visited& a, const Collector::Visited& b) {
+                         return sortableOrder(a.globalZOrder) < sortableOrder(b.globalZOrder);
+                     });
+    out.clear();
+    for (const Collector::Visited& visited : collector.visited) out.push_back(visited.node);
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/scene/DrawCommand.h"
+
+namespace engine {
+
+class Node;
+
+// What one frame puts on screen, in drawing order. build() walks the visible
+// tree (a hidden node hides its subtree): first the children with negative
+// local z-order, then the node itself, then its other children, children in
+// their local order. The commands are then sorted by global draw order,
+// stably, so equal orders keep the order of the walk. Overlays go on top of
+// everything after that.
+//
+// The list keeps its commands' storage between frames, so a rebuild mostly
+// overwrites what the last frame left.
+class DrawList {
+public:
+    void build(const Node& root);
+    void clear();
+
+    // For Node::draw: a fresh command carrying the node's draw order,
+    // transform, opacity and colour; the node fills in the rest.
+    DrawCommand& addCommand(DrawCommand::Kind kind, const Node& node, const AffineTransform& nodeToWorld);
+    // Drawn after every command of the walk, whatever its order (the fade of
+    // a scene change).
+    DrawCommand& addOverlay(DrawCommand::Kind kind);
+
+    std::size_t size() const { return order_.size(); }
+    bool empty() const { return order_.empty(); }
+    // The i-th command to draw.
+    const DrawCommand& operator[](std::size_t i) const { return commands_[order_[i].index]; }
+
+    // The visible nodes of the tree in the order they are drawn (plain nodes
+    // included, as if each drew something): what "front-most" means for touch.
+    static void nodesInDrawOrder(const Node& root, std::vector<const Node*>& out);
+
+private:
+    struct SortKey {
+        float globalZOrder;
+        std::uint32_t index;
+    };
+
+    DrawCommand& nextSlot();
+    void sortWalkedCommands();
+
+    std::vector<DrawCommand> commands_;
+    std::size_t used_ = 0;
+    std::vector<SortKey> order_;
+};
+
+}  // namespace engine

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DirectorFixture.h"
+#include "TestNodes.h"
+#include "engine/assets/SpriteFrame.h"
+#include "engine/backends/Renderer.h"
+#include "engine/core/EventQueue.h"
+#include "engine/core/RefPtr.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/DrawList.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+
+using engine::DrawCommand;
+using engine::Node;
+using engine::Scene;
+using enginetest::LoggedNode;
+using enginetest::LoggedScene;
+using enginetest::StepAction;
+using Log = std::vector<std::string>;
+
+using DirectorTest = enginetest::DirectorFixture;
+
+class LoggingRenderer : public engine::Renderer {
+public:
+    explicit LoggingRenderer(Log* log) : log_(log) {}
+    void render(const engine::DrawList&) override { log_->push_back("draw"); }
+
+private:
+    Log* log_;
+};
+
+class UpdateLogger : public Node {
+public:
+    static UpdateLogger* create(Log* log) {
+        auto* node = new UpdateLogger(log);
+        return engine::createdIfInitialised(node, node->init());
+    }
+    void update(float) override { log_->push_back("update"); }
+
+private:
+    explicit UpdateLogger(Log* log) : log_(log) {}
+    Log* log_;
+};
+
+class Dropped : public engine::Ref {
+public:
+    explicit Dropped(Log* log) : log_(log) {}
+    ~Dropped() override { log_->push_back("drained"); }
+
+private:
+    Log* log_;
+};
+
+class FakeApplication : public engine::Application {
+public:
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override {
+        calls.push_back("background");
+        engine::Director::getInstance().stopAnimation();
+    }
+    void applicationWillEnterForeground() override {
+        calls.push_back("foreground");
+        engine::Director::getInstance().startAnimation();
+    }
+    Log calls;
+};
+
+// A scene whose only picture is named after it, to tell on screen which one shows.
+LoggedScene* namedScene(const std::string& name, Log* log) {
+    LoggedScene* scene = LoggedScene::create(name, log);
+    scene->addChild(engine::Sprite::createWithSpriteFrame(
+        engine::SpriteFrame::create(name + ".png", {0, 0, 8, 8}, false, {}, {8, 8})));
+    return scene;
+}
+
+std::vector<std::string> texturesOnScreen(const std::vector<DrawCommand>& frame) {
+    std::vector<std::string> textures;
+    for (const DrawCommand& command : frame) {
+        if (command.kind == DrawCommand::Kind::Picture) textures.push_back(command.texture);
+    }
+    return textures;
+}
+
+TEST_F(DirectorTest, OneFrameRunsItsStepsInOrder) {
+    auto& log = history;
+    director().runWithScene(LoggedScene::create("old", &log));
+    step();
+    LoggingRenderer renderer(&log);
+    director().setRenderer(&renderer);
+    log.clear();
+
+    LoggedScene* next = LoggedScene::create("next", &log);
+    UpdateLogger* node = UpdateLogger::create(&log);
+    next->addChild(node);
+    node->runAction(StepAction::create([&log] { log.push_back("action"); }));
+    node->scheduleUpdate();
+    node->schedule([&log](float) { log.push_back("timer"); }, 0, "timer");
+    director().replaceScene(next);
+    (new Dropped(&log))->autorelease();
+    engine::EventQueue::main().post([&log] { log.push_back("event"); });
+    step();
+    // The old scene is gone before the new one enters, and so before any
+    // action of the new frame runs.
+    EXPECT_EQ(log, (Log{"event", "old exit", "old destroyed", "next enter", "action", "update", "timer", "drained",
+                        "draw"}));
+    EXPECT_EQ(director().getRunningScene(), next);
+    EXPECT_EQ(director().getFrameCount(), 2u);
+}
+
+TEST_F(DirectorTest, AReplacedSceneHeldElsewhereStopsButLives) {
+    auto& log = history;
+    engine::RefPtr<LoggedScene> old(LoggedScene::create("old", &log));
+    int ticks = 0;
+    old->schedule([&ticks](float) { ++ticks; }, 0, "tick");
+    director().runWithScene(old.get());
+    step(2);
+    director().replaceScene(Scene::create());
+    step(3);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_FALSE(old->isRunning());
+    EXPECT_FALSE(old->isScheduled("tick")) << "a replaced scene is cleaned up";
+    EXPECT_EQ(log, (Log{"old enter", "old exit"}));
+    old.reset();
+    EXPECT_EQ(log.back(), "old destroyed");
+}
+
+TEST_F(DirectorTest, FadeReplacementTimingAndInput) {
+    auto& log = history;
+    director().runWithScene(namedScene("old", &log));
+    step();
+    int oldCancelled = 0;
+    auto* oldListener = engine::EventListenerTouchOneByOne::create();
+    oldListener->onTouchBegan = [](engine::Touch*) { return true; };
+    oldListener->onTouchCancelled = [&oldCancelled](engine::Touch*) { ++oldCancelled; };
+    director().getEventDispatcher().addEventListenerWithFixedPriority(oldListener, -1);
+    backend->touchDown(0, {10, 10});
+    step();
+
+    LoggedScene* next = namedScene("new", &log);
+    int touchesInNew = 0;
+    auto* newListener = engine::EventListenerTouchOneByOne::create();
+    newListener->onTouchBegan = [&touchesInNew](engine::Touch*) { return ++touchesInNew > 0; };
+    director().getEventDispatcher().addEventListenerWithFixedPriority(newListener, -2);
+
+    director().replaceSceneWithFade(0.5f, next);
+    step();  // the fade starts: 30 frames of 1/60 s
+    EXPECT_EQ(log, (Log{"old enter", "new enter"}));
+    EXPECT_EQ(director().getRunningScene(), next);
+    EXPECT_EQ(oldCancelled, 1) << "a touch in progress is cancelled when the fade starts";
+    for (int frame = 0; frame < 30; ++frame) {
+        SCOPED_TRACE(frame);
+        ASSERT_TRUE(director().isFading());
+        ASSERT_FALSE(lastFrame().empty());
+        const DrawCommand& fade = lastFrame().back();
+        ASSERT_EQ(fade.kind, DrawCommand::Kind::FadeRect);
+        EXPECT_EQ(fade.color, (engine::Color3B{0, 0, 0}));
+        EXPECT_EQ(fade.getScreenRect(), engine::Rect(0, 0, 800, 480));
+        const int expected = frame < 15 ? int(std::lround(255.0 * frame / 15)) : int(std::lround(255.0 * (30 - frame) / 15));
+        EXPECT_EQ(fade.opacity, expected);
+        EXPECT_EQ(texturesOnScreen(lastFrame()), (std::vector<std::string>{frame < 15 ? "old.png" : "new.png"}));
+        if (frame == 10) backend->touchDown(1, {20, 20});
+        step();
+    }
+    EXPECT_FALSE(director().isFading());
+    EXPECT_EQ(log, (Log{"old enter", "new enter", "old exit", "old destroyed"}));
+    EXPECT_EQ(texturesOnScreen(lastFrame()), (std::vector<std::string>{"new.png"}));
+    EXPECT_EQ(lastFrame().back().kind, DrawCommand::Kind::Picture);
+    EXPECT_EQ(touchesInNew, 0) << "no input during the fade";
+    backend->touchDown(2, {20, 20});
+    step();
+    EXPECT_EQ(touchesInNew, 1);
+}
+
+TEST_F(DirectorTest, StoppedLoopRunsNothingUntilTheForegroundNoticeRestartsIt) {
+    FakeApplication application;
+    director().setApplication(&application);
+    Scene* scene = runNewScene();
+    int ticks = 0;
+    scene->schedule([&ticks](float) { ++ticks; }, 0, "tick");
+    backend->enterBackground();
+    step();
+    EXPECT_EQ(application.calls, (Log{"background"}));
+    const unsigned long long frames = director().getFrameCount();
+    const int ticksBefore = ticks;
+    backend->enterForeground();
+    step(5);
+    EXPECT_EQ(director().getFrameCount(), frames);
+    EXPECT_EQ(ticks, ticksBefore);
+    EXPECT_EQ(director().runFixedSteps(1.0), 0) << "a stopped loop only delivers events";
+    EXPECT_EQ(application.calls, (Log{"background", "foreground"}));
+    step();
+    EXPECT_EQ(ticks, ticksBefore + 1);
+}
+
+TEST_F(DirectorTest, FixedStepsFollowWallTimeAndDrawOncePerTurn) {
+    runNewScene();
+    const std::size_t draws = backend->getRenderer().getRenderCount();
+    EXPECT_EQ(director().runFixedSteps(0.05), 3);
+    EXPECT_EQ(backend->getRenderer().getRenderCount(), draws + 1);
+    EXPECT_EQ(director().runFixedSteps(0.01), 0);
+    EXPECT_EQ(director().runFixedSteps(0.01), 1) << "the leftover of the last turn counts";
+    EXPECT_EQ(director().runFixedSteps(1.0), engine::Director::kMaxStepsPerTurn);
+    EXPECT_EQ(director().runFixedSteps(0.0), 0) << "a long stall is not caught up";
+    EXPECT_EQ(director().getFrameCount(), 1u + 3 + 1 + engine::Director::kMaxStepsPerTurn);
+}
+
+TEST_F(DirectorTest, EndInsideAFrameTearsDownWhenTheFrameEnds) {
+    auto& log = history;
+    LoggedScene* scene = LoggedScene::create("scene", &log);
+    scene->addChild(LoggedNode::create("child", &log));
+    director().runWithScene(scene);
+    scene->scheduleOnce([&log](float) {
+        engine::Director::getInstance().end();
+        log.push_back("end asked");
+    }, 0.05f, "end");
+    step(10);
+    EXPECT_TRUE(director().hasEnded());
+    EXPECT_EQ(director().getRunningScene(), nullptr);
+    EXPECT_EQ(director().getFrameCount(), 3u);
+    EXPECT_EQ(log, (Log{"child enter", "scene enter", "end asked", "scene exit", "child exit", "scene destroyed",
+                        "child destroyed"}));
+}
+
+TEST_F(DirectorTest, MainLoopRunsUntilTheBackendQuits) {
+    Scene* scene = runNewScene();
+    scene->scheduleOnce([this](float) { backend->requestQuit(); }, 10 / 60.0f, "quit");
+    director().runMainLoop(*backend);
+    EXPECT_TRUE(director().hasEnded());
+    EXPECT_EQ(director().getFrameCount(), 11u);
+    EXPECT_EQ(director().getRenderer(), nullptr);
+}
+
+}  // namespace
