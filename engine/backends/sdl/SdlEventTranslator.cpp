@@ -1,0 +1,174 @@
+#include "engine/backends/sdl/SdlEventTranslator.h"
+
+#include <SDL.h>
+
+#include "engine/scene/Director.h"
+
+namespace engine {
+
+namespace {
+
+KeyCode keyCodeOf(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_BACKSPACE:
+    case SDLK_AC_BACK: return KeyCode::Back;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return KeyCode::Enter;
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_LEFT: return KeyCode::LeftArrow;
+    case SDLK_RIGHT: return KeyCode::RightArrow;
+    case SDLK_UP: return KeyCode::UpArrow;
+    case SDLK_DOWN: return KeyCode::DownArrow;
+    default: return KeyCode::Unknown;
+    }
+}
+
+bool isFullscreenToggle(const SDL_KeyboardEvent& key) {
+    const bool enter = key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER;
+    return key.keysym.sym == SDLK_F11 || (enter && (key.keysym.mod & KMOD_ALT) != 0);
+}
+
+}  // namespace
+
+SdlEventTranslator::SdlEventTranslator(Director& director, int windowWidth, int windowHeight)
+    : director_(director), window_(director.getDesignSize(), windowWidth, windowHeight) {}
+
+SdlEventTranslator::WindowRequest SdlEventTranslator::translate(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT: return WindowRequest::Quit;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: translateMouseButton(event); break;
+    case SDL_MOUSEMOTION: translateMouseMotion(event); break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: translateFinger(event); break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: return translateKey(event);
+    case SDL_WINDOWEVENT: translateWindow(event); break;
+    case SDL_APP_WILLENTERBACKGROUND: enterBackground(); break;
+    case SDL_APP_DIDENTERFOREGROUND: enterForeground(); break;
+    default: break;
+    }
+    return WindowRequest::None;
+}
+
+// Mouse events SDL makes up from touches are left out: the fingers come on
+// their own.
+void SdlEventTranslator::setWindowSize(int width, int height) {
+    window_ = StretchViewport(director_.getDesignSize(), width, height);
+}
+
+void SdlEventTranslator::translateMouseButton(const SDL_Event& event) {
+    const SDL_MouseButtonEvent& button = event.button;
+    if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT || inBackground_) return;
+    const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+    if (down == mouseDown_) return;
+    mouseDown_ = down;
+    lastMousePoint_ = window_.toDesign(static_cast<float>(button.x), static_cast<float>(button.y));
+    EventDispatcher& dispatcher = director_.getEventDispatcher();
+    if (down) {
+        dispatcher.dispatchTouchesBegan({kMouseTouchId}, {lastMousePoint_});
+    } else {
+        dispatcher.dispatchTouchesEnded({kMouseTouchId}, {lastMousePoint_});
+    }
+}
+
+void SdlEventTranslator::translateMouseMotion(const SDL_Event& event) {
+    const SDL_MouseMotionEvent& motion = event.motion;
+    if (motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return;
+    lastMousePoint_ = window_.toDesign(static_cast<float>(motion.x), static_cast<float>(motion.y));
+    director_.getEventDispatcher().dispatchTouchesMoved({kMouseTouchId}, {lastMousePoint_});
+}
+
+void SdlEventTranslator::translateFinger(const SDL_Event& event) {
+    const SDL_TouchFingerEvent& finger = event.tfinger;
+    if (finger.touchId == SDL_MOUSE_TOUCHID || inBackground_) return;
+    const FingerKey key(finger.touchId, finger.fingerId);
+    const Vec2 point = window_.fractionToDesign(finger.x, finger.y);
+    EventDispatcher& dispatcher = director_.getEventDispatcher();
+    const auto known = fingers_.find(key);
+    if (event.type == SDL_FINGERDOWN) {
+        if (known != fingers_.end()) return;
+        const int id = freeTouchId();
+        fingers_[key] = id;
+        fingerPoints_[id] = point;
+        dispatcher.dispatchTouchesBegan({id}, {point});
+        return;
+    }
+    if (known == fingers_.end()) return;
+    const int id = known->second;
+    fingerPoints_[id] = point;
+    if (event.type == SDL_FINGERMOTION) {
+        dispatcher.dispatchTouchesMoved({id}, {point});
+        return;
+    }
+    fingers_.erase(known);
+    fingerPoints_.erase(id);
+    dispatcher.dispatchTouchesEnded({id}, {point});
+}
+
+SdlEventTranslator::WindowRequest SdlEventTranslator::translateKey(const SDL_Event& event) {
+    const SDL_KeyboardEvent& key = event.key;
+    if (isFullscreenToggle(key)) {
+        return event.type == SDL_KEYDOWN && !key.repeat ? WindowRequest::ToggleFullscreen : WindowRequest::None;
+    }
+    const KeyCode code = keyCodeOf(key.keysym.sym);
+    if (code == KeyCode::Unknown || key.repeat || inBackground_) return WindowRequest::None;
+    if (event.type == SDL_KEYDOWN) {
+        director_.getEventDispatcher().dispatchKeyPressed(code);
+    } else {
+        director_.getEventDispatcher().dispatchKeyReleased(code);
+    }
+    return WindowRequest::None;
+}
+
+void SdlEventTranslator::translateWindow(const SDL_Event& event) {
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: setWindowSize(event.window.data1, event.window.data2); break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_FOCUS_LOST: enterBackground(); break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_FOCUS_GAINED: enterForeground(); break;
+    default: break;
+    }
+}
+
+// Fingers and the button held when the app leaves are over for the game.
+void SdlEventTranslator::enterBackground() {
+    if (inBackground_) return;
+    inBackground_ = true;
+    cancelTouches();
+    director_.notifyEnterBackground();
+}
+
+void SdlEventTranslator::enterForeground() {
+    if (!inBackground_) return;
+    inBackground_ = false;
+    director_.notifyEnterForeground();
+}
+
+void SdlEventTranslator::cancelTouches() {
+    std::vector<int> ids;
+    std::vector<Vec2> points;
+    if (mouseDown_) {
+        ids.push_back(kMouseTouchId);
+        points.push_back(lastMousePoint_);
+        mouseDown_ = false;
+    }
+    for (const auto& finger : fingerPoints_) {
+        ids.push_back(finger.first);
+        points.push_back(finger.second);
+    }
+    fingers_.clear();
+    fingerPoints_.clear();
+    if (!ids.empty()) director_.getEventDispatcher().dispatchTouchesCancelled(ids, points);
+}
+
+int SdlEventTranslator::freeTouchId() const {
+    int id = kMouseTouchId + 1;
+    while (fingerPoints_.count(id)) ++id;
+    return id;
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <utility>
+
+#include "engine/backends/sdl/StretchViewport.h"
+#include "engine/input/KeyCode.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class Director;
+
+// Turns SDL's events into the engine's: the left mouse button is touch 0,
+// each finger on a touch screen a touch with its own small id from 1 up;
+// Escape, Backspace and the Android back key are the back key; minimising or
+// losing focus sends the app to the background, and restoring or regaining
+// focus brings it back, each once. Positions become design units through
+// the window's stretch.
+class SdlEventTranslator {
+public:
+    // What the window itself has to do about an event.
+    enum class WindowRequest { None, ToggleFullscreen, Quit };
+
+    static constexpr int kMouseTouchId = 0;
+
+    SdlEventTranslator(Director& director, int windowWidth, int windowHeight);
+
+    WindowRequest translate(const SDL_Event& event);
+    // The window's size in the units of mouse positions (points).
+    void setWindowSize(int width, int height);
+    bool isInBackground() const { return inBackground_; }
+
+private:
+    using FingerKey = std::pair<std::int64_t, std::int64_t>;
+
+    void translateMouseButton(const SDL_Event& event);
+    void translateMouseMotion(const SDL_Event& event);
+    void translateFinger(const SDL_Event& event);
+    WindowRequest translateKey(const SDL_Event& event);
+    void translateWindow(const SDL_Event& event);
+    void enterBackground();
+    void enterForeground();
+    void cancelTouches();
+    int freeTouchId() const;
+
+    Director& director_;
+    StretchViewport window_;
+    bool mouseDown_ = false;
+    Vec2 lastMousePoint_;
+    std::map<FingerKey, int> fingers_;
+    std::map<int, Vec2> fingerPoints_;
+    bool inBackground_ = false;
+};
+
+}  // namespace engine

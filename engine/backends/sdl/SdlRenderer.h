@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "engine/backends/Renderer.h"
+#include "engine/backends/sdl/SdlTextCache.h"
+#include "engine/backends/sdl/SdlTextureCache.h"
+#include "engine/backends/sdl/StretchViewport.h"
+#include "engine/core/Geometry.h"
+
+struct SDL_FRect;
+struct SDL_Rect;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class SdlFontCache;
+struct DrawCommand;
+
+// Draws a frame's draw list with an SDL renderer: the 800 x 480 design screen
+// stretched over the renderer's whole output on each axis, on black.
+class SdlRenderer : public Renderer {
+public:
+    SdlRenderer(SDL_Renderer* renderer, SdlFontCache& fonts);
+
+    // Clears, draws every command in order and presents.
+    void render(const DrawList& drawList) override;
+
+    SDL_Renderer* getSdlRenderer() const { return renderer_; }
+    SdlTextureCache& getTextures() { return textures_; }
+    SdlTextCache& getTexts() { return texts_; }
+    // Whether the renderer can blend premultiplied pictures in one pass;
+    // otherwise (the software renderer) they take two.
+    bool blendsPremultipliedInOnePass() const { return premultipliedInOnePass_; }
+
+private:
+    void drawPicture(const DrawCommand& command);
+    void drawPremultipliedInTwoPasses(const DrawCommand& command, SDL_Texture* texture, const SDL_Rect& source,
+                                      const SDL_FRect& target);
+    void copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target, const DrawCommand& command);
+    void drawText(const DrawCommand& command);
+    void drawFade(const DrawCommand& command);
+    SDL_FRect toPixels(const Rect& designRect) const;
+
+    SDL_Renderer* renderer_;
+    SdlTextureCache textures_;
+    SdlTextCache texts_;
+    StretchViewport viewport_;
+    bool premultipliedInOnePass_ = false;
+};
+
+}  // namespace engine

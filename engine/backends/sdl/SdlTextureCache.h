@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+// The pictures one SDL renderer has turned into textures, by the name a draw
+// command gives: an in-memory Texture's key or a content file. Each picture
+// is decoded once; one that cannot be had is remembered as missing and
+// reported once.
+class SdlTextureCache {
+public:
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        // Some pixel is not fully opaque. Blending modes only differ there.
+        bool translucent = false;
+    };
+
+    explicit SdlTextureCache(SDL_Renderer* renderer);
+    ~SdlTextureCache();
+    SdlTextureCache(const SdlTextureCache&) = delete;
+    SdlTextureCache& operator=(const SdlTextureCache&) = delete;
+
+    // Null for a picture that cannot be loaded.
+    const Picture* find(const std::string& name);
+    // The same picture with every pixel made opaque, kept colours and all:
+    // the second half of premultiplied blending where the renderer cannot
+    // blend that way in one pass.
+    SDL_Texture* findOpaqueCopy(const std::string& name);
+    void clear();
+
+private:
+    SDL_Surface* decode(const std::string& name) const;
+    SDL_Texture* makeTexture(SDL_Surface* surface) const;
+
+    SDL_Renderer* renderer_;
+    std::map<std::string, Picture> pictures_;
+    std::map<std::string, SDL_Texture*> opaqueCopies_;
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/assets/FileUtils.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/backends/sdl/SdlAudioEngine.h"
+#include "engine/backends/sdl/SdlBackend.h"
+#include "engine/scene/Director.h"
+#include "engine/store/KeyValueStore.h"
+#include "src/app/LaunchOptionsParser.h"
+#include "src/app/TestSceneApplication.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kCannotRun = 1;
+constexpr int kBadArguments = 2;
+constexpr const char* kTitle = "Blastmaze";
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "blastmaze: %s\n", message.c_str());
+    return kCannotRun;
+}
+
+// No window: run the asked number of fixed steps on the software renderer,
+// then write the last frame.
+int runForScreenshot(const LaunchOptions& options, Application& application) {
+    Director& director = Director::getInstance();
+    std::string error;
+    std::unique_ptr<SdlBackend> backend =
+        SdlBackend::openOffscreen(options.windowWidth, options.windowHeight, director, error);
+    if (!backend) return fail(error);
+    director.setRenderer(&backend->getRenderer());
+    director.setTextMeasurer(&backend->getTextMeasurer());
+    director.setApplication(&application);
+    if (!application.applicationDidFinishLaunching()) return fail("the game could not start");
+    for (int frame = 0; frame < options.frames && !director.hasEnded(); ++frame) director.step(Director::kFixedStep);
+    const bool saved = backend->saveScreenshot(options.screenshotFile, error);
+    director.reset();
+    return saved ? 0 : fail(error);
+}
+
+int runInWindow(const LaunchOptions& options, Application& application) {
+    Director& director = Director::getInstance();
+    SdlBackend::WindowSettings settings;
+    settings.title = kTitle;
+    settings.width = options.windowWidth;
+    settings.height = options.windowHeight;
+    settings.fullscreen = options.fullscreen;
+    std::string error;
+    std::unique_ptr<SdlBackend> backend = SdlBackend::openWindow(settings, director, error);
+    if (!backend) return fail(error);
+    AudioEngine::setInstance(std::make_unique<SdlAudioEngine>());
+    director.setTextMeasurer(&backend->getTextMeasurer());
+    director.setApplication(&application);
+    const bool started = application.applicationDidFinishLaunching();
+    if (started) director.runMainLoop(*backend);
+    director.reset();
+    AudioEngine::setInstance(nullptr);
+    return started ? 0 : fail("the game could not start");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    LaunchOptions options;
+    std::string message;
+    switch (LaunchOptionsParser::parse(argc, argv, options, message)) {
+    case LaunchOptionsParser::Outcome::ShowHelp:
+        std::fputs(message.c_str(), stdout);
+        return 0;
+    case LaunchOptionsParser::Outcome::Error: std::fprintf(stderr, "blastmaze: %s\n", message.c_str()); return kBadArguments;
+    case LaunchOptionsParser::Outcome::Run: break;
+    }
+    if (!options.assetsDir.empty()) FileUtils::getInstance().setContentRoot(options.assetsDir);
+    KeyValueStore::getInstance().open(options.storeFile.empty() ? KeyValueStore::defaultPath() : options.storeFile);
+    TestSceneApplication application(options.level);
+    const int status = options.screenshotFile.empty() ? runInWindow(options, application)
+                                                      : runForScreenshot(options, application);
+    KeyValueStore::getInstance().close();
+    return status;
+}

@@ -1,0 +1,331 @@
+#include "engine/backends/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <fstream>
+
+#include "SdlDrawFixture.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/core/Log.h"
+#include "engine/assets/SpriteFrame.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/DrawList.h"
+#include "engine/scene/ProgressBar.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/TextLabel.h"
+#include "engine/scene/Texture.h"
+
+namespace engine {
+namespace {
+
+const Color4B kBlack = {0, 0, 0, 255};
+const Color4B kRed = {255, 0, 0, 255};
+const Color4B kGreen = {0, 255, 0, 255};
+const Color4B kBlue = {0, 0, 255, 255};
+const Color4B kWhite = {255, 255, 255, 255};
+
+using SdlRendererTest = SdlDrawFixture;
+
+TEST_F(SdlRendererTest, ScreenshotOfATestSceneHasTheExpectedColours) {
+    addSprite("red.png", 100, 100);
+    addSprite("blue.png", 400, 200);
+    draw();
+    const std::string file = content.fullPath("shot.png");
+    std::string error;
+    ASSERT_TRUE(backend->saveScreenshot(file, error)) << error;
+
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_EQ(shot->w, 800);
+    ASSERT_EQ(shot->h, 480);
+    auto at = [shot](int x, int y) {
+        const Uint8* p = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch + x * 4;
+        return Color4B{p[0], p[1], p[2], p[3]};
+    };
+    // The red square covers design x 100..200, y 100..200: pixel rows 280..379.
+    EXPECT_TRUE(colorNear(at(150, 330), kRed));
+    EXPECT_TRUE(colorNear(at(100, 280), kRed));
+    EXPECT_TRUE(colorNear(at(199, 379), kRed));
+    EXPECT_TRUE(colorNear(at(99, 330), kBlack));
+    EXPECT_TRUE(colorNear(at(200, 330), kBlack));
+    EXPECT_TRUE(colorNear(at(150, 279), kBlack));
+    EXPECT_TRUE(colorNear(at(150, 380), kBlack));
+    EXPECT_TRUE(colorNear(at(450, 230), kBlue));
+    EXPECT_TRUE(colorNear(at(10, 10), kBlack));
+    SDL_FreeSurface(shot);
+}
+
+// A sheet's texture may be a JPEG, and a downloaded picture lives in memory.
+TEST_F(SdlRendererTest, DrawsJpegFilesAndInMemoryPictures) {
+    content.writeJpeg("photo.jpg", 100, 100, {{0, 0, 100, 100, kBlue}});
+    std::string bytes;
+    std::string error;
+    ASSERT_TRUE(FileUtils::readFile(content.fullPath("red.png"), bytes, error)) << error;
+    RefPtr<Texture> downloaded = Texture::createWithData(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                         bytes.size(), error);
+    ASSERT_TRUE(downloaded) << error;
+    addSprite("photo.jpg", 100, 100);
+    Sprite* fromMemory = Sprite::createWithTexture(downloaded.get());
+    ASSERT_NE(fromMemory, nullptr);
+    fromMemory->setAnchorPoint(Vec2(0, 0));
+    fromMemory->setPosition(300, 100);
+    scene->addChild(fromMemory);
+    draw();
+    EXPECT_TRUE(colorNear(pixel(150, 330), kBlue, 4));
+    EXPECT_TRUE(colorNear(pixel(350, 330), kRed));
+}
+
+// A picture whose header reads well but whose pixels do not decode is left
+// out, with one warning however often it is drawn.
+TEST_F(SdlRendererTest, UndecodablePictureIsLeftOutWithOneWarning) {
+    std::string bytes;
+    std::string error;
+    ASSERT_TRUE(FileUtils::readFile(content.fullPath("red.png"), bytes, error)) << error;
+    std::ofstream(content.fullPath("broken.png"), std::ios::binary).write(bytes.data(), 40);
+    std::vector<std::string> warnings;
+    const Log::Sink previous = Log::setSink([&warnings](Log::Level level, const std::string& line) {
+        if (level == Log::Level::Warning) warnings.push_back(line);
+    });
+    addSprite("broken.png", 100, 100);
+    addSprite("blue.png", 300, 100);
+    draw();
+    draw();
+    Log::setSink(previous);
+    EXPECT_TRUE(colorNear(pixel(150, 330), kBlack));
+    EXPECT_TRUE(colorNear(pixel(350, 330), kBlue));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("broken.png"), std::string::npos);
+}
+
+// Both axes stretch on their own: a window twice as wide and half as tall
+// makes the square a wide, flat rectangle.
+TEST_F(SdlRendererTest, StretchesTheDesignScreenOverAnyWindow) {
+    openOffscreen(1600, 240);
+    addSprite("red.png", 100, 100);
+    draw();
+    EXPECT_TRUE(colorNear(pixel(201, 141), kRed));
+    EXPECT_TRUE(colorNear(pixel(398, 188), kRed));
+    EXPECT_TRUE(colorNear(pixel(197, 165), kBlack));
+    EXPECT_TRUE(colorNear(pixel(402, 165), kBlack));
+    EXPECT_TRUE(colorNear(pixel(300, 137), kBlack));
+    EXPECT_TRUE(colorNear(pixel(300, 192), kBlack));
+}
+
+TEST_F(SdlRendererTest, HigherGlobalDrawOrderCoversLower) {
+    struct Case {
+        float redOrder;
+        float blueOrder;
+        Color4B overlap;
+    };
+    const Case cases[] = {
+        {5, 1, kRed},   // red added first but drawn last
+        {1, 5, kBlue},
+        {0, 0, kBlue},  // equal orders: the later child on top
+        {-3, -3, kBlue},
+    };
+    for (const Case& c : cases) {
+        scene->removeAllChildren();
+        addSprite("red.png", 100, 100)->setGlobalZOrder(c.redOrder);
+        addSprite("blue.png", 150, 150)->setGlobalZOrder(c.blueOrder);
+        draw();
+        EXPECT_TRUE(colorNear(pixel(175, 305), c.overlap)) << c.redOrder << " vs " << c.blueOrder;
+        EXPECT_TRUE(colorNear(pixel(120, 360), kRed));
+        EXPECT_TRUE(colorNear(pixel(230, 250), kBlue));
+    }
+}
+
+// The sprite's own flag and a negative scale both mirror; together they cancel.
+TEST_F(SdlRendererTest, FlippedSpriteIsMirrored) {
+    content.writePng("halves.png", 100, 100, {{0, 0, 50, 100, kRed}, {50, 0, 50, 100, kGreen}});
+    struct Case {
+        bool flipped;
+        float scaleX;
+        Color4B left;
+        Color4B right;
+    };
+    const Case cases[] = {
+        {false, 1, kRed, kGreen},
+        {true, 1, kGreen, kRed},
+        {false, -1, kGreen, kRed},
+        {true, -1, kRed, kGreen},
+    };
+    for (const Case& c : cases) {
+        scene->removeAllChildren();
+        Sprite* sprite = addSprite("halves.png", 150, 100);
+        sprite->setAnchorPoint(Vec2(0.5f, 0));
+        sprite->setFlippedX(c.flipped);
+        sprite->setScaleX(c.scaleX);
+        draw();
+        EXPECT_TRUE(colorNear(pixel(110, 330), c.left)) << c.flipped << " " << c.scaleX;
+        EXPECT_TRUE(colorNear(pixel(190, 330), c.right)) << c.flipped << " " << c.scaleX;
+    }
+}
+
+// A sheet stores this frame turned a quarter clockwise; it must come out
+// upright, and mirrored when flipped. Upright its quarters are red, green
+// (top) and blue, white (bottom).
+TEST_F(SdlRendererTest, RotatedSheetFrameComesOutUpright) {
+    content.writePng("sheet.png", 60, 100,
+                     {{0, 0, 30, 50, kBlue}, {30, 0, 30, 50, kRed}, {30, 50, 30, 50, kGreen},
+                      {0, 50, 30, 50, kWhite}});
+    RefPtr<SpriteFrame> frame = SpriteFrame::create("sheet.png", Rect(0, 0, 100, 60), true, Vec2(), Size(100, 60));
+    for (const bool flipped : {false, true}) {
+        scene->removeAllChildren();
+        Sprite* sprite = Sprite::createWithSpriteFrame(frame.get());
+        ASSERT_NE(sprite, nullptr);
+        sprite->setAnchorPoint(Vec2(0, 0));
+        sprite->setPosition(100, 100);
+        sprite->setFlippedX(flipped);
+        scene->addChild(sprite);
+        draw();
+        // Design x 100..200, y 100..160: pixel rows 320..379.
+        const Color4B topLeft = flipped ? kGreen : kRed;
+        const Color4B topRight = flipped ? kRed : kGreen;
+        const Color4B bottomLeft = flipped ? kWhite : kBlue;
+        const Color4B bottomRight = flipped ? kBlue : kWhite;
+        EXPECT_TRUE(colorNear(pixel(120, 330), topLeft)) << flipped;
+        EXPECT_TRUE(colorNear(pixel(180, 330), topRight)) << flipped;
+        EXPECT_TRUE(colorNear(pixel(120, 370), bottomLeft)) << flipped;
+        EXPECT_TRUE(colorNear(pixel(180, 370), bottomRight)) << flipped;
+        EXPECT_TRUE(colorNear(pixel(150, 318), kBlack)) << flipped;
+        EXPECT_TRUE(colorNear(pixel(202, 350), kBlack)) << flipped;
+    }
+}
+
+// Over white: straight alpha weighs the colour by alpha; premultiplied
+// pictures already carry it, and opacity scales both the colour and alpha.
+TEST_F(SdlRendererTest, TranslucentAndPremultipliedPicturesBlend) {
+    // The software renderer has no such blend mode: this covers the two passes.
+    EXPECT_FALSE(backend->getRenderer().blendsPremultipliedInOnePass());
+    content.writePng("half-red.png", 100, 100, {{0, 0, 100, 100, {255, 0, 0, 128}}});
+    content.writePng("premultiplied-red.png", 100, 100, {{0, 0, 100, 100, {128, 0, 0, 128}}});
+    struct Case {
+        const char* picture;
+        bool premultiplied;
+        unsigned char opacity;
+        Color3B color;
+        Color4B expected;
+    };
+    const Case cases[] = {
+        {"half-red.png", false, 255, {255, 255, 255}, {255, 127, 127, 255}},
+        {"red.png", false, 128, {255, 255, 255}, {255, 127, 127, 255}},
+        {"premultiplied-red.png", true, 255, {255, 255, 255}, {255, 127, 127, 255}},
+        {"premultiplied-red.png", false, 255, {255, 255, 255}, {191, 127, 127, 255}},
+        {"premultiplied-red.png", true, 128, {255, 255, 255}, {255, 191, 191, 255}},
+        {"red.png", true, 128, {255, 255, 255}, {255, 127, 127, 255}},
+        {"white.png", true, 255, {0, 255, 0}, kGreen},
+        {"white.png", false, 128, {0, 0, 0}, {127, 127, 127, 255}},
+    };
+    for (const Case& c : cases) {
+        scene->removeAllChildren();
+        addSprite("white.png", 0, 0)->setScale(8, 4.8f);
+        Sprite* sprite = addSprite(c.picture, 100, 100);
+        sprite->setBlendPremultiplied(c.premultiplied);
+        sprite->setOpacity(c.opacity);
+        sprite->setColor(c.color);
+        draw();
+        EXPECT_TRUE(colorNear(pixel(150, 330), c.expected, 3))
+            << c.picture << (c.premultiplied ? " premultiplied" : "") << " opacity " << int(c.opacity);
+        EXPECT_TRUE(colorNear(pixel(50, 50), kWhite)) << c.picture;
+    }
+}
+
+TEST_F(SdlRendererTest, LabelIsDrawnInsideItsBoxInItsColour) {
+    TextLabel* label = TextLabel::createWithTTF("Blast", "fonts/test.ttf", 60);
+    ASSERT_NE(label, nullptr);
+    label->setPosition(400, 240);
+    label->setColor(Color3B{255, 0, 0});
+    scene->addChild(label);
+    draw();
+    const Rect box = label->getBoundingBox();
+    ASSERT_GT(box.size.width, 100);
+    int lit = 0;
+    int litOutside = 0;
+    for (int y = 0; y < 480; y += 2) {
+        for (int x = 0; x < 800; x += 2) {
+            const Color4B c = pixel(x, y);
+            if (c.r < 128) continue;
+            EXPECT_LT(c.g, 64);
+            const bool inside = box.containsPoint(Vec2(static_cast<float>(x), static_cast<float>(480 - y)));
+            (inside ? lit : litOutside) += 1;
+        }
+    }
+    EXPECT_GT(lit, 100);
+    EXPECT_EQ(litOutside, 0);
+}
+
+TEST_F(SdlRendererTest, LabelTextureIsMadeAgainOnlyWhenTheTextChanges) {
+    TextLabel* label = TextLabel::createWithTTF("100", "fonts/test.ttf", 30);
+    scene->addChild(label);
+    const SdlTextCache& texts = backend->getRenderer().getTexts();
+    draw();
+    draw();
+    label->setColor(Color3B{0, 255, 0});
+    label->setOpacity(100);
+    label->setPosition(300, 100);
+    label->setScale(2);
+    draw();
+    EXPECT_EQ(texts.getTexturesMade(), 1u);
+    label->setString("99");
+    draw();
+    EXPECT_EQ(texts.getTexturesMade(), 2u);
+    label->setFontSize(20);
+    draw();
+    EXPECT_EQ(texts.getTexturesMade(), 3u);
+}
+
+// A bar with midpoint (0, y) and rate (1, 0) at 50 % shows the left half of
+// its picture at full height.
+TEST_F(SdlRendererTest, ProgressBarShowsItsShareOfThePicture) {
+    Sprite* picture = Sprite::create("red.png");
+    ProgressBar* bar = ProgressBar::create(picture);
+    ASSERT_NE(bar, nullptr);
+    bar->setMidpoint(Vec2(0, 0));
+    bar->setBarChangeRate(Vec2(1, 0));
+    bar->setPercentage(50);
+    bar->setAnchorPoint(Vec2(0, 0));
+    bar->setPosition(100, 100);
+    scene->addChild(bar);
+    draw();
+    EXPECT_TRUE(colorNear(pixel(102, 282), kRed));
+    EXPECT_TRUE(colorNear(pixel(147, 377), kRed));
+    EXPECT_TRUE(colorNear(pixel(153, 330), kBlack));
+    bar->setPercentage(100);
+    draw();
+    EXPECT_TRUE(colorNear(pixel(195, 330), kRed));
+}
+
+// The old scene fades to black in the first half, the new one in from black
+// in the second.
+TEST_F(SdlRendererTest, SceneReplacementFadesThroughBlack) {
+    Director& director = Director::getInstance();
+    director.setRenderer(&backend->getRenderer());
+    addSprite("white.png", 0, 0)->setScale(8, 4.8f);
+    director.runWithScene(scene.get());
+    director.step(Director::kFixedStep);
+    EXPECT_TRUE(colorNear(pixel(400, 240), kWhite));
+
+    Scene* next = Scene::create();
+    Sprite* blue = Sprite::create("blue.png");
+    blue->setAnchorPoint(Vec2(0, 0));
+    blue->setScale(8, 4.8f);
+    next->addChild(blue);
+    director.replaceSceneWithFade(1.0f, next);
+    int darkest = 255;
+    bool sawHalfFaded = false;
+    for (int frame = 0; frame < 75; ++frame) {
+        director.step(Director::kFixedStep);
+        const Color4B c = pixel(400, 240);
+        darkest = std::min<int>(darkest, std::max({c.r, c.g, c.b}));
+        sawHalfFaded = sawHalfFaded || (c.r > 90 && c.r < 165 && c.g == c.r);
+    }
+    EXPECT_LT(darkest, 10);
+    EXPECT_TRUE(sawHalfFaded);
+    EXPECT_TRUE(colorNear(pixel(400, 240), kBlue));
+}
+
+}  // namespace
+}  // namespace engine
