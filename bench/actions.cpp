@@ -29,7 +29,7 @@ constexpr int kActions = 2000;
 constexpr int kWalkFrames = 12;
 constexpr float kFrame = 1.0f / 60;
 
-enum class Kind { Mixed, Walk, Pulse, Patrol };
+enum class Kind { Walk, Pulse, Patrol };
 
 struct Running {
     std::vector<RefPtr<engine::SpriteFrame>> frames;
@@ -63,7 +63,6 @@ void startOne(Running& running, Kind kind) {
                  engine::CallFunc::create([] {})}));
             break;
         case Kind::Patrol:
-        case Kind::Mixed:
             target = engine::Node::create();
             action = engine::RepeatForever::create(engine::Sequence::create(
                 {engine::MoveTo::create(0.7f, engine::Vec2(400, 0)),
@@ -74,20 +73,21 @@ void startOne(Running& running, Kind kind) {
     engine::Director::getInstance().getActionManager().addAction(action, target, false);
 }
 
-void BM_StepRunningActions(benchmark::State& state, Kind kind) {
-    const Kind mixedOrder[] = {Kind::Walk, Kind::Pulse, Kind::Patrol};
+// The targets cycle through the given kinds.
+void BM_StepRunningActions(benchmark::State& state, std::vector<Kind> kinds) {
     Running running;
     running.walk = makeWalk(running.frames);
-    for (int i = 0; i < kActions; ++i) startOne(running, kind == Kind::Mixed ? mixedOrder[i % 3] : kind);
+    for (int i = 0; i < kActions; ++i) startOne(running, kinds[i % kinds.size()]);
     engine::AutoreleasePool::instance().drain();
 
     engine::ActionManager& manager = engine::Director::getInstance().getActionManager();
     for (auto _ : state) manager.update(kFrame);
     state.SetItemsProcessed(state.iterations() * kActions);
 }
-BENCHMARK_CAPTURE(BM_StepRunningActions, mixed, Kind::Mixed)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_StepRunningActions, walk, Kind::Walk)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_StepRunningActions, pulse, Kind::Pulse)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_StepRunningActions, patrol, Kind::Patrol)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_StepRunningActions, mixed, std::vector<Kind>{Kind::Walk, Kind::Pulse, Kind::Patrol})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_StepRunningActions, walk, std::vector<Kind>{Kind::Walk})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_StepRunningActions, pulse, std::vector<Kind>{Kind::Pulse})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_StepRunningActions, patrol, std::vector<Kind>{Kind::Patrol})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -14,7 +14,6 @@ public:
     void update(float t) override;
 
     virtual float ease(float t) const = 0;
-    ActionInterval* getInnerAction() const { return inner_.get(); }
 
 protected:
     explicit ActionEase(ActionInterval* action)

@@ -16,7 +16,6 @@ public:
     void step(float dt) override;
     bool isDone() const override { return reachedEnd(); }
 
-    double getElapsed() const { return elapsed_; }
     // Time stepped past the end, handed on by whoever runs the next action.
     double getOvershoot() const;
 

@@ -22,8 +22,6 @@ public:
     void stop() override;
     void update(float t) override;
 
-    Animation* getAnimation() const { return animation_.get(); }
-
 private:
     static constexpr std::size_t kNoFrameShown = static_cast<std::size_t>(-1);
 

@@ -22,7 +22,7 @@ public:
     SpriteFrame* getFrame(std::size_t index) const { return frames_[index].get(); }
     float getDelayPerFrame() const { return delayPerFrame_; }
     unsigned int getLoops() const { return loops_; }
-    // Seconds for every loop.
+    // Seconds for all the loops together.
     float getDuration() const;
 
     // When set, the sprite gets back the frame it showed before the animation

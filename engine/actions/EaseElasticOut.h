@@ -13,7 +13,6 @@ public:
     static EaseElasticOut* create(ActionInterval* action, float period = kDefaultPeriod);
 
     float ease(float t) const override;
-    float getPeriod() const { return period_; }
 
 private:
     EaseElasticOut(ActionInterval* action, float period) : ActionEase(action), period_(period) {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -22,8 +23,8 @@ void Follow::step(float) {
     if (!target) return;
     const Vec2& position = followed_->getPosition();
     target->setPosition(
-        offsetOnAxis(position.x, world_.origin.x, world_.size.width, kScreenWidth),
-        offsetOnAxis(position.y, world_.origin.y, world_.size.height, kScreenHeight));
+        offsetOnAxis(position.x, world_.origin.x, world_.size.width, Director::kDesignWidth),
+        offsetOnAxis(position.y, world_.origin.y, world_.size.height, Director::kDesignHeight));
 }
 
 float Follow::offsetOnAxis(float position, float worldMin, float worldLength, float screenLength) {

@@ -9,20 +9,15 @@ namespace engine {
 // A camera: moves its target (the layer that holds the world) so that the
 // followed node stays at the centre of the screen, except that the screen
 // never shows anything outside the world rectangle. A world exactly one
-// screen wide pins the layer; a narrower one is centred. Runs until stopped.
+// screen wide pins the layer; a narrower one is centred. Runs until stopped,
+// and holds the followed node while it exists.
 class Follow : public Action {
 public:
-    // The screen the camera fills, in design units.
-    static constexpr float kScreenWidth = 800;
-    static constexpr float kScreenHeight = 480;
-
     static Follow* create(Node* followed, const Rect& world);
     ~Follow() override;
 
     void step(float dt) override;
     bool isDone() const override { return false; }
-
-    Node* getFollowedNode() const { return followed_.get(); }
 
 private:
     Follow(Node* followed, const Rect& world);

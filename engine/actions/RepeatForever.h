@@ -17,8 +17,6 @@ public:
     void step(float dt) override;
     bool isDone() const override { return false; }
 
-    ActionInterval* getInnerAction() const { return inner_.get(); }
-
 private:
     explicit RepeatForever(ActionInterval* action) : inner_(action) {}
 

@@ -71,6 +71,8 @@ TEST_F(ActionManagerTest, PausingATargetPausesItsOwnActionsOnly) {
     run(MoveTo::create(1, Vec2(60, 0)), child.get());
     stepFrames(15);
     node_->pause();
+    EXPECT_TRUE(manager_.isTargetPaused(node_.get()));
+    EXPECT_FALSE(manager_.isTargetPaused(child.get()));
     stepFrames(15);
     EXPECT_NEAR(node_->getPositionX(), 15, 1e-3);
     EXPECT_NEAR(child->getPositionX(), 30, 1e-3);
