@@ -145,6 +145,20 @@ void Director::retire(RefPtr<Scene>& scene) {
     leaving->cleanup();
 }
 
+void Director::setOverlay(Node* overlay) {
+    if (overlay_ == overlay) return;
+    retireOverlay();
+    overlay_ = overlay;
+    if (overlay_ && !ended_) overlay_->onEnter();
+}
+
+void Director::retireOverlay() {
+    if (!overlay_) return;
+    RefPtr<Node> leaving = std::move(overlay_);
+    if (leaving->isRunning()) leaving->onExit();
+    leaving->cleanup();
+}
+
 void Director::drawFrame() {
     if (!renderer_) return;
     const bool showOutgoing = fading_ && fadeElapsed_ + kTimeTolerance < fadeDuration_ / 2;
@@ -160,6 +174,7 @@ void Director::drawFrame() {
         fade.color = Color3B{0, 0, 0};
         fade.opacity = fadeOpacity();
     }
+    if (overlay_) drawList_.append(*overlay_);
     renderer_->render(drawList_);
 }
 
@@ -204,6 +219,7 @@ void Director::tearDown() {
     pending_.reset();
     retire(outgoing_);
     retire(running_);
+    retireOverlay();
     eventDispatcher_.reset();
     scheduler_.unscheduleAll();
     AutoreleasePool::instance().drain();

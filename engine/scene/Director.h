@@ -64,6 +64,15 @@ public:
     Scene* getRunningScene() const { return running_.get(); }
     bool isFading() const { return fading_; }
 
+    // What the app's platform part shows over the game (dialogs, stand-in
+    // advertisements): drawn after the running scene and after the fade of a
+    // scene change, and left alone by scene changes. It enters at once, and
+    // exits and is released when another takes its place, when null is set,
+    // or at end(). Retained. Scene-graph priority only serves the running
+    // scene, so its listeners take fixed priorities.
+    void setOverlay(Node* overlay);
+    Node* getOverlay() const { return overlay_.get(); }
+
     // The frame loop. While stopped, step() does nothing.
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
@@ -115,6 +124,7 @@ private:
     void startFade(Scene* next, float duration);
     void finishFade();
     static void retire(RefPtr<Scene>& scene);
+    void retireOverlay();
     void drawFrame();
     unsigned char fadeOpacity() const;
     void postLifecycle(bool background);
@@ -129,6 +139,7 @@ private:
     RefPtr<Scene> running_;
     RefPtr<Scene> outgoing_;  // the scene fading out
     RefPtr<Scene> pending_;
+    RefPtr<Node> overlay_;
     float pendingFade_ = 0;
     bool fading_ = false;
     double fadeDuration_ = 0;

@@ -53,9 +53,14 @@ float sortableOrder(float globalZOrder) { return globalZOrder == globalZOrder ? 
 
 void DrawList::build(const Node& root) {
     clear();
+    append(root);
+}
+
+void DrawList::append(const Node& root) {
+    const std::size_t first = order_.size();
     Drawer drawer(*this);
     walkVisible(root, AffineTransform::identity(), drawer);
-    sortWalkedCommands();
+    sortWalkedCommands(first);
 }
 
 void DrawList::clear() {
@@ -90,9 +95,10 @@ DrawCommand& DrawList::nextSlot() {
     return command;
 }
 
-void DrawList::sortWalkedCommands() {
+void DrawList::sortWalkedCommands(std::size_t first) {
     const auto before = [](const SortKey& a, const SortKey& b) { return a.globalZOrder < b.globalZOrder; };
-    if (!std::is_sorted(order_.begin(), order_.end(), before)) std::stable_sort(order_.begin(), order_.end(), before);
+    const auto begin = order_.begin() + static_cast<std::ptrdiff_t>(first);
+    if (!std::is_sorted(begin, order_.end(), before)) std::stable_sort(begin, order_.end(), before);
 }
 
 void DrawList::nodesInDrawOrder(const Node& root, std::vector<const Node*>& out) {

@@ -22,6 +22,9 @@ class Node;
 class DrawList {
 public:
     void build(const Node& root);
+    // Walks another tree after what the list holds; its commands are sorted
+    // among themselves and drawn after everything already there.
+    void append(const Node& root);
     void clear();
 
     // For Node::draw: a fresh command carrying the node's draw order,
@@ -47,7 +50,8 @@ private:
     };
 
     DrawCommand& nextSlot();
-    void sortWalkedCommands();
+    // Sorts the commands from `first` on.
+    void sortWalkedCommands(std::size_t first);
 
     std::vector<DrawCommand> commands_;
     std::size_t used_ = 0;
