@@ -231,6 +231,7 @@ void EventDispatcher::handleKey(bool pressed, KeyCode key) {
         auto& keyboard = static_cast<EventListenerKeyboard&>(*listener);
         const EventListenerKeyboard::Callback& callback = pressed ? keyboard.onKeyPressed : keyboard.onKeyReleased;
         if (callback) callback(key);
+        if (keyboard.swallowsKey && keyboard.swallowsKey(key, pressed)) break;
     }
     endDispatch();
 }

@@ -7,16 +7,19 @@
 
 namespace engine {
 
-// Key presses and releases. Every enabled key listener hears every key, in
-// priority order; none can keep a key from the others.
+// Key presses and releases, heard by the enabled key listeners in priority
+// order. A listener keeps a key from the ones after it when its swallowsKey
+// answers true for it, which it is asked after its own callback ran.
 class EventListenerKeyboard : public EventListener {
 public:
     using Callback = std::function<void(KeyCode)>;
+    using SwallowTest = std::function<bool(KeyCode, bool pressed)>;
 
     static EventListenerKeyboard* create();
 
     Callback onKeyPressed;
     Callback onKeyReleased;
+    SwallowTest swallowsKey;
 
 private:
     EventListenerKeyboard() : EventListener(Type::Keyboard) {}

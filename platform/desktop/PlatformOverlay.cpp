@@ -31,7 +31,14 @@ bool PlatformOverlay::initListeners() {
     };
     keyListener_ = engine::EventListenerKeyboard::create();
     keyListener_->onKeyPressed = [this](engine::KeyCode key) {
-        if (OverlayPanel* panel = topPanel()) panel->keyPressed(key);
+        OverlayPanel* panel = topPanel();
+        if (!panel) return;
+        keysTaken_.insert(key);
+        panel->keyPressed(key);
+    };
+    keyListener_->swallowsKey = [this](engine::KeyCode key, bool pressed) {
+        if (pressed) return keysTaken_.count(key) > 0;
+        return keysTaken_.erase(key) > 0;
     };
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "engine/core/RefPtr.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
@@ -38,6 +40,10 @@ private:
 
     engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener_;
     engine::RefPtr<engine::EventListenerKeyboard> keyListener_;
+    // Keys pressed while a panel was open: their releases stay with the
+    // overlay too, so the back key that closes a card does not go on to
+    // pause the level underneath.
+    std::set<engine::KeyCode> keysTaken_;
 };
 
 }  // namespace desktop

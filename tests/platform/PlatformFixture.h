@@ -8,6 +8,7 @@
 
 #include "engine/bridge/MessageBridge.h"
 #include "engine/core/Log.h"
+#include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/scene/Director.h"
 #include "platform/desktop/DesktopPlatformPart.h"
@@ -41,6 +42,7 @@ struct LoggedLine {
 class PlatformFixture : public enginetest::DirectorFixture {
 protected:
     static constexpr int kGamePopupPriority = -4001;
+    static constexpr int kGameBackKeyPriority = -20;
 
     void SetUp() override {
         enginetest::DirectorFixture::SetUp();
@@ -62,6 +64,10 @@ protected:
         popup->setSwallowTouches(true);
         popup->onTouchBegan = [this](engine::Touch*) { return ++gameTouches > 0; };
         director().getEventDispatcher().addEventListenerWithFixedPriority(popup, kGamePopupPriority);
+        // The level's back-key handler, which acts on the release.
+        auto* backKey = engine::EventListenerKeyboard::create();
+        backKey->onKeyReleased = [this](engine::KeyCode) { ++gameKeys; };
+        director().getEventDispatcher().addEventListenerWithFixedPriority(backKey, kGameBackKeyPriority);
     }
     void TearDown() override {
         part.reset();
@@ -123,6 +129,7 @@ protected:
     int rewards = 0;
     std::vector<engine::ValueMap> ratingAnswers;
     int gameTouches = 0;
+    int gameKeys = 0;
 
 private:
     engine::Log::Sink savedSink_;

@@ -70,6 +70,9 @@ TEST_F(PlatformPanels, ARewardedVideoClosedEarlyEarnsNothing) {
         EXPECT_EQ(rewards, 0);
     }
     EXPECT_EQ(gameTouches, 0);
+    EXPECT_EQ(gameKeys, 0) << "the back key that closed the card stays with it";
+    press(KeyCode::Back);
+    EXPECT_EQ(gameKeys, 1) << "with no card open the game hears the back key";
 }
 
 TEST_F(PlatformPanels, PanelsOpenWhenTheDirectorStopsDoNotComeBack) {

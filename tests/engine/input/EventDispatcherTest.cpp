@@ -250,6 +250,23 @@ TEST_F(EventDispatcherTest, KeysReachEveryKeyListenerByPriority) {
     EXPECT_EQ(history, (Log{"level 6", "menu 6"}));
 }
 
+TEST_F(EventDispatcherTest, ASwallowingKeyListenerKeepsTheKeyFromLaterOnes) {
+    runNewScene();
+    auto* overlay = EventListenerKeyboard::create();
+    overlay->onKeyReleased = [this](KeyCode) { history.push_back("overlay"); };
+    overlay->swallowsKey = [](KeyCode key, bool pressed) { return !pressed && key == KeyCode::Back; };
+    auto* level = EventListenerKeyboard::create();
+    level->onKeyPressed = [this](KeyCode) { history.push_back("level pressed"); };
+    level->onKeyReleased = [this](KeyCode) { history.push_back("level released"); };
+    dispatcher().addEventListenerWithFixedPriority(overlay, -10000);
+    dispatcher().addEventListenerWithFixedPriority(level, -20);
+    backend->keyPress(KeyCode::Back);
+    backend->keyRelease(KeyCode::Back);
+    backend->keyRelease(KeyCode::Enter);
+    step();
+    EXPECT_EQ(history, (Log{"level pressed", "overlay", "overlay", "level released"}));
+}
+
 TEST_F(EventDispatcherTest, BadRegistrationsAreRefused) {
     runNewScene();
     auto* listener = single("twice", true, false);
