@@ -8,6 +8,7 @@
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/scene/Director.h"
 #include "engine/store/KeyValueStore.h"
+#include "src/app/GameApplication.h"
 #include "src/app/LaunchOptionsParser.h"
 #include "src/app/TestSceneApplication.h"
 
@@ -76,7 +77,10 @@ int main(int argc, char** argv) {
     }
     if (!options.assetsDir.empty()) FileUtils::getInstance().setContentRoot(options.assetsDir);
     KeyValueStore::getInstance().open(options.storeFile.empty() ? KeyValueStore::defaultPath() : options.storeFile);
-    TestSceneApplication application(options.level);
+    // Until the menus exist, the game proper starts only with --level.
+    TestSceneApplication testScene(options.level);
+    GameApplication game(options.level);
+    Application& application = options.level > 0 ? static_cast<Application&>(game) : testScene;
     const int status = options.screenshotFile.empty() ? runInWindow(options, application)
                                                       : runForScreenshot(options, application);
     KeyValueStore::getInstance().close();

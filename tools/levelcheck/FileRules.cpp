@@ -4,6 +4,9 @@
 
 namespace levelcheck {
 
+using levelrules::Rule;
+using levelrules::Violation;
+
 void FileRules::check(const engine::ValueMap& map, const std::set<std::string>& knownKeys, Violation::File file,
                       std::vector<Violation>& out) {
     for (const auto& [key, value] : map) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Value.h"
-#include "tools/levelcheck/Violation.h"
+#include "src/levelrules/Violation.h"
 
 namespace levelcheck {
 
@@ -13,8 +13,8 @@ namespace levelcheck {
 // misspelt key would silently read as 0, and so would a value like "1O".
 class FileRules {
 public:
-    static void check(const engine::ValueMap& map, const std::set<std::string>& knownKeys, Violation::File file,
-                      std::vector<Violation>& out);
+    static void check(const engine::ValueMap& map, const std::set<std::string>& knownKeys,
+                      levelrules::Violation::File file, std::vector<levelrules::Violation>& out);
 
 private:
     static bool isWholeNumber(const engine::Value& value);

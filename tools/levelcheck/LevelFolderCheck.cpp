@@ -6,13 +6,20 @@
 
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/PropertyList.h"
+#include "src/levelrules/LayoutRules.h"
+#include "src/levelrules/LevelKeys.h"
+#include "src/levelrules/LevelValues.h"
 #include "tools/levelcheck/FileRules.h"
-#include "tools/levelcheck/LayoutRules.h"
-#include "tools/levelcheck/LevelKeys.h"
-#include "tools/levelcheck/LevelRules.h"
-#include "tools/levelcheck/LevelValues.h"
+#include "tools/levelcheck/WinnableLevelRules.h"
 
 namespace levelcheck {
+
+using levelrules::LayoutRules;
+using levelrules::LevelKeys;
+using levelrules::LevelValues;
+using levelrules::Rule;
+using levelrules::TileLayout;
+using levelrules::Violation;
 
 namespace {
 
@@ -79,7 +86,7 @@ void LevelFolderCheck::checkLevelFile(int level) {
         return;
     }
     const std::string layoutPath = LevelKeys::layoutPath(values.layoutNumber);
-    for (const Violation& violation : LevelRules::check(values, *layout)) {
+    for (const Violation& violation : WinnableLevelRules::check(values, *layout)) {
         const bool inLayout = violation.file == Violation::File::Layout;
         addFinding(inLayout ? layoutPath : path, inLayout ? level : 0, violation);
     }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/levelcheck/TileLayout.h"
-#include "tools/levelcheck/Violation.h"
+#include "src/levelrules/TileLayout.h"
+#include "src/levelrules/Violation.h"
 
 namespace levelcheck {
 
@@ -14,7 +14,7 @@ namespace levelcheck {
 struct Finding {
     std::string file;  // relative to the folder checked
     int level = 0;     // the level whose values make a layout cell wrong, or 0
-    Violation violation;
+    levelrules::Violation violation;
 
     // "FILE: KEY: what is wrong", one line.
     std::string line() const;
@@ -40,16 +40,16 @@ private:
 
     void checkLayoutFile(int number);
     void checkLevelFile(int level);
-    const TileLayout* layoutNumbered(int number);
+    const levelrules::TileLayout* layoutNumbered(int number);
     // Reads a property file and checks its keys and values as written; a
     // file that cannot be read is a finding.
-    bool readFile(const std::string& relativePath, const std::set<std::string>& knownKeys, Violation::File file,
-                  engine::ValueMap& map);
-    void addFinding(const std::string& file, int level, const Violation& violation);
+    bool readFile(const std::string& relativePath, const std::set<std::string>& knownKeys,
+                  levelrules::Violation::File file, engine::ValueMap& map);
+    void addFinding(const std::string& file, int level, const levelrules::Violation& violation);
     static std::vector<int> numberedFiles(const std::string& folder, const std::string& prefix);
 
     std::string root_;
-    std::map<int, TileLayout> layouts_;
+    std::map<int, levelrules::TileLayout> layouts_;
     FolderReport report_;
 };
 

@@ -2,9 +2,16 @@
 
 #include <vector>
 
-#include "tools/levelcheck/TileTypes.h"
+#include "src/levelrules/TileTypes.h"
 
 namespace levelcheck {
+
+using levelrules::Cell;
+using levelrules::TileLayout;
+using levelrules::TileTypes;
+using levelrules::isInsideBorder;
+using levelrules::kBoardColumns;
+using levelrules::kTopRow;
 
 Reachability::Reachability(const TileLayout& board, int levelColumns, Cell start) {
     if (!isInsideBorder(start, levelColumns) || !TileTypes::isOpenToPlayer(board.type(start))) return;

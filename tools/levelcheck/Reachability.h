@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "tools/levelcheck/Board.h"
-#include "tools/levelcheck/TileLayout.h"
+#include "src/levelrules/Board.h"
+#include "src/levelrules/TileLayout.h"
 
 namespace levelcheck {
 
@@ -11,14 +11,14 @@ namespace levelcheck {
 // cells and through breakable tiles once they are blasted away.
 class Reachability {
 public:
-    Reachability(const TileLayout& board, int levelColumns, Cell start);
+    Reachability(const levelrules::TileLayout& board, int levelColumns, levelrules::Cell start);
 
-    bool reaches(Cell cell) const;
+    bool reaches(levelrules::Cell cell) const;
 
 private:
-    static int index(Cell cell) { return cell.row * kBoardColumns + cell.column; }
+    static int index(levelrules::Cell cell) { return cell.row * levelrules::kBoardColumns + cell.column; }
 
-    std::array<bool, kBoardColumns * kBoardRows> reached_{};
+    std::array<bool, levelrules::kBoardColumns * levelrules::kBoardRows> reached_{};
 };
 
 }  // namespace levelcheck

@@ -1,15 +1,15 @@
 #include "tools/levelgen/Campaign.h"
 
-#include "tools/levelcheck/LayoutRules.h"
-#include "tools/levelcheck/LevelRules.h"
-#include "tools/levelcheck/TileTypes.h"
+#include "src/levelrules/LayoutRules.h"
+#include "src/levelrules/TileTypes.h"
+#include "tools/levelcheck/WinnableLevelRules.h"
 
 namespace levelgen {
 
 namespace {
 
-using levelcheck::LevelKeys;
-using levelcheck::TileTypes;
+using levelrules::LevelKeys;
+using levelrules::TileTypes;
 
 // Each area has its own look: its pair of floor pictures, and walls, blocks
 // and crates (random ones too) in its own style.
@@ -50,13 +50,13 @@ int Campaign::layoutNumberFor(const LayoutDrawing& drawing, int style) {
     return static_cast<int>(layouts_.size());
 }
 
-levelcheck::LevelValues Campaign::valuesFor(const LevelPlan& plan, const LayoutDrawing& drawing) {
+levelrules::LevelValues Campaign::valuesFor(const LevelPlan& plan, const LayoutDrawing& drawing) {
     const int area = LevelKeys::areaOfLevel(plan.level);
-    levelcheck::LevelValues values;
+    levelrules::LevelValues values;
     values.levelColumns = drawing.width();
     values.randomTileType = TileTypes::kBreakableFirst + area - 1;
     values.randomTileCount = plan.crates;
-    values.startCode = levelcheck::encodeCell(drawing.start());
+    values.startCode = levelrules::encodeCell(drawing.start());
     values.floorTypeA = kFloorsPerArea * area - 1;
     values.floorTypeB = kFloorsPerArea * area;
     values.layoutNumber = layoutNumberFor(drawing, area);
@@ -70,14 +70,14 @@ levelcheck::LevelValues Campaign::valuesFor(const LevelPlan& plan, const LayoutD
 }
 
 std::string Campaign::violationsOf(const LevelPlan& plan) const {
-    const levelcheck::LevelValues& values = levels_.back();
+    const levelrules::LevelValues& values = levels_.back();
     const CampaignLayout& layout = layouts_[values.layoutNumber - 1];
-    std::vector<levelcheck::Violation> violations = levelcheck::LayoutRules::check(layout.tiles);
-    for (const levelcheck::Violation& violation : levelcheck::LevelRules::check(values, layout.tiles)) {
+    std::vector<levelrules::Violation> violations = levelrules::LayoutRules::check(layout.tiles);
+    for (const levelrules::Violation& violation : levelcheck::WinnableLevelRules::check(values, layout.tiles)) {
         violations.push_back(violation);
     }
     std::string text;
-    for (const levelcheck::Violation& violation : violations) {
+    for (const levelrules::Violation& violation : violations) {
         text += "line " + std::to_string(plan.line) + ": level " + std::to_string(plan.level) + " (" + plan.layout +
                 "): " + violation.key + ": " + violation.text + "\n";
     }

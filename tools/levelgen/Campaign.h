@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/levelcheck/LevelValues.h"
-#include "tools/levelcheck/TileLayout.h"
+#include "src/levelrules/LevelValues.h"
+#include "src/levelrules/TileLayout.h"
 #include "tools/levelgen/LayoutCatalog.h"
 #include "tools/levelgen/LevelPlan.h"
 
@@ -15,7 +15,7 @@ struct CampaignLayout {
     std::string drawing;
     std::string family;
     int style = 0;
-    levelcheck::TileLayout tiles;
+    levelrules::TileLayout tiles;
 };
 
 // The whole campaign, ready to be written: the values of levels 1 … 250 and
@@ -29,17 +29,17 @@ public:
                       std::string& error);
 
     const std::vector<LevelPlan>& plans() const { return plans_; }
-    const std::vector<levelcheck::LevelValues>& levels() const { return levels_; }
+    const std::vector<levelrules::LevelValues>& levels() const { return levels_; }
     const std::vector<CampaignLayout>& layouts() const { return layouts_; }
     const CampaignLayout& layoutOf(int level) const { return layouts_[levels_[level - 1].layoutNumber - 1]; }
 
 private:
     int layoutNumberFor(const LayoutDrawing& drawing, int style);
-    levelcheck::LevelValues valuesFor(const LevelPlan& plan, const LayoutDrawing& drawing);
+    levelrules::LevelValues valuesFor(const LevelPlan& plan, const LayoutDrawing& drawing);
     std::string violationsOf(const LevelPlan& plan) const;
 
     std::vector<LevelPlan> plans_;
-    std::vector<levelcheck::LevelValues> levels_;
+    std::vector<levelrules::LevelValues> levels_;
     std::vector<CampaignLayout> layouts_;
 };
 

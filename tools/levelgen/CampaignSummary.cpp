@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <set>
 
-#include "tools/levelcheck/EnemyKinds.h"
+#include "src/levelrules/EnemyKinds.h"
 #include "tools/levelgen/CampaignTable.h"
 
 namespace levelgen {
 
 namespace {
 
-using levelcheck::EnemyKinds;
-using levelcheck::LevelKeys;
+using levelrules::EnemyKinds;
+using levelrules::LevelKeys;
 
 constexpr int kAreaCount = LevelKeys::kLevelCount / LevelKeys::kLevelsPerArea;
 
@@ -31,8 +31,8 @@ std::string CampaignSummary::listing(const Campaign& campaign) {
     std::string text;
     for (std::size_t index = 0; index < campaign.plans().size(); ++index) {
         const LevelPlan& plan = campaign.plans()[index];
-        const levelcheck::LevelValues& values = campaign.levels()[index];
-        const levelcheck::Cell start = values.start();
+        const levelrules::LevelValues& values = campaign.levels()[index];
+        const levelrules::Cell start = values.start();
         text += "level " + std::to_string(plan.level) + ": " + plan.layout + " (layout " +
                 std::to_string(values.layoutNumber) + "), " + std::to_string(values.levelColumns) +
                 " columns, start " + std::to_string(start.column) + "," + std::to_string(start.row) + ", crates " +
@@ -51,7 +51,7 @@ std::string CampaignSummary::areaTable(const Campaign& campaign) {
     for (int area = 1; area <= kAreaCount; ++area) {
         const int first = (area - 1) * LevelKeys::kLevelsPerArea + 1;
         const int last = area * LevelKeys::kLevelsPerArea;
-        int narrowest = levelcheck::kMaxLevelColumns;
+        int narrowest = levelrules::kMaxLevelColumns;
         int widest = 0;
         std::vector<std::string> kinds;
         std::vector<std::string> items;
@@ -99,7 +99,7 @@ std::string CampaignSummary::enemiesOf(const LevelPlan& plan) {
         std::string part = CampaignTable::enemyName(enemy.kind) + " x" + std::to_string(enemy.quantity) + " h" +
                            std::to_string(enemy.health);
         if (enemy.position > 0) {
-            const levelcheck::Cell cell = levelcheck::decodeCell(enemy.position);
+            const levelrules::Cell cell = levelrules::decodeCell(enemy.position);
             part += " @" + std::to_string(cell.column) + ":" + std::to_string(cell.row);
         }
         parts.push_back(part);

@@ -5,15 +5,15 @@
 #include <sstream>
 
 #include "engine/assets/FileUtils.h"
-#include "tools/levelcheck/Board.h"
-#include "tools/levelcheck/EnemyKinds.h"
+#include "src/levelrules/Board.h"
+#include "src/levelrules/EnemyKinds.h"
 
 namespace levelgen {
 
 namespace {
 
-using levelcheck::EnemyKinds;
-using levelcheck::LevelKeys;
+using levelrules::EnemyKinds;
+using levelrules::LevelKeys;
 
 constexpr int kFieldCount = 5;
 constexpr int kItemKinds = LevelKeys::kPowerUpKinds + 1;
@@ -143,12 +143,12 @@ bool parseCell(const std::string& text, int& position, std::string& error) {
     int column = 0;
     int row = 0;
     if (colon == std::string::npos || !parseNumber(text.substr(0, colon), column) ||
-        !parseNumber(text.substr(colon + 1), row) || column >= levelcheck::kBoardColumns ||
-        row >= levelcheck::kBoardRows) {
+        !parseNumber(text.substr(colon + 1), row) || column >= levelrules::kBoardColumns ||
+        row >= levelrules::kBoardRows) {
         error = "cell \"@" + text + "\" must be @COLUMN:ROW on the board";
         return false;
     }
-    position = levelcheck::encodeCell({column, row});
+    position = levelrules::encodeCell({column, row});
     return true;
 }
 

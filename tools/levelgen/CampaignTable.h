@@ -30,7 +30,7 @@ public:
     static std::string enemyName(int kind);
     // "armor" … "time" for the power-up kinds 0 … 7, "gold" for 8.
     static std::string itemName(int item);
-    static constexpr int kGoldItem = levelcheck::LevelKeys::kPowerUpKinds;
+    static constexpr int kGoldItem = levelrules::LevelKeys::kPowerUpKinds;
 };
 
 }  // namespace levelgen

@@ -3,13 +3,13 @@
 #include <filesystem>
 
 #include "engine/assets/FileUtils.h"
-#include "tools/levelcheck/TileTypes.h"
+#include "src/levelrules/TileTypes.h"
 
 namespace levelgen {
 
 namespace {
 
-using levelcheck::TileTypes;
+using levelrules::TileTypes;
 
 constexpr char kWall = '#';
 constexpr char kBlock = 'o';
@@ -40,8 +40,8 @@ bool LayoutDrawing::parse(const std::string& name, const std::string& text, Layo
         if (isComment(line)) continue;
         if (!drawing.addRow(line, lineNumber, error)) return false;
     }
-    if (static_cast<int>(drawing.rows_.size()) != levelcheck::kBoardRows) {
-        error = "a layout has " + std::to_string(levelcheck::kBoardRows) + " rows; this one has " +
+    if (static_cast<int>(drawing.rows_.size()) != levelrules::kBoardRows) {
+        error = "a layout has " + std::to_string(levelrules::kBoardRows) + " rows; this one has " +
                 std::to_string(drawing.rows_.size());
         return false;
     }
@@ -63,10 +63,10 @@ bool LayoutDrawing::readFile(const std::string& path, LayoutDrawing& out, std::s
 
 std::string LayoutDrawing::family() const { return name_.substr(0, name_.find('-')); }
 
-levelcheck::TileLayout LayoutDrawing::tilesInStyle(int style) const {
-    levelcheck::TileLayout layout;
-    for (int row = 0; row < levelcheck::kBoardRows; ++row) {
-        const std::string& line = rows_[levelcheck::kTopRow - row];
+levelrules::TileLayout LayoutDrawing::tilesInStyle(int style) const {
+    levelrules::TileLayout layout;
+    for (int row = 0; row < levelrules::kBoardRows; ++row) {
+        const std::string& line = rows_[levelrules::kTopRow - row];
         for (int column = 0; column < width_; ++column) layout.setType({column, row}, typeOf(line[column], style));
     }
     return layout;
@@ -74,12 +74,12 @@ levelcheck::TileLayout LayoutDrawing::tilesInStyle(int style) const {
 
 bool LayoutDrawing::addRow(const std::string& line, int lineNumber, std::string& error) {
     const std::string where = "line " + std::to_string(lineNumber) + ": ";
-    if (rows_.size() == static_cast<std::size_t>(levelcheck::kBoardRows)) {
-        error = where + "more than " + std::to_string(levelcheck::kBoardRows) + " rows";
+    if (rows_.size() == static_cast<std::size_t>(levelrules::kBoardRows)) {
+        error = where + "more than " + std::to_string(levelrules::kBoardRows) + " rows";
         return false;
     }
     if (rows_.empty()) width_ = static_cast<int>(line.size());
-    if (width_ < levelcheck::kMinLevelColumns || width_ > levelcheck::kMaxLevelColumns) {
+    if (width_ < levelrules::kMinLevelColumns || width_ > levelrules::kMaxLevelColumns) {
         error = where + "a layout is 3 to 50 cells wide; this one is " + std::to_string(line.size());
         return false;
     }
@@ -98,7 +98,7 @@ bool LayoutDrawing::addRow(const std::string& line, int lineNumber, std::string&
             error = where + "more than one start cell 'S'";
             return false;
         }
-        start_ = {static_cast<int>(start), levelcheck::kTopRow - static_cast<int>(rows_.size())};
+        start_ = {static_cast<int>(start), levelrules::kTopRow - static_cast<int>(rows_.size())};
         hasStart_ = true;
     }
     rows_.push_back(line);

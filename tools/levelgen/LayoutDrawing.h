@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/levelcheck/Board.h"
-#include "tools/levelcheck/TileLayout.h"
+#include "src/levelrules/Board.h"
+#include "src/levelrules/TileLayout.h"
 
 namespace levelgen {
 
@@ -27,11 +27,11 @@ public:
     const std::string& name() const { return name_; }
     std::string family() const;
     int width() const { return width_; }
-    levelcheck::Cell start() const { return start_; }
+    levelrules::Cell start() const { return start_; }
 
     // The layout file's tiles in an area's style (1 … 5): walls, blocks and
     // crates take that area's pictures. Cells right of the width stay empty.
-    levelcheck::TileLayout tilesInStyle(int style) const;
+    levelrules::TileLayout tilesInStyle(int style) const;
 
 private:
     bool addRow(const std::string& line, int lineNumber, std::string& error);
@@ -39,7 +39,7 @@ private:
 
     std::string name_;
     int width_ = 0;
-    levelcheck::Cell start_;
+    levelrules::Cell start_;
     bool hasStart_ = false;
     // Top row first, as drawn.
     std::vector<std::string> rows_;

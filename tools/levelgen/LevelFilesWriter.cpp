@@ -5,14 +5,14 @@
 #include <system_error>
 #include <vector>
 
-#include "tools/levelcheck/LevelKeys.h"
+#include "src/levelrules/LevelKeys.h"
 #include "tools/levelgen/PlistWriter.h"
 
 namespace levelgen {
 
 namespace {
 
-using levelcheck::LevelKeys;
+using levelrules::LevelKeys;
 
 }  // namespace
 

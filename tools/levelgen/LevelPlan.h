@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/levelcheck/LevelKeys.h"
+#include "src/levelrules/LevelKeys.h"
 
 namespace levelgen {
 
@@ -22,7 +22,7 @@ struct LevelPlan {
     int line = 0;  // the campaign line it comes from
     std::string layout;
     int crates = 0;
-    std::array<int, levelcheck::LevelKeys::kPowerUpKinds> powerUps{};
+    std::array<int, levelrules::LevelKeys::kPowerUpKinds> powerUps{};
     int gold = 0;
     std::vector<EnemyPlan> enemies;
 };

@@ -7,18 +7,18 @@
 #include <vector>
 
 #include "engine/assets/PropertyList.h"
-#include "tools/levelcheck/EnemyKinds.h"
+#include "src/levelrules/EnemyKinds.h"
+#include "src/levelrules/LevelKeys.h"
+#include "src/levelrules/LevelRules.h"
 #include "tools/levelcheck/LevelFolderCheck.h"
-#include "tools/levelcheck/LevelKeys.h"
-#include "tools/levelcheck/LevelRules.h"
 #include "tools/levelgen/Campaign.h"
 #include "tools/levelgen/CampaignTable.h"
 
 namespace {
 
-using levelcheck::EnemyKinds;
-using levelcheck::LevelKeys;
-using levelcheck::LevelValues;
+using levelrules::EnemyKinds;
+using levelrules::LevelKeys;
+using levelrules::LevelValues;
 
 const std::string kContent = BLASTMAZE_CONTENT_DIR;
 const std::string kCampaign = BLASTMAZE_CAMPAIGN_DIR;
@@ -75,13 +75,13 @@ TEST_F(CampaignTest, FilesHoldExactlyTheirKeysAndMatchTheCampaign) {
     for (std::size_t index = 0; index < campaign_.layouts().size(); ++index) {
         const engine::ValueMap map = readContent(LevelKeys::layoutPath(static_cast<int>(index) + 1));
         EXPECT_EQ(map.size(), LevelKeys::layoutKeys().size());
-        EXPECT_EQ(levelcheck::TileLayout::fromValueMap(map).toEntries(), campaign_.layouts()[index].tiles.toEntries());
+        EXPECT_EQ(levelrules::TileLayout::fromValueMap(map).toEntries(), campaign_.layouts()[index].tiles.toEntries());
     }
 }
 
 TEST_F(CampaignTest, AreaOneIsSmallAndBoardsGrowToFiftyColumns) {
     std::vector<int> widest(kAreas + 1, 0);
-    std::vector<int> narrowest(kAreas + 1, levelcheck::kMaxLevelColumns);
+    std::vector<int> narrowest(kAreas + 1, levelrules::kMaxLevelColumns);
     for (int level = 1; level <= LevelKeys::kLevelCount; ++level) {
         widest[areaOf(level)] = std::max(widest[areaOf(level)], values(level).levelColumns);
         narrowest[areaOf(level)] = std::min(narrowest[areaOf(level)], values(level).levelColumns);
@@ -92,7 +92,7 @@ TEST_F(CampaignTest, AreaOneIsSmallAndBoardsGrowToFiftyColumns) {
         EXPECT_GT(widest[area], widest[area - 1]) << area;
         EXPECT_GE(narrowest[area], narrowest[area - 1]) << area;
     }
-    EXPECT_EQ(widest[kAreas], levelcheck::kMaxLevelColumns);
+    EXPECT_EQ(widest[kAreas], levelrules::kMaxLevelColumns);
 }
 
 TEST_F(CampaignTest, EnemiesComeInOneNewThingAtATimeAndAllKindsAreUsed) {
@@ -162,9 +162,9 @@ TEST_F(CampaignTest, EveryListedItemIsPlacedWhateverTheDraws) {
         const LevelValues& levelValues = values(level);
         int items = levelValues.goldCount;
         for (int count : levelValues.powerUpCounts) items += count;
-        const levelcheck::TileLayout& tiles = campaign_.layoutOf(level).tiles;
+        const levelrules::TileLayout& tiles = campaign_.layoutOf(level).tiles;
         // One tile for the key, one for each item and coin.
-        EXPECT_GE(levelcheck::LevelRules::guaranteedBreakableTiles(levelValues, tiles), 1 + items)
+        EXPECT_GE(levelrules::LevelRules::guaranteedBreakableTiles(levelValues, tiles), 1 + items)
             << "level " << level;
     }
 }

@@ -11,7 +11,7 @@ namespace {
 using levelcheck::Finding;
 using levelcheck::FolderReport;
 using levelcheck::LevelFolderCheck;
-using levelcheck::Rule;
+using levelrules::Rule;
 
 const std::string kFixtures = std::string(BLASTMAZE_TEST_DATA_DIR) + "/levels";
 

@@ -3,16 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "tools/levelcheck/LevelRules.h"
+#include "src/levelrules/LevelRules.h"
+#include "tools/levelcheck/WinnableLevelRules.h"
 #include "tools/levelgen/LayoutDrawing.h"
 
 namespace {
 
-using levelcheck::LevelRules;
-using levelcheck::LevelValues;
-using levelcheck::Rule;
-using levelcheck::TileLayout;
-using levelcheck::Violation;
+using levelcheck::WinnableLevelRules;
+using levelrules::LevelRules;
+using levelrules::LevelValues;
+using levelrules::Rule;
+using levelrules::TileLayout;
+using levelrules::Violation;
 
 constexpr int kEnemy1 = 0;
 constexpr int kBoss1 = 20;
@@ -34,7 +36,7 @@ Board boardFrom(const std::vector<std::string>& rows) {
     board.layout = drawing.tilesInStyle(1);
     board.values.levelColumns = drawing.width();
     board.values.randomTileType = 16;
-    board.values.startCode = levelcheck::encodeCell(drawing.start());
+    board.values.startCode = levelrules::encodeCell(drawing.start());
     board.values.floorTypeA = 1;
     board.values.floorTypeB = 2;
     board.values.layoutNumber = 1;
@@ -43,7 +45,9 @@ Board boardFrom(const std::vector<std::string>& rows) {
 
 std::vector<Rule> rulesBroken(const Board& board) {
     std::vector<Rule> rules;
-    for (const Violation& violation : LevelRules::check(board.values, board.layout)) rules.push_back(violation.rule);
+    for (const Violation& violation : WinnableLevelRules::check(board.values, board.layout)) {
+        rules.push_back(violation.rule);
+    }
     return rules;
 }
 
@@ -54,8 +58,8 @@ const std::vector<std::string> kCrateFarAway = {
 
 TEST(LevelRules, RandomEnemiesSeeTheCellsThatEarlierFixedEnemiesEmptied) {
     Board board = boardFrom(kCrateFarAway);
-    const levelcheck::EnemySlot fixed = {kEnemy1, 1, 1, 105};
-    const levelcheck::EnemySlot random = {kEnemy1, 1, 2, 0};
+    const levelrules::EnemySlot fixed = {kEnemy1, 1, 1, 105};
+    const levelrules::EnemySlot random = {kEnemy1, 1, 2, 0};
 
     board.values.slots[0] = fixed;
     board.values.slots[1] = random;
@@ -100,7 +104,7 @@ TEST(LevelRules, AnUnreachableCellMattersOnlyWhenSomethingMayLandThere) {
     EXPECT_TRUE(rulesBroken(board).empty());
 
     board.values.randomTileCount = 3;
-    std::vector<Violation> violations = LevelRules::check(board.values, board.layout);
+    std::vector<Violation> violations = WinnableLevelRules::check(board.values, board.layout);
     ASSERT_EQ(violations.size(), 1u);
     EXPECT_EQ(violations[0].rule, Rule::Unreachable);
     EXPECT_EQ(violations[0].key, "fixed_title_304");
@@ -108,7 +112,7 @@ TEST(LevelRules, AnUnreachableCellMattersOnlyWhenSomethingMayLandThere) {
 
     board.values.randomTileCount = 0;
     board.values.slots[1] = {kEnemy1, 1, 2, 0};
-    violations = LevelRules::check(board.values, board.layout);
+    violations = WinnableLevelRules::check(board.values, board.layout);
     ASSERT_EQ(violations.size(), 1u);
     EXPECT_NE(violations[0].text.find("random enemy"), std::string::npos) << violations[0].text;
 }

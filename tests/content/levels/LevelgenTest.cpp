@@ -97,8 +97,8 @@ TEST(LayoutDrawing, CellsTakeTheAreaStyleAndTheTopLineIsTheTopRow) {
     ASSERT_TRUE(LayoutDrawing::parse("pillars-7", kSmallPillars, drawing, error)) << error;
     EXPECT_EQ(drawing.family(), "pillars");
     EXPECT_EQ(drawing.width(), 7);
-    EXPECT_EQ(drawing.start(), (levelcheck::Cell{1, 1}));
-    const levelcheck::TileLayout tiles = drawing.tilesInStyle(3);
+    EXPECT_EQ(drawing.start(), (levelrules::Cell{1, 1}));
+    const levelrules::TileLayout tiles = drawing.tilesInStyle(3);
     EXPECT_EQ(tiles.type({0, 0}), 13);   // wall of area 3
     EXPECT_EQ(tiles.type({2, 8}), 24);   // block
     EXPECT_EQ(tiles.type({3, 2}), 18);   // crate
@@ -153,8 +153,8 @@ levelgen::Campaign smallCampaign(const std::string& table) {
 TEST(Campaign, EachAreaGetsItsOwnLayoutFileAndLook) {
     const levelgen::Campaign campaign = smallCampaign("1-250 | pillars-7 | 4 | bomb 1 | e1 x2\n");
     ASSERT_EQ(campaign.layouts().size(), 5u);
-    const levelcheck::LevelValues& first = campaign.levels()[0];
-    const levelcheck::LevelValues& last = campaign.levels()[249];
+    const levelrules::LevelValues& first = campaign.levels()[0];
+    const levelrules::LevelValues& last = campaign.levels()[249];
     EXPECT_EQ(first.layoutNumber, 1);
     EXPECT_EQ(last.layoutNumber, 5);
     EXPECT_EQ(campaign.levels()[50].layoutNumber, 2);
@@ -202,7 +202,7 @@ TEST(LevelFilesWriter, WritesFilesTheEngineReadsBackAndClearsStaleOnes) {
         << error;
     EXPECT_EQ(level.size(), 56u);
     EXPECT_EQ(level.at("enemy_health_1"), engine::Value("2"));
-    EXPECT_EQ(levelcheck::LevelValues::fromValueMap(level).toEntries(), campaign.levels()[199].toEntries());
+    EXPECT_EQ(levelrules::LevelValues::fromValueMap(level).toEntries(), campaign.levels()[199].toEntries());
 
     engine::ValueMap layout;
     ASSERT_TRUE(engine::PropertyList::readFile((root / "GameProperty/FixedTitle/Fixed_Title_4.plist").string(),
@@ -210,7 +210,7 @@ TEST(LevelFilesWriter, WritesFilesTheEngineReadsBackAndClearsStaleOnes) {
         << error;
     EXPECT_EQ(layout.size(), 550u);
     EXPECT_EQ(layout.at("fixed_title_0"), engine::Value(14));
-    EXPECT_EQ(levelcheck::TileLayout::fromValueMap(layout).toEntries(), campaign.layouts()[3].tiles.toEntries());
+    EXPECT_EQ(levelrules::TileLayout::fromValueMap(layout).toEntries(), campaign.layouts()[3].tiles.toEntries());
     std::filesystem::remove_all(root);
 }
 

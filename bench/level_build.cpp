@@ -1,0 +1,121 @@
+// Building the largest level: all 50 columns, all ten enemy slots used (four
+// of them bosses), a scatter of random tiles and items, from its two files
+// to a scene ready to run. The level scene is torn down outside the timing.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/assets/FileUtils.h"
+#include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/core/AutoreleasePool.h"
+#include "engine/scene/Director.h"
+#include "engine/store/KeyValueStore.h"
+#include "src/frontend/GameAssetLoader.h"
+#include "src/level/GameScene.h"
+#include "src/level/RandomSeed.h"
+#include "src/levelrules/LevelKeys.h"
+#include "src/levelrules/LevelValues.h"
+#include "src/levelrules/TileLayout.h"
+#include "tools/levelgen/PlistWriter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using levelrules::LevelKeys;
+
+constexpr int kColumns = 50;
+constexpr int kRows = 11;
+constexpr int kWall = 11;
+constexpr int kCrate = 16;
+
+// Walls round the board, pillars on every other cell of the even rows, a
+// crate on every fifth free cell of the odd rows.
+levelrules::TileLayout largestLayout() {
+    levelrules::TileLayout layout;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const bool border = row == 0 || row == kRows - 1 || column == 0 || column == kColumns - 1;
+            const bool pillar = row % 2 == 0 && column % 2 == 0;
+            int type = border || pillar ? kWall : 0;
+            if (type == 0 && row % 2 == 1 && column > 3 && column % 5 == 0) type = kCrate;
+            layout.setType({column, row}, type);
+        }
+    }
+    return layout;
+}
+
+levelrules::LevelValues largestValues() {
+    levelrules::LevelValues values;
+    values.levelColumns = kColumns;
+    values.randomTileType = kCrate;
+    values.randomTileCount = 150;
+    values.startCode = 101;
+    values.floorTypeA = 1;
+    values.floorTypeB = 2;
+    values.layoutNumber = 1;
+    values.powerUpCounts = {2, 2, 2, 2, 2, 2, 2, 2};
+    values.goldCount = 10;
+    const int kinds[] = {0, 3, 5, 8, 14, 19, 20, 21, 22, 24};
+    for (int slot = 0; slot < LevelKeys::kEnemySlotCount; ++slot) {
+        // Every other slot on a fixed cell of an open row, the rest at random.
+        const int position = slot % 2 == 0 ? (10 + 4 * slot) * 100 + 9 : 0;
+        values.slots[slot] = {kinds[slot], 3, 2, position};
+    }
+    return values;
+}
+
+void writeFile(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
+
+// A content folder of its own: the generated pictures and the level above.
+std::string makeContent() {
+    std::string folder = (fs::temp_directory_path() / "blastmaze-bench-XXXXXX").string();
+    if (!mkdtemp(folder.data())) return "";
+    for (const fs::directory_entry& entry : fs::directory_iterator(BLASTMAZE_CONTENT_DIR)) {
+        if (entry.path().filename() == "GameProperty") continue;
+        fs::create_symlink(entry.path(), fs::path(folder) / entry.path().filename());
+    }
+    fs::create_directories(fs::path(folder) / LevelKeys::kLevelFolder);
+    fs::create_directories(fs::path(folder) / LevelKeys::kLayoutFolder);
+    using levelgen::PlistWriter;
+    writeFile(fs::path(folder) / LevelKeys::levelPath(1),
+              PlistWriter::document(largestValues().toEntries(), PlistWriter::ValueStyle::Text));
+    writeFile(fs::path(folder) / LevelKeys::layoutPath(1),
+              PlistWriter::document(largestLayout().toEntries(), PlistWriter::ValueStyle::Integer));
+    return folder;
+}
+
+void BM_BuildLargestLevel(benchmark::State& state) {
+    const std::string folder = makeContent();
+    engine::FileUtils::getInstance().setContentRoot(folder);
+    engine::KeyValueStore::getInstance().open(folder + "/save.db");
+    auto backend = std::make_unique<engine::HeadlessBackend>();
+    if (folder.empty() || !GameAssetLoader::loadEverything().empty()) {
+        state.SkipWithError("the generated content is missing");
+        return;
+    }
+    RandomSeed::useFixedSeed(1);
+    GameScene::mGameLevelIndex = 1;
+    for (auto _ : state) {
+        engine::Scene* level = GameScene::createScene();
+        state.PauseTiming();
+        if (!level) {
+            state.SkipWithError(GameScene::getBuildError().c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(level);
+        engine::AutoreleasePool::instance().drain();
+        state.ResumeTiming();
+    }
+    engine::Director::getInstance().reset();
+    backend.reset();
+    engine::KeyValueStore::getInstance().close();
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+}
+BENCHMARK(BM_BuildLargestLevel)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,37 @@
+#include "src/app/GameApplication.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+#include "src/frontend/GameAssetLoader.h"
+#include "src/frontend/LevelErrorNotice.h"
+#include "src/level/GameScene.h"
+
+using namespace engine;
+
+bool GameApplication::applicationDidFinishLaunching() {
+    for (const std::string& sheet : GameAssetLoader::loadEverything()) {
+        Log::error("sprite sheet " + sheet + " could not be loaded");
+    }
+    GameScene::mGameLevelIndex = firstLevel_;
+    Scene* level = GameScene::createScene();
+    if (!level) {
+        Log::error(GameScene::getBuildError());
+        level = LevelErrorNotice::scene(GameScene::getBuildError());
+    }
+    Director::getInstance().runWithScene(level);
+    return true;
+}
+
+void GameApplication::applicationDidEnterBackground() {
+    Director::getInstance().stopAnimation();
+    AudioEngine::getInstance().pauseBackgroundMusic();
+}
+
+void GameApplication::applicationWillEnterForeground() {
+    Director::getInstance().startAnimation();
+    AudioEngine::getInstance().resumeBackgroundMusic();
+}

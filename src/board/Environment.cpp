@@ -1,0 +1,107 @@
+#include "src/board/Environment.h"
+
+#include <string>
+
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/Sequence.h"
+#include "src/board/FrameAnimation.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kBreakFrameCount = 5;
+constexpr float kBreakFrameDelay = 0.15f;
+// Tags the break sequence, so a second blast restarts it rather than
+// running a second copy of the same animation on the tile.
+constexpr int kBreakActionTag = 1;
+
+bool isFloor(EnvironmentType type) { return type >= ENV_FLOOR_FIRST && type <= ENV_FLOOR_LAST; }
+
+std::string numberedFrame(const char* prefix, int number) { return prefix + std::to_string(number) + ".png"; }
+
+}  // namespace
+
+Environment* Environment::create(EnvironmentType type, const Vec2& index, const PositionTable& positions) {
+    auto* tile = new Environment();
+    const bool initialised = tile->init();
+    if (initialised) tile->initEntity(type, index, positions);
+    return createdIfInitialised(tile, initialised);
+}
+
+void Environment::initEntity(EnvironmentType type, const Vec2& index, const PositionTable& positions) {
+    iniEnvironment(type, index, positions);
+    envSize = getContentSize();
+}
+
+void Environment::iniEnvironment(EnvironmentType type, const Vec2& index, const PositionTable& positions) {
+    if (isFloor(type)) {
+        setSpriteFrame(numberedFrame("floor_", type));
+        setBlendPremultiplied(true);
+    } else {
+        applyTileLook(type);
+    }
+    environmentType = type;
+    setIndexInBoard(index);
+    const int column = static_cast<int>(index.x);
+    const int row = static_cast<int>(index.y);
+    if (isCellOnBoard(column, row)) setPosition(positions[column][row]);
+}
+
+void Environment::setEnvironmenType(EnvironmentType type) {
+    environmentType = type;
+    applyTileLook(type);
+}
+
+void Environment::applyTileLook(EnvironmentType type) {
+    if (type == ENV_EMPTY) {
+        setLook("empty.png", false, THROUGH_NONE, true);
+    } else if (type >= ENV_TILE_FIRST && type <= ENV_TILE_LAST) {
+        setLook(numberedFrame("tile_", type - 10), false, THROUGH_NONE, false);
+    } else if (type >= ENV_BREAKING_FIRST && type <= ENV_BREAKING_LAST) {
+        setLook(numberedFrame("breaking_", type - 15), true, THROUGH_BREAKING, false);
+        if (!tileExplosionAnimation) initTileExplosion();
+    } else if (type == ENV_ADDITION_FIRST) {
+        setLook(numberedFrame("addition_tile_", 1), false, THROUGH_ADDITION, true);
+    } else if (type > ENV_ADDITION_FIRST && type <= ENV_ADDITION_LAST) {
+        setLook(numberedFrame("addition_tile_", type - 20), false, THROUGH_NONE, false);
+    }
+}
+
+void Environment::setLook(const std::string& frameName, bool explosive, int throughCode, bool explosionThrough) {
+    setSpriteFrame(frameName);
+    explosiveStatus = explosive;
+    enableThroughCode = throughCode;
+    explossionThroughEnable = explosionThrough;
+}
+
+void Environment::setEnvironmentSize(float scale) { setEnvironmentSize(scale, scale); }
+
+void Environment::setEnvironmentSize(float scaleX, float scaleY) {
+    envSize = Size(getContentSize().width * scaleX, getContentSize().height * scaleY);
+    setScaleX(scaleX);
+    setScaleY(scaleY);
+}
+
+Rect Environment::getEnvRect() const {
+    const float side = envSize.width;
+    const Vec2& anchor = getAnchorPoint();
+    return Rect(getPositionX() - anchor.x * side, getPositionY() - anchor.y * side, side, side);
+}
+
+void Environment::initTileExplosion() {
+    tileExplosionAnimation = FrameAnimation::once("title_exp_", kBreakFrameCount, kBreakFrameDelay);
+}
+
+void Environment::tileExplode() {
+    // Without break frames there is nothing to watch: the cell empties at once.
+    if (!tileExplosionAnimation) {
+        setEnvironmenType(ENV_EMPTY);
+        return;
+    }
+    stopActionByTag(kBreakActionTag);
+    CallFunc* empty = CallFunc::create([this] { setEnvironmenType(ENV_EMPTY); });
+    Sequence* breaking = Sequence::create({tileExplosionAnimation.get(), empty});
+    breaking->setTag(kBreakActionTag);
+    runAction(breaking);
+}

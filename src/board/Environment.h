@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/actions/Animate.h"
+#include "engine/core/RefPtr.h"
+#include "engine/scene/Sprite.h"
+#include "src/board/EnvironmentType.h"
+#include "src/board/PositionTable.h"
+
+// One tile of the board: its picture, its type, its cell, and the flags that
+// decide how walkers, blasts, kicked bombs and bullets treat it.
+class Environment : public engine::Sprite {
+public:
+    // Enemies walk through a tile whose code is in their own list.
+    static constexpr int THROUGH_NONE = 0;
+    static constexpr int THROUGH_BREAKING = 1;
+    static constexpr int THROUGH_ADDITION = 2;
+
+    // `index` is the cell (column, row); the tile stands at positions[column][row].
+    static Environment* create(EnvironmentType type, const engine::Vec2& index, const PositionTable& positions);
+    void initEntity(EnvironmentType type, const engine::Vec2& index, const PositionTable& positions);
+    void iniEnvironment(EnvironmentType type, const engine::Vec2& index, const PositionTable& positions);
+
+    // Changes the type of a tile in play; it keeps its place, anchor, scale
+    // and size. Floor types and unknown types change nothing but the number.
+    void setEnvironmenType(EnvironmentType type);
+    EnvironmentType getEnvironmentType() const { return environmentType; }
+
+    void setEnvironmentSize(float scale);
+    void setEnvironmentSize(float scaleX, float scaleY);
+    const engine::Size& getEnvironmentSize() const { return envSize; }
+    // The tile's hit square: as wide as envSize, from the anchor.
+    engine::Rect getEnvRect() const;
+
+    // Plays the break animation, then leaves the cell empty.
+    void tileExplode();
+    void initTileExplosion();
+    engine::Animate* getTileExplosionAnimation() const { return tileExplosionAnimation.get(); }
+
+    virtual engine::Vec2 getIndexInBoard() const { return indexInBoard; }
+    virtual void setIndexInBoard(const engine::Vec2& index) { indexInBoard = index; }
+    virtual bool getExplosiveStatus() const { return explosiveStatus; }
+    virtual int getEnableThroughCode() const { return enableThroughCode; }
+    virtual bool getExplossionThroughEnableStatus() const { return explossionThroughEnable; }
+
+protected:
+    Environment() = default;
+
+private:
+    // The frame and flags of every type but the floors, which only creation sets.
+    void applyTileLook(EnvironmentType type);
+    void setLook(const std::string& frameName, bool explosive, int throughCode, bool explosionThrough);
+
+    engine::Vec2 indexInBoard;
+    bool explosiveStatus = false;
+    int enableThroughCode = THROUGH_NONE;
+    bool explossionThroughEnable = false;
+    EnvironmentType environmentType = ENV_EMPTY;
+    engine::Size envSize;
+    engine::RefPtr<engine::Animate> tileExplosionAnimation;
+};

@@ -1,0 +1,173 @@
+#include "src/board/GameUtility.h"
+
+#include <algorithm>
+
+#include "src/board/ParkingPosition.h"
+#include "src/bombs/Bomb.h"
+#include "src/bombs/ExplosionPool.h"
+#include "src/enemies/EnemyBoss1_Bullet.h"
+#include "src/enemies/EnemyBoss2_Bullet.h"
+#include "src/enemies/EnemyBoss3_Bullet.h"
+#include "src/enemies/EnemyBoss4_Bullet.h"
+#include "src/enemies/EnemyBoss5_Bullet.h"
+#include "src/level/GameScene.h"
+
+using namespace engine;
+
+namespace {
+
+// Enough for the usual level; more bombs on the board at once grow the pool.
+constexpr int kInitialBombs = 10;
+
+}  // namespace
+
+GameUtility* GameUtility::instance = nullptr;
+
+GameUtility* GameUtility::getInstance() {
+    if (instance) return instance;
+    instance = create();
+    return instance;
+}
+
+GameUtility* GameUtility::create() {
+    auto* utility = new GameUtility();
+    const bool initialised = utility->init();
+    if (initialised) utility->initEntity();
+    return createdIfInitialised(utility, initialised);
+}
+
+void GameUtility::clearInstance() { instance = nullptr; }
+
+GameUtility::~GameUtility() {
+    if (instance == this) instance = nullptr;
+}
+
+void GameUtility::initEntity() {
+    initTiltePosArr();
+    initBomberPlayerPosArr();
+    initActiveBombIndicator();
+    initBomb(kInitialBombs);
+    initExplossionPool();
+    initTitleGlobleZOder();
+}
+
+void GameUtility::initTiltePosArr() {
+    for (int column = 0; column < columnCount; ++column) {
+        for (int row = 0; row < rowCount; ++row) {
+            tilePosArr[column][row] = Vec2(titleSize * column + titleSize / 2, titleSize * row);
+        }
+    }
+}
+
+void GameUtility::initBomberPlayerPosArr() {
+    for (int column = 0; column < columnCount; ++column) {
+        for (int row = 0; row < rowCount; ++row) {
+            bomberPlayerPosArr[column][row] = Vec2(titleSize * column + titleSize / 2, titleSize * row + titleSize / 2);
+        }
+    }
+}
+
+void GameUtility::initActiveBombIndicator() {
+    for (auto& column : posBombAlreadyUsed) column.fill(0);
+}
+
+void GameUtility::initTitleGlobleZOder() {
+    for (int row = 0; row < rowCount; ++row) titleGlobalZOder[row] = 2 * rowCount - 2 * row;
+}
+
+void GameUtility::initBomb(int count) {
+    for (int i = 0; i < count; ++i) addBomb();
+}
+
+Bomb* GameUtility::addBomb() {
+    Bomb* bomb = Bomb::create();
+    GameScene::getInstance()->addElement(bomb);
+    bombPool.push_back(bomb);
+    ++bombCount;
+    return bomb;
+}
+
+void GameUtility::initExplossionPool() {
+    explosionPool = ExplosionPool::create();
+    GameScene::getInstance()->addElement(explosionPool);
+}
+
+void GameUtility::initEnemyBoss1_Bullet(int count) { initBossBullets(1, count); }
+void GameUtility::initEnemyBoss2_Bullet(int count) { initBossBullets(2, count); }
+void GameUtility::initEnemyBoss3_Bullet(int count) { initBossBullets(3, count); }
+void GameUtility::initEnemyBoss4_Bullet(int count) { initBossBullets(4, count); }
+void GameUtility::initEnemyBoss5_Bullet(int count) { initBossBullets(5, count); }
+
+void GameUtility::initBossBullets(int kind, int count) {
+    for (int i = 0; i < count; ++i) addBossBullet(kind);
+}
+
+EnemyBaseBullet* GameUtility::addBossBullet(int kind) {
+    EnemyBaseBullet* bullet = nullptr;
+    switch (kind) {
+    case 1: bullet = EnemyBoss1_Bullet::create(); break;
+    case 2: bullet = EnemyBoss2_Bullet::create(); break;
+    case 3: bullet = EnemyBoss3_Bullet::create(); break;
+    case 4: bullet = EnemyBoss4_Bullet::create(); break;
+    case 5: bullet = EnemyBoss5_Bullet::create(); break;
+    default: return nullptr;
+    }
+    // A kind whose picture is missing cannot be made; the pool stays as it is.
+    if (!bullet) return nullptr;
+    bullet->setVisible(false);
+    bullet->setPosition(kParkingPosition);
+    GameScene::getInstance()->addElement(bullet);
+    bossBulletPools[kind - 1].push_back(bullet);
+    ++bossBulletCounts[kind - 1];
+    return bullet;
+}
+
+Bomb* GameUtility::getBomb() {
+    for (int i = 0; i < bombCount; ++i) {
+        if (!bombPool[i]->isVisible()) return bombPool[i];
+    }
+    return addBomb();
+}
+
+EnemyBaseBullet* GameUtility::getEnemyBoss1_Bullet() { return getBossBullet(1); }
+EnemyBaseBullet* GameUtility::getEnemyBoss2_Bullet() { return getBossBullet(2); }
+EnemyBaseBullet* GameUtility::getEnemyBoss3_Bullet() { return getBossBullet(3); }
+EnemyBaseBullet* GameUtility::getEnemyBoss4_Bullet() { return getBossBullet(4); }
+EnemyBaseBullet* GameUtility::getEnemyBoss5_Bullet() { return getBossBullet(5); }
+
+EnemyBaseBullet* GameUtility::getBossBullet(int kind) {
+    const std::vector<EnemyBaseBullet*>& pool = bossBulletPools[kind - 1];
+    for (int i = 0; i < bossBulletCounts[kind - 1]; ++i) {
+        if (!pool[i]->isVisible()) return pool[i];
+    }
+    return addBossBullet(kind);
+}
+
+const std::vector<EnemyBaseBullet*>& GameUtility::getBossBulletPool(int kind) const {
+    return bossBulletPools[kind - 1];
+}
+
+int GameUtility::getBossBulletCount(int kind) const { return bossBulletCounts[kind - 1]; }
+
+int GameUtility::getTitleGlobalZOderByRowIndex(int row) const {
+    return titleGlobalZOder[std::clamp(row, 0, rowCount - 1)];
+}
+
+void GameUtility::activateBombPosByIndex(Bomb* bomb, int column, int row) {
+    bomb->setPosition(bomberPlayerPosArr[column][row]);
+    bomb->setIndexPos(Vec2(static_cast<float>(column), static_cast<float>(row)));
+    bomb->setVisible(true);
+    bomb->animate();
+    bomb->setAlreadyExploded(false);
+    posBombAlreadyUsed[column][row] = 1;
+    bomb->setBombGlobalZOder(static_cast<float>(titleGlobalZOder[row]));
+}
+
+void GameUtility::setPosBombAlreadyUsedByIndex(int column, int row, bool used) {
+    if (!isCellOnBoard(column, row)) return;
+    posBombAlreadyUsed[column][row] = used ? 1 : 0;
+}
+
+bool GameUtility::isPosBombAlreadyUsedByIndex(int column, int row) const {
+    return isCellOnBoard(column, row) && posBombAlreadyUsed[column][row] == 1;
+}

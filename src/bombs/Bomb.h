@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/actions/Action.h"
+#include "engine/core/RefPtr.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "src/board/MoveDirection.h"
+
+// One bomb on the board: the flickering fuse picture, the slide after a
+// kick and the cross-shaped blast that follows. Bombs are pooled by
+// GameUtility; a bomb is in use exactly while it is visible, and an idle one
+// waits hidden off the board.
+class Bomb : public engine::Node {
+public:
+    static Bomb* create();
+    void initEntity();
+    void initBombAnimation();
+    // Restarts the fuse animation (when the bomb is laid).
+    void animate();
+
+    void setBombSize(float scale);
+    void setBombSize(float scaleX, float scaleY);
+    // The bomb's square around its position, for chain reactions.
+    engine::Rect getBombRect() const;
+    engine::Size getBombOrigSize() const;
+
+    void setBombGlobalZOder(float z);
+    int getBombGlobalZOder() const;
+    // The draw order of the row the bomb is in now.
+    void updateGlobalZOder();
+
+    engine::Sprite* getBombSprite() const { return bombSprite; }
+
+    virtual int getHorExpTotal() const { return horExpTotal; }
+    virtual void setHorExpTotal(int total) { horExpTotal = total; }
+    virtual int getVerExpTotal() const { return verExpTotal; }
+    virtual void setVerExpTotal(int total) { verExpTotal = total; }
+    virtual int getExplodingPriority() const { return explodingPriority; }
+    virtual void setExplodingPriority(int priority) { explodingPriority = priority; }
+    virtual float getBombSpeed() const { return bombSpeed; }
+    virtual void setBombSpeed(float speed) { bombSpeed = speed; }
+    virtual bool getAlreadyExploded() const { return alreadyExploded; }
+    virtual void setAlreadyExploded(bool exploded) { alreadyExploded = exploded; }
+    virtual bool getPauseExploding() const { return pauseExploding; }
+    virtual void setPauseExploding(bool paused) { pauseExploding = paused; }
+    virtual bool getRunStatus() const { return runStatus; }
+    virtual void setRunStatus(bool running) { runStatus = running; }
+    virtual moveDirection getBombDirection() const { return bombDirection; }
+    virtual void setBombDirection(moveDirection direction) { bombDirection = direction; }
+    virtual Node* getCenterExp() const { return centerExp; }
+    virtual void setCenterExp(Node* piece) { centerExp = piece; }
+    virtual Node* getLeftExp() const { return leftExp; }
+    virtual void setLeftExp(Node* piece) { leftExp = piece; }
+    virtual Node* getRightExp() const { return rightExp; }
+    virtual void setRightExp(Node* piece) { rightExp = piece; }
+    virtual Node* getUpExp() const { return upExp; }
+    virtual void setUpExp(Node* piece) { upExp = piece; }
+    virtual Node* getDownExp() const { return downExp; }
+    virtual void setDownExp(Node* piece) { downExp = piece; }
+    virtual engine::Rect getLeftExplodingCheckRect() const { return leftExplodingCheckRect; }
+    virtual void setLeftExplodingCheckRect(const engine::Rect& rect) { leftExplodingCheckRect = rect; }
+    virtual engine::Rect getRightExplodingCheckRect() const { return rightExplodingCheckRect; }
+    virtual void setRightExplodingCheckRect(const engine::Rect& rect) { rightExplodingCheckRect = rect; }
+    virtual engine::Rect getUpExplodingCheckRect() const { return upExplodingCheckRect; }
+    virtual void setUpExplodingCheckRect(const engine::Rect& rect) { upExplodingCheckRect = rect; }
+    virtual engine::Rect getDownExplodingCheckRect() const { return downExplodingCheckRect; }
+    virtual void setDownExplodingCheckRect(const engine::Rect& rect) { downExplodingCheckRect = rect; }
+    virtual engine::Vec2 getIndexPos() const { return indexPos; }
+    virtual void setIndexPos(const engine::Vec2& index) { indexPos = index; }
+    virtual engine::Size getBombSize() const { return bombSize; }
+
+protected:
+    Bomb() = default;
+
+private:
+    int horExpTotal = 0;
+    int verExpTotal = 0;
+    // Order among the bombs on the board for remote detonation; 1 is the oldest.
+    int explodingPriority = 1000;
+    float bombSpeed = 250;
+    bool alreadyExploded = false;
+    bool pauseExploding = false;
+    bool runStatus = false;
+    moveDirection bombDirection = DIR_NONE;
+    Node* centerExp = nullptr;
+    Node* leftExp = nullptr;
+    Node* rightExp = nullptr;
+    Node* upExp = nullptr;
+    Node* downExp = nullptr;
+    engine::Rect leftExplodingCheckRect;
+    engine::Rect rightExplodingCheckRect;
+    engine::Rect upExplodingCheckRect;
+    engine::Rect downExplodingCheckRect;
+    engine::Vec2 indexPos;
+    engine::Size bombSize{40, 40};
+    engine::Sprite* bombSprite = nullptr;
+    engine::RefPtr<engine::Action> bombAnimation;
+};

@@ -1,0 +1,142 @@
+#include "src/controls/MButton.h"
+
+#include "engine/input/Touch.h"
+#include "engine/scene/Director.h"
+
+using namespace engine;
+
+MButton* MButton::createButtonWithFrameName(const std::string& normalFrame, const std::string& touchFrame,
+                                            Callback callback, float scaleNormal, float scaleTouch, int priority) {
+    return createButtonWithFrameName(normalFrame, touchFrame, std::move(callback), scaleNormal, scaleNormal,
+                                     scaleTouch, scaleTouch, priority);
+}
+
+MButton* MButton::createButtonWithFrameName(const std::string& normalFrame, const std::string& touchFrame,
+                                            Callback callback, float scaleNormalX, float scaleNormalY,
+                                            float scaleTouchX, float scaleTouchY, int priority) {
+    Sprite* picture = Sprite::createWithSpriteFrameName(normalFrame);
+    if (!picture) return nullptr;
+    auto* button = new MButton();
+    button->normalFrameName = normalFrame;
+    button->touchFrameName = touchFrame;
+    button->scaleNormalX = scaleNormalX;
+    button->scaleNormalY = scaleNormalY;
+    button->scaleTouchX = scaleTouchX;
+    button->scaleTouchY = scaleTouchY;
+    button->init();
+    button->setPriority(priority);
+    button->buttonSprite = picture;
+    picture->setScale(scaleNormalX, scaleNormalY);
+    button->addChild(picture);
+    return createdIfInitialised(button, button->initWithCallback(std::move(callback)));
+}
+
+MButton* MButton::create(const std::string& fileName, Callback callback, int priority) {
+    Sprite* picture = Sprite::create(fileName);
+    if (!picture) return nullptr;
+    auto* button = new MButton();
+    button->init();
+    button->setPriority(priority);
+    button->buttonSprite = picture;
+    button->addChild(picture);
+    return createdIfInitialised(button, button->initWithCallback(std::move(callback)));
+}
+
+MButton::~MButton() { removeListener(); }
+
+bool MButton::initWithCallback(Callback newCallback) {
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    const Size frame = buttonSprite->getContentSize();
+    buttonSize = Size(frame.width * scaleNormalX, frame.height * scaleNormalY);
+    callback = std::move(newCallback);
+    selectedState = false;
+    enabled = true;
+    return true;
+}
+
+void MButton::setPriority(int newPriority) {
+    priority = newPriority;
+    removeListener();
+    touchListener = EventListenerTouchOneByOne::create();
+    touchListener->setSwallowTouches(true);
+    touchListener->onTouchBegan = [this](Touch* touch) { return onTouchBegan(touch); };
+    touchListener->onTouchEnded = [this](Touch* touch) { onTouchEnded(touch); };
+    Director::getInstance().getEventDispatcher().addEventListenerWithFixedPriority(touchListener.get(), priority);
+}
+
+void MButton::removeListener() {
+    if (!touchListener) return;
+    Director::getInstance().getEventDispatcher().removeEventListener(touchListener.get());
+    touchListener.reset();
+}
+
+void MButton::onEnter() {
+    Node::onEnter();
+    setPriority(priority);
+}
+
+void MButton::onExit() {
+    removeListener();
+    unscheduleAllCallbacks();
+    stopAllActions();
+    Node::onExit();
+}
+
+void MButton::activate() {
+    if (enabled && callback) callback(this);
+}
+
+Rect MButton::rect() const {
+    return Rect(-buttonSize.width * 0.5f, -buttonSize.height * 0.5f, buttonSize.width, buttonSize.height);
+}
+
+bool MButton::isTouchInside(const Touch* touch) const {
+    return rect().containsPoint(convertToNodeSpace(touch->getLocation()));
+}
+
+bool MButton::onTouchBegan(Touch* touch) {
+    if (!isTouchInside(touch)) return false;
+    selectedState = true;
+    if (!touchFrameName.empty()) buttonSprite->setSpriteFrame(touchFrameName);
+    buttonSprite->setScale(scaleTouchX, scaleTouchY);
+    return true;
+}
+
+void MButton::onTouchEnded(Touch* touch) {
+    showRestingPicture();
+    if (!isTouchInside(touch)) return;
+    selectedState = false;
+    activate();
+}
+
+void MButton::showRestingPicture() {
+    if (!normalFrameName.empty()) buttonSprite->setSpriteFrame(normalFrameName);
+    buttonSprite->setScale(scaleNormalX, scaleNormalY);
+}
+
+void MButton::setFileImageTouch(const std::string& normalFrame, const std::string& touchFrame) {
+    normalFrameName = normalFrame;
+    touchFrameName = touchFrame;
+    buttonSprite->setSpriteFrame(normalFrame);
+}
+
+void MButton::setLabel(TextLabel* label, float scaleX, float scaleY) {
+    const Size frame = buttonSprite->getContentSize();
+    label->setPosition(frame.width / 2, frame.height / 2);
+    label->setScale(scaleX, scaleY);
+    buttonSprite->addChild(label);
+}
+
+void MButton::setScaleNormal(float scale) {
+    scaleNormalX = scale;
+    scaleNormalY = scale;
+}
+
+void MButton::setScaleTouch(float scale) {
+    scaleTouchX = scale;
+    scaleTouchY = scale;
+}
+
+void MButton::setOpacity(unsigned char opacity) { buttonSprite->setOpacity(opacity); }
+
+void MButton::setButtonGlobalZOder(float z) { buttonSprite->setGlobalZOrder(z); }

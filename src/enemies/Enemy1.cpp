@@ -1,0 +1,11 @@
+#include "src/enemies/Enemy1.h"
+
+namespace {
+
+constexpr int kType = 0;
+
+}  // namespace
+
+Enemy1* Enemy1::create() { return createOfType(new Enemy1(), kType); }
+
+void Enemy1::initEntity() { initOrdinaryEnemy(); }

@@ -1,0 +1,11 @@
+#include "src/enemies/Enemy14.h"
+
+namespace {
+
+constexpr int kType = 13;
+
+}  // namespace
+
+Enemy14* Enemy14::create() { return createOfType(new Enemy14(), kType); }
+
+void Enemy14::initEntity() { initOrdinaryEnemy(); }

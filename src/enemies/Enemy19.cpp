@@ -1,0 +1,11 @@
+#include "src/enemies/Enemy19.h"
+
+namespace {
+
+constexpr int kType = 18;
+
+}  // namespace
+
+Enemy19* Enemy19::create() { return createOfType(new Enemy19(), kType); }
+
+void Enemy19::initEntity() { initOrdinaryEnemy(); }

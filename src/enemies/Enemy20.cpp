@@ -1,0 +1,11 @@
+#include "src/enemies/Enemy20.h"
+
+namespace {
+
+constexpr int kType = 19;
+
+}  // namespace
+
+Enemy20* Enemy20::create() { return createOfType(new Enemy20(), kType); }
+
+void Enemy20::initEntity() { initOrdinaryEnemy(); }

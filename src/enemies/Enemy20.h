@@ -1,0 +1,13 @@
+#pragma once
+
+#include "src/enemies/BaseEnemy.h"
+
+// Enemy20, type 19: hunts the player within 200 units through breakable tiles, eating bombs.
+class Enemy20 : public BaseEnemy {
+public:
+    static Enemy20* create();
+    void initEntity() override;
+
+private:
+    Enemy20() = default;
+};

@@ -1,0 +1,11 @@
+#include "src/enemies/Enemy3.h"
+
+namespace {
+
+constexpr int kType = 2;
+
+}  // namespace
+
+Enemy3* Enemy3::create() { return createOfType(new Enemy3(), kType); }
+
+void Enemy3::initEntity() { initOrdinaryEnemy(); }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "src/enemies/BaseEnemy.h"
+
+// Enemy6, type 5: hunts the player along the shortest path within 120 units.
+class Enemy6 : public BaseEnemy {
+public:
+    static Enemy6* create();
+    void initEntity() override;
+
+private:
+    Enemy6() = default;
+};

@@ -1,0 +1,11 @@
+#include "src/enemies/Enemy8.h"
+
+namespace {
+
+constexpr int kType = 7;
+
+}  // namespace
+
+Enemy8* Enemy8::create() { return createOfType(new Enemy8(), kType); }
+
+void Enemy8::initEntity() { initOrdinaryEnemy(); }

@@ -1,0 +1,11 @@
+#include "src/enemies/Enemy9.h"
+
+namespace {
+
+constexpr int kType = 8;
+
+}  // namespace
+
+Enemy9* Enemy9::create() { return createOfType(new Enemy9(), kType); }
+
+void Enemy9::initEntity() { initOrdinaryEnemy(); }

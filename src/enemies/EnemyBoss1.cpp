@@ -1,0 +1,11 @@
+#include "src/enemies/EnemyBoss1.h"
+
+namespace {
+
+constexpr int kType = 20;
+
+}  // namespace
+
+EnemyBoss1* EnemyBoss1::create() { return createOfType(new EnemyBoss1(), kType); }
+
+void EnemyBoss1::initEntity() { initBoss(); }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "src/enemies/EnemyBaseBullet.h"
+
+// The bullet of EnemyBoss1.
+class EnemyBoss1_Bullet : public EnemyBaseBullet {
+public:
+    static EnemyBoss1_Bullet* create();
+    void initEntity() override;
+
+private:
+    EnemyBoss1_Bullet() = default;
+};

@@ -1,0 +1,11 @@
+#include "src/enemies/EnemyBoss5.h"
+
+namespace {
+
+constexpr int kType = 24;
+
+}  // namespace
+
+EnemyBoss5* EnemyBoss5::create() { return createOfType(new EnemyBoss5(), kType); }
+
+void EnemyBoss5::initEntity() { initBoss(); }

@@ -1,0 +1,71 @@
+#include "src/frontend/GameAssetLoader.h"
+
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/audio/AudioEngine.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kOrdinaryEnemyKinds = 20;
+constexpr int kBossKinds = 5;
+
+std::vector<std::string> makeFirstStepSheets() {
+    std::vector<std::string> sheets = {"BomberPlayer.plist", "Bomb.plist", "DoorAndRip.plist", "Explossion.plist"};
+    for (int kind = 1; kind <= kOrdinaryEnemyKinds; ++kind) sheets.push_back("Enemy" + std::to_string(kind) + ".plist");
+    return sheets;
+}
+
+std::vector<std::string> makeSecondStepSheets() {
+    std::vector<std::string> sheets;
+    for (int boss = 1; boss <= kBossKinds; ++boss) {
+        const std::string name = "EnemyBoss" + std::to_string(boss);
+        sheets.push_back(name + ".plist");
+        sheets.push_back(name + "_Bullet.plist");
+    }
+    for (const char* sheet : {"EnemyDying.plist", "GameUI.plist", "Layout_BgTile.plist", "Layout_Tile.plist",
+                              "PlayerPowerUp.plist", "GameStore.plist"}) {
+        sheets.push_back(sheet);
+    }
+    return sheets;
+}
+
+}  // namespace
+
+const std::vector<std::string>& GameAssetLoader::firstStepSheets() {
+    static const std::vector<std::string> sheets = makeFirstStepSheets();
+    return sheets;
+}
+
+const std::vector<std::string>& GameAssetLoader::secondStepSheets() {
+    static const std::vector<std::string> sheets = makeSecondStepSheets();
+    return sheets;
+}
+
+const std::vector<std::string>& GameAssetLoader::preloadedEffects() {
+    static const std::vector<std::string> effects = {"Audio/put_boom.wav", "Audio/bomb_explode.wav",
+                                                     "Audio/eat_item.wav", "Audio/move.wav", "Audio/click.wav"};
+    return effects;
+}
+
+std::vector<std::string> GameAssetLoader::loadSheets(const std::vector<std::string>& sheets) {
+    std::vector<std::string> failed;
+    for (const std::string& sheet : sheets) {
+        if (!SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet)) failed.push_back(sheet);
+    }
+    return failed;
+}
+
+std::vector<std::string> GameAssetLoader::loadFirstStep() { return loadSheets(firstStepSheets()); }
+
+std::vector<std::string> GameAssetLoader::loadSecondStep() {
+    std::vector<std::string> failed = loadSheets(secondStepSheets());
+    for (const std::string& effect : preloadedEffects()) AudioEngine::getInstance().preloadEffect(effect);
+    return failed;
+}
+
+std::vector<std::string> GameAssetLoader::loadEverything() {
+    std::vector<std::string> failed = loadFirstStep();
+    for (const std::string& sheet : loadSecondStep()) failed.push_back(sheet);
+    return failed;
+}

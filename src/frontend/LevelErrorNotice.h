@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Scene.h"
+
+// Said instead of a level that cannot be built: what is wrong with its
+// files. The back key or a tap leaves it.
+class LevelErrorNotice {
+public:
+    static engine::Scene* scene(const std::string& message);
+};

@@ -1,0 +1,570 @@
+#include "src/level/GameScene.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/scene/Director.h"
+#include "engine/store/KeyValueStore.h"
+#include "src/board/Environment.h"
+#include "src/bombs/Bomb.h"
+#include "src/controls/MButton.h"
+#include "src/enemies/BaseEnemy.h"
+#include "src/enemies/EnemyFactory.h"
+#include "src/frontend/PopupGame.h"
+#include "src/level/LevelFileReader.h"
+#include "src/level/RandomSeed.h"
+#include "src/levelrules/LevelKeys.h"
+#include "src/player/BomberPlayer.h"
+#include "src/player/PlayerPowerUp.h"
+#include "src/services/CallBackNativeAd.h"
+#include "src/services/SavedKeys.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kTile = GameUtility::kTileSize;
+constexpr int kRows = kBoardRowCount;
+constexpr int kAdditionTile = 21;
+
+constexpr float kBackgroundZ = -2;
+constexpr float kFloorZ = 0;
+constexpr float kDoorZ = 0;
+constexpr float kHudZ = 80;
+constexpr float kHudContentZ = 81;
+constexpr float kControlZ = 99;
+constexpr int kBackKeyPriority = -20;
+
+// Random enemies keep this far from the player's start.
+constexpr float kEnemyStartDistance = 160;
+// A boss keeps up to this many free cells each way around it.
+constexpr int kBossFreeReach = 2;
+// The camera shows at most this much beyond either end of the used board.
+constexpr float kCameraMargin = 180;
+
+constexpr const char* kFont = "fonts/HoboStd.ttf";
+constexpr float kHudFontSize = 48;
+constexpr float kHudHeight = 30;
+constexpr float kHudY = 465;
+constexpr int kPauseButtonPriority = -2000;
+
+constexpr const char* kLevelMusic = "Audio/bg_music_main.mp3";
+constexpr const char* kFootsteps = "Audio/move.wav";
+constexpr float kShieldSeconds = 15;
+constexpr const char* kShieldTimer = "PlayerShieldActivate";
+
+// A sprite of the frame, or a sprite without a picture when the frame is not
+// loaded: a missing decoration never stops a level.
+Sprite* frameSprite(const char* frame) {
+    Sprite* sprite = Sprite::createWithSpriteFrameName(frame);
+    return sprite ? sprite : Sprite::create();
+}
+
+std::string clockText(int seconds) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%i:%02i", seconds / 60, seconds % 60);
+    return text;
+}
+
+bool contains(const std::vector<Environment*>& tiles, const Environment* tile) {
+    return std::find(tiles.begin(), tiles.end(), tile) != tiles.end();
+}
+
+void addOnce(std::vector<Environment*>& tiles, Environment* tile) {
+    if (!contains(tiles, tile)) tiles.push_back(tile);
+}
+
+}  // namespace
+
+GameScene* GameScene::instance = nullptr;
+bool GameScene::isPlayGame = false;
+int GameScene::mGameLevelIndex = 1;
+std::string GameScene::buildError;
+
+// ---- the level layer's life ----
+
+Scene* GameScene::createScene() {
+    Scene* scene = Scene::create();
+    if (!instance) instance = createGameScene();
+    if (!instance->initScene()) return nullptr;
+    scene->addChild(instance);
+    instance->scheduleUpdate();
+    isPlayGame = true;
+    return scene;
+}
+
+GameScene* GameScene::getInstance() {
+    if (!instance) instance = createGameScene();
+    return instance;
+}
+
+GameScene* GameScene::createGameScene() {
+    auto* layer = new GameScene();
+    return createdIfInitialised(layer, layer->init());
+}
+
+void GameScene::clearInstance() {
+    instance = nullptr;
+    isPlayGame = false;
+}
+
+void GameScene::setGameLevel(int level) {
+    mGameLevelIndex = level;
+    SavedKeys::writeAndFlush(SavedKeys::GAME_CURRENT_LEVEL, level);
+}
+
+GameScene::~GameScene() {
+    instance = nullptr;
+    isPlayGame = false;
+    if (levelBuilt) resetPlayerPropertyAndSaveGoldEarn();
+    cameraFollow.reset();
+    gameUtility.reset();
+    collidedTiles.clear();
+}
+
+void GameScene::failBuild(const std::string& reason) {
+    buildError = "level " + std::to_string(mGameLevelIndex) + ": " + reason;
+}
+
+bool GameScene::initScene() {
+    RandomSeed::seedLevel();
+    boardLayer = Node::create();
+    addChild(boardLayer);
+    gameUtility = GameUtility::getInstance();
+    loadPlayerProperty();
+    if (!initLayoutAndEnemy()) return false;
+    initGameLabel();
+    initButton();
+    if (!initBomberPlayer()) return false;
+    initCameraFollow();
+    AudioEngine::getInstance().playBackgroundMusic(kLevelMusic, true);
+    CallBackNativeAd::getInstance()->loadAdFullScreen();
+    CallBackNativeAd::getInstance()->hideAdBanner();
+    levelBuilt = true;
+    return true;
+}
+
+// ---- saved quantities ----
+
+void GameScene::loadPlayerProperty() {
+    goldQuantity = KeyValueStore::getInstance().getIntegerForKey(SavedKeys::GOLD_QUANTITY);
+    bombQuantity = SavedKeys::readAtLeastBase(SavedKeys::BOMB_QUANTITY);
+    powerQuantity = SavedKeys::readAtLeastBase(SavedKeys::POWER_QUANTITY);
+    speedQuantity = SavedKeys::readAtLeastBase(SavedKeys::SPEED_QUANTITY);
+    lifeQuantity = SavedKeys::readAtLeastBase(SavedKeys::LIFE_QUANTITY);
+    timeLeft = SavedKeys::readAtLeastBase(SavedKeys::TIME_QUANTITY);
+    armorEnable = SavedKeys::readFlag(SavedKeys::ARMOR_ENABLE);
+    kickBombEnable = SavedKeys::readFlag(SavedKeys::KICK_BOMB_ENABLE);
+    controlBombEnable = SavedKeys::readFlag(SavedKeys::CONTROL_BOMB_ENABLE);
+}
+
+void GameScene::resetPlayerPropertyAndSaveGoldEarn() {
+    KeyValueStore& store = KeyValueStore::getInstance();
+    for (const char* key : SavedKeys::PURCHASE_KEYS) store.setIntegerForKey(key, 0);
+    store.setIntegerForKey(SavedKeys::GOLD_QUANTITY, goldQuantity);
+    store.flush();
+}
+
+// ---- building the board ----
+
+bool GameScene::initLayoutAndEnemy() {
+    const int area = levelrules::LevelKeys::areaOfLevel(mGameLevelIndex);
+    const std::string background = "Images/BgArea" + std::to_string(area) + ".jpg";
+    if (Sprite* picture = Sprite::create(background)) {
+        picture->setScale(Director::kDesignWidth / picture->getContentSize().width,
+                          Director::kDesignHeight / picture->getContentSize().height);
+        picture->setAnchorPoint(Vec2(0, 0));
+        picture->setPosition(0, 0);
+        picture->setGlobalZOrder(kBackgroundZ);
+        addChild(picture);
+    }
+    return initGameLevelProperty();
+}
+
+bool GameScene::initGameLevelProperty() {
+    levelrules::LevelValues values;
+    levelrules::TileLayout layout;
+    std::string error;
+    if (!LevelFileReader::read(mGameLevelIndex, values, layout, error)) {
+        failBuild(error);
+        return false;
+    }
+    levelColumns = values.levelColumns;
+    std::array<int, 9> itemCounts{};
+    std::copy(values.powerUpCounts.begin(), values.powerUpCounts.end(), itemCounts.begin());
+    itemCounts.back() = values.goldCount;
+
+    initBackGroundTile(values.floorTypeA, values.floorTypeB);
+    initFixedPosTile(layout);
+    initExitDoor();
+    initBomberPlayerPos(values.startCode);
+    if (!initEnemy(values)) return false;
+    initRandomTile(values.randomTileCount, values.randomTileType);
+    initPlayerPowerUp(itemCounts);
+    return true;
+}
+
+void GameScene::addTileToBoard(Environment* tile, float globalZOrder) {
+    tile->setAnchorPoint(Vec2(0.5f, 0));
+    const float frameWidth = tile->getContentSize().width;
+    if (frameWidth > 0) tile->setEnvironmentSize(kTile / frameWidth);
+    tile->setGlobalZOrder(globalZOrder);
+    boardLayer->addChild(tile);
+}
+
+void GameScene::initBackGroundTile(int typeA, int typeB) {
+    const PositionTable& positions = gameUtility->getTilePosArr();
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < levelColumns; ++column) {
+            const int type = ((column ^ row) % 2 == 0) ? typeA : typeB;
+            addTileToBoard(Environment::create(type, Vec2(column, row), positions), kFloorZ);
+        }
+    }
+}
+
+void GameScene::initFixedPosTile(const levelrules::TileLayout& layout) {
+    const PositionTable& positions = gameUtility->getTilePosArr();
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kBoardColumnCount; ++column) {
+            const int type = layout.type({column, row});
+            Environment* tile = Environment::create(type, Vec2(column, row), positions);
+            const int z = type == kAdditionTile ? 0 : gameUtility->getTitleGlobalZOderByRowIndex(row);
+            addTileToBoard(tile, static_cast<float>(z));
+            tileGrid[column][row] = tile;
+        }
+    }
+}
+
+void GameScene::initExitDoor() {
+    const int column = levelColumns - 2;
+    int row = std::rand() % kRows;
+    while (tileGrid[column][row]->getEnvironmentType() != ENV_EMPTY) row = std::rand() % kRows;
+    exitDoor = frameSprite("door_off.png");
+    const float width = exitDoor->getContentSize().width;
+    if (width > 0) exitDoor->setScale(kTile / width);
+    const Vec2 centre = gameUtility->getBomberPlayerPosArr()[column][row];
+    exitDoor->setPosition(centre);
+    exitDoor->setGlobalZOrder(kDoorZ);
+    boardLayer->addChild(exitDoor);
+    exitDoorRect = Rect(centre.x - kTile / 2, centre.y - kTile / 2, kTile, kTile);
+}
+
+void GameScene::initBomberPlayerPos(int code) {
+    playerStartPos = gameUtility->getBomberPlayerPosArr()[code / 100][code % 100];
+}
+
+bool GameScene::initEnemy(const levelrules::LevelValues& values) {
+    for (int slot = 0; slot < levelrules::LevelKeys::kEnemySlotCount; ++slot) {
+        const levelrules::EnemySlot& enemySlot = values.slots[slot];
+        if (!enemySlot.placesEnemies()) continue;
+        for (int i = 0; i < enemySlot.quantity; ++i) {
+            BaseEnemy* enemy = EnemyFactory::createEnemy(enemySlot.kind);
+            if (!enemy) {
+                failBuild(levelrules::LevelKeys::enemyType(slot + 1) + ": the pictures of enemy kind " +
+                          std::to_string(enemySlot.kind) + " are not loaded");
+                return false;
+            }
+            Vec2 position;
+            if (enemySlot.hasRandomCells()) {
+                position = getPosForEnemy();
+            } else {
+                const levelrules::Cell cell = enemySlot.cell();
+                position = gameUtility->getBomberPlayerPosArr()[cell.column][cell.row];
+                Environment* tile = tileGrid[cell.column][cell.row];
+                if (tile->getEnvironmentType() != ENV_EMPTY) tile->setEnvironmenType(ENV_EMPTY);
+            }
+            enemy->setPosition(position);
+            enemy->setMaxHealth(enemySlot.health);
+            enemy->setHealthRemaining(enemySlot.health);
+            enemy->updateLivesQuantity();
+            enemy->starting();
+            enemy->updateGlobalZOder();
+            boardLayer->addChild(enemy);
+            enemies.push_back(enemy);
+        }
+    }
+    return true;
+}
+
+Vec2 GameScene::getPosForEnemy() {
+    const PositionTable& centres = gameUtility->getBomberPlayerPosArr();
+    while (true) {
+        const int column = std::rand() % levelColumns;
+        const int row = std::rand() % kRows;
+        const Vec2& centre = centres[column][row];
+        if (centre.distance(playerStartPos) >= kEnemyStartDistance &&
+            tileGrid[column][row]->getEnvironmentType() == ENV_EMPTY) {
+            return centre;
+        }
+    }
+}
+
+void GameScene::initRandomTile(int count, int type) {
+    std::vector<Environment*> candidates = getAvailableEmptyTitleArray();
+    const int placed = std::min(count, static_cast<int>(candidates.size()));
+    for (int n = 0; n < placed; ++n) {
+        const int i = std::rand() % static_cast<int>(candidates.size());
+        candidates[i]->setEnvironmenType(type);
+        candidates.erase(candidates.begin() + i);
+    }
+}
+
+std::vector<Environment*> GameScene::getAvailableEmptyTitleArray() {
+    std::vector<Environment*> collected;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < levelColumns; ++column) {
+            if (tileGrid[column][row]->getEnvironmentType() == ENV_EMPTY) collected.push_back(tileGrid[column][row]);
+        }
+    }
+    std::vector<Environment*> excluded = {getUsedEmptyTitlePosByDoor()};
+    for (Environment* tile : getUsedEmptyTitleByEnemy()) excluded.push_back(tile);
+    for (Environment* tile : getUsedEmptyTitleByPlayer()) excluded.push_back(tile);
+    collected.erase(std::remove_if(collected.begin(), collected.end(),
+                                   [&excluded](const Environment* tile) { return contains(excluded, tile); }),
+                    collected.end());
+    return collected;
+}
+
+Environment* GameScene::tileAt(const Vec2& position) const {
+    return tileGrid[static_cast<int>(position.x / kTile)][static_cast<int>(position.y / kTile)];
+}
+
+Environment* GameScene::getUsedEmptyTitlePosByDoor() { return tileAt(exitDoor->getPosition()); }
+
+std::vector<Environment*> GameScene::getUsedEmptyTitleByEnemy() {
+    std::vector<Environment*> kept;
+    for (const BaseEnemy* enemy : enemies) {
+        Environment* own = tileAt(enemy->getPosition());
+        addOnce(kept, own);
+        const int column = static_cast<int>(own->getIndexInBoard().x);
+        const int row = static_cast<int>(own->getIndexInBoard().y);
+        const int type = enemy->getEnemyType();
+        if (type < BaseEnemy::kBossTypeFirst || type > BaseEnemy::kBossTypeLast) continue;
+        // Up to two free cells each way, stopping at the first that is not
+        // empty and never past the used board.
+        const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        for (const auto& step : steps) {
+            for (int reach = 1; reach <= kBossFreeReach; ++reach) {
+                const int c = column + step[0] * reach;
+                const int r = row + step[1] * reach;
+                if (c < 0 || c > levelColumns - 1 || r < 0 || r > kRows - 1) break;
+                if (tileGrid[c][r]->getEnvironmentType() != ENV_EMPTY) break;
+                addOnce(kept, tileGrid[c][r]);
+            }
+        }
+    }
+    return kept;
+}
+
+std::vector<Environment*> GameScene::getUsedEmptyTitleByPlayer() {
+    Environment* start = tileAt(playerStartPos);
+    const int column = static_cast<int>(start->getIndexInBoard().x);
+    const int row = static_cast<int>(start->getIndexInBoard().y);
+    std::vector<Environment*> kept = {start};
+    const int neighbours[4][2] = {{column - 1, row}, {column + 1, row}, {column, row - 1}, {column, row + 1}};
+    for (const auto& cell : neighbours) {
+        Environment* tile = tileGrid[cell[0]][cell[1]];
+        if (tile->getEnvironmentType() == ENV_EMPTY) kept.push_back(tile);
+    }
+    return kept;
+}
+
+void GameScene::initPlayerPowerUp(const std::array<int, 9>& counts) {
+    std::vector<Environment*> candidates;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < levelColumns; ++column) {
+            if (tileGrid[column][row]->getExplosiveStatus()) candidates.push_back(tileGrid[column][row]);
+        }
+    }
+    if (candidates.empty()) return;
+    placePowerUp(PU_KEY, candidates);
+    // The typed items in type order; those that find no tile left are left out.
+    for (int type = PU_ARMOR; type <= PU_TIME; ++type) {
+        for (int n = 0; n < counts[type] && !candidates.empty(); ++n) {
+            placePowerUp(static_cast<PowerUpType>(type), candidates);
+        }
+    }
+    for (int n = 0; n < counts[8] && !candidates.empty(); ++n) placePowerUp(PU_GOLD, candidates);
+}
+
+void GameScene::placePowerUp(PowerUpType type, std::vector<Environment*>& candidates) {
+    const int i = std::rand() % static_cast<int>(candidates.size());
+    const Vec2 cell = candidates[i]->getIndexInBoard();
+    const int column = static_cast<int>(cell.x);
+    const int row = static_cast<int>(cell.y);
+    PlayerPowerUp* item = PlayerPowerUp::create(type);
+    item->setIndexInBoard(cell);
+    item->setPosition(gameUtility->getBomberPlayerPosArr()[column][row]);
+    // Behind the tile of its row, which hides it until a blast breaks the tile.
+    item->setGlobalZOrder(static_cast<float>(gameUtility->getTitleGlobalZOderByRowIndex(row) - 1));
+    boardLayer->addChild(item);
+    powerUps.push_back(item);
+    candidates.erase(candidates.begin() + i);
+}
+
+// ---- status bar, controls, player and camera ----
+
+void GameScene::initGameLabel() {
+    hudBar = frameSprite("game_label_bg.png");
+    const Size bar = hudBar->getContentSize();
+    if (bar.height > 0) hudBar->setScale(kHudHeight / bar.height);
+    hudBar->setAnchorPoint(Vec2(0, 0.5f));
+    hudBar->setPosition((Director::kDesignWidth - bar.width * hudBar->getScale()) / 2, kHudY);
+    hudBar->setGlobalZOrder(kHudZ);
+    addChild(hudBar);
+
+    const Vec2 left(0, 0.5f);
+    addLabelToBar(livesLabel, lifeQuantity, left, 0.058f);
+    addLabelToBar(bombLabel, bombQuantity, left, 0.189f);
+    addLabelToBar(powerLabel, powerQuantity, left, 0.315f);
+    addLabelToBar(speedLabel, speedQuantity, left, 0.445f);
+    addLabelToBar(timeLabel, timeLeft, Vec2(0.5f, 0.5f), 0.94f);
+    timeLabel->setString(clockText(timeLeft));
+
+    addIconToBar(keyIcon, "pu_key_label.png", 0.578f);
+    addIconToBar(controlIcon, controlBombEnable ? "power_up_control.png" : "pu_control_label.png", 0.648f);
+    addIconToBar(kickIcon, kickBombEnable ? "power_up_kick.png" : "pu_kick_label.png", 0.719f);
+    addIconToBar(armorIcon, armorEnable ? "power_up_armor.png" : "pu_armor_label.png", 0.789f);
+}
+
+void GameScene::addLabelToBar(TextLabel*& label, int value, const Vec2& anchor, float x) {
+    const Size bar = hudBar->getContentSize();
+    label = TextLabel::createWithTTF(std::to_string(value), kFont, kHudFontSize);
+    label->setColor(Color3B{0, 0, 0});
+    label->setAnchorPoint(anchor);
+    label->setPosition(x * bar.width, bar.height / 2 - 7);
+    label->setGlobalZOrder(kHudContentZ);
+    hudBar->addChild(label);
+}
+
+void GameScene::addIconToBar(Sprite*& icon, const char* frame, float x) {
+    const Size bar = hudBar->getContentSize();
+    icon = frameSprite(frame);
+    const float height = icon->getContentSize().height;
+    if (height > 0) icon->setScale(bar.height / height);
+    icon->setAnchorPoint(Vec2(0.5f, 0.5f));
+    icon->setPosition(x * bar.width, 0.5f * bar.height);
+    icon->setGlobalZOrder(kHudContentZ);
+    hudBar->addChild(icon);
+}
+
+void GameScene::initButton() {
+    pauseButton = MButton::createButtonWithFrameName(
+        "PauseButton.png", "PauseButton.png", [this](Ref*) { handlePauseGame(); }, 0.5f, 0.5f, 0.6f, 0.6f,
+        kPauseButtonPriority);
+    if (!pauseButton) return;
+    pauseButton->setAnchorPoint(Vec2(0.5f, 0.5f));
+    pauseButton->setPosition(760, 450);
+    pauseButton->setButtonGlobalZOder(kControlZ);
+    addChild(pauseButton);
+}
+
+bool GameScene::initBomberPlayer() {
+    bomberPlayer = BomberPlayer::create();
+    if (!bomberPlayer) {
+        failBuild("the player's picture Player_Down_1.png is not loaded");
+        return false;
+    }
+    bomberPlayer->setPosition(playerStartPos);
+    bomberPlayer->updateGlobalZOder();
+    boardLayer->addChild(bomberPlayer);
+    bomberPlayer->setCanKickBomb(kickBombEnable);
+    bomberPlayer->setBomberPlayerSpeedByStep(speedQuantity);
+    if (armorEnable) {
+        shieldTime = 0;
+        bomberPlayer->activateShield();
+        schedule([this](float dt) { PlayerShieldActivate(dt); }, 1.0f, kShieldTimer);
+    }
+    return true;
+}
+
+void GameScene::initCameraFollow() {
+    const Rect world(-kCameraMargin, 0, levelColumns * kTile + 2 * kCameraMargin, Director::kDesignHeight);
+    cameraFollow = Follow::create(bomberPlayer, world);
+    boardLayer->runAction(cameraFollow.get());
+}
+
+void GameScene::PlayerShieldActivate(float dt) {
+    shieldTime += dt;
+    if (shieldTime < kShieldSeconds) return;
+    armorEnable = false;
+    shieldTime = 0;
+    bomberPlayer->deactivateShield();
+    unschedule(kShieldTimer);
+    armorIcon->setSpriteFrame("pu_armor_label.png");
+}
+
+// ---- play ----
+
+void GameScene::addElement(Node* node) { boardLayer->addChild(node); }
+
+void GameScene::update(float dt) {
+    if (gameStopped) return;
+    playerMoveSoundRun();
+    moveEnemy(dt, tileGrid, bomberPlayer);
+}
+
+void GameScene::playerMoveSoundRun() {
+    AudioEngine& audio = AudioEngine::getInstance();
+    if (!bomberPlayer->getPlayerRunningStatus()) {
+        audio.stopEffect(moveSoundId);
+        moveSoundPlaying = false;
+        return;
+    }
+    if (moveSoundPlaying) return;
+    moveSoundId = audio.playEffect(kFootsteps, true, 1, 0, 1);
+    moveSoundPlaying = true;
+}
+
+void GameScene::moveEnemy(float dt, TileGrid& board, BomberPlayer* player) {
+    for (BaseEnemy* enemy : enemies) {
+        enemy->enemyMove(dt, board, player);
+        enemy->updateGlobalZOder();
+    }
+}
+
+void GameScene::handlePauseGame() {
+    if (gameStopped) return;
+    gameStopped = true;
+    pause();
+    PopupGame* popup = PopupGame::create(POPUP_PAUSE);
+    popup->setPosition(0, 0);
+    addChild(popup);
+    AudioEngine::getInstance().pauseAllEffects();
+    for (BaseEnemy* enemy : enemies) enemy->pause();
+    for (Bomb* bomb : gameUtility->getBombPool()) bomb->pause();
+}
+
+void GameScene::handleUnpauseGame() {
+    gameStopped = false;
+    AudioEngine::getInstance().resumeAllEffects();
+    resume();
+    bomberPlayer->pauseBomberPlayer();
+    for (Bomb* bomb : gameUtility->getBombPool()) bomb->resume();
+    for (BaseEnemy* enemy : enemies) enemy->resume();
+}
+
+void GameScene::onKeyReleased(KeyCode key) {
+    if (key != KeyCode::Back) return;
+    auto* popup = dynamic_cast<PopupGame*>(getChildByTag(POPUP_TAG));
+    if (!popup) {
+        handlePauseGame();
+        return;
+    }
+    if (popup->isFinishedShow() && isPlayGame) popup->hidePopupGame();
+}
+
+void GameScene::onEnter() {
+    Layer::onEnter();
+    keyboardListener = EventListenerKeyboard::create();
+    keyboardListener->onKeyReleased = [this](KeyCode key) { onKeyReleased(key); };
+    Director::getInstance().getEventDispatcher().addEventListenerWithFixedPriority(keyboardListener.get(),
+                                                                                   kBackKeyPriority);
+}
+
+void GameScene::onExit() {
+    Director::getInstance().getEventDispatcher().removeEventListener(keyboardListener.get());
+    Layer::onExit();
+}

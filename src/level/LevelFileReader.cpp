@@ -1,0 +1,41 @@
+#include "src/level/LevelFileReader.h"
+
+#include <vector>
+
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/PropertyList.h"
+#include "src/levelrules/LayoutRules.h"
+#include "src/levelrules/LevelKeys.h"
+#include "src/levelrules/LevelRules.h"
+
+using namespace levelrules;
+
+bool LevelFileReader::read(int level, LevelValues& values, TileLayout& layout, std::string& error) {
+    const std::string levelPath = LevelKeys::levelPath(level);
+    engine::ValueMap levelMap;
+    if (!readPropertyFile(levelPath, levelMap, error)) return false;
+    values = LevelValues::fromValueMap(levelMap);
+    const std::string layoutPath = LevelKeys::layoutPath(values.layoutNumber);
+    engine::ValueMap layoutMap;
+    if (!readPropertyFile(layoutPath, layoutMap, error)) return false;
+    layout = TileLayout::fromValueMap(layoutMap);
+
+    std::vector<Violation> violations = LayoutRules::check(layout);
+    if (violations.empty()) violations = LevelRules::check(values, layout);
+    if (violations.empty()) return true;
+    const Violation& first = violations.front();
+    const std::string& file = first.file == Violation::File::Layout ? layoutPath : levelPath;
+    error = file + ": " + first.key + ": " + ruleName(first.rule) + ": " + first.text;
+    return false;
+}
+
+bool LevelFileReader::readPropertyFile(const std::string& name, engine::ValueMap& out, std::string& error) {
+    std::string text;
+    std::string reason;
+    if (engine::FileUtils::getInstance().getContents(name, text, reason) &&
+        engine::PropertyList::readString(text, out, reason)) {
+        return true;
+    }
+    error = name + ": " + ruleName(Rule::UnreadableFile) + ": " + reason;
+    return false;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Value.h"
+#include "src/levelrules/LevelValues.h"
+#include "src/levelrules/TileLayout.h"
+
+// Reads a level's property file and its fixed-tile layout file and holds
+// them to the rules the level builder relies on, so that a level that breaks
+// one is refused before anything is built.
+class LevelFileReader {
+public:
+    // False, with `error` naming the file and the first broken rule, when
+    // either file cannot be read or the level breaks a rule.
+    static bool read(int level, levelrules::LevelValues& values, levelrules::TileLayout& layout, std::string& error);
+
+private:
+    static bool readPropertyFile(const std::string& name, engine::ValueMap& out, std::string& error);
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/actions/Action.h"
+#include "engine/core/RefPtr.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/TextLabel.h"
+#include "src/board/MoveDirection.h"
+
+// The character the player steers: its picture and walk animations, its
+// speed, the shield, the lives indicator over its head and the rectangles the
+// rest of the game tests it with. The level scene moves it on the grid.
+class BomberPlayer : public engine::Sprite {
+public:
+    // Nothing when the first picture "Player_Down_1.png" is not loaded.
+    static BomberPlayer* create();
+    void initEntity();
+    void initRemainLivesIndicator();
+    void initAnimationPlayer();
+    void initShield();
+
+    // Unless dead: the walk freezes on its frame and the player stands.
+    void pauseBomberPlayer();
+    void resumeBomberPlayer();
+    void stopBomberPlayer();
+
+    // The draw order of the row the player stands in, for it and its shield.
+    void updateGlobalZOder();
+    // Step 1 walks 120 units a second, each step above it 10 more.
+    void setBomberPlayerSpeedByStep(int step);
+    void activateShield();
+    void deactivateShield();
+    // A square of a third of a tile around the position: what blasts,
+    // enemies and bullets are tested against.
+    engine::Rect getSmallBomberPlayerRect() const;
+
+    engine::Sprite* getShieldSprite() const { return shieldSprite; }
+
+    virtual bool getPlayerDeadStatus() const { return playerDeadStatus; }
+    virtual void setPlayerDeadStatus(bool dead) { playerDeadStatus = dead; }
+    virtual bool getPlayerTemporatyDeathStatus() const { return playerTemporatyDeathStatus; }
+    virtual void setPlayerTemporatyDeathStatus(bool hit) { playerTemporatyDeathStatus = hit; }
+    virtual bool getPlayerRunningStatus() const { return playerRunningStatus; }
+    virtual void setPlayerRunningStatus(bool running) { playerRunningStatus = running; }
+    virtual bool getCanKickBomb() const { return canKickBomb; }
+    virtual void setCanKickBomb(bool canKick) { canKickBomb = canKick; }
+    virtual moveDirection getActualDirection() const { return actualDirection; }
+    virtual void setActualDirection(moveDirection direction) { actualDirection = direction; }
+    virtual float getBomberPlayerSpeed() const { return bomberPlayerSpeed; }
+    virtual void setBomberPlayerSpeed(float speed) { bomberPlayerSpeed = speed; }
+    virtual engine::Sprite* getRemainLiveIndicator() const { return remainLiveIndicator; }
+    virtual engine::TextLabel* getRemainLiveLabel() const { return remainLiveLabel; }
+
+protected:
+    BomberPlayer() = default;
+
+private:
+    bool playerDeadStatus = false;
+    bool playerTemporatyDeathStatus = false;
+    bool playerRunningStatus = false;
+    bool canKickBomb = false;
+    moveDirection actualDirection = DIR_NONE;
+    float bomberPlayerSpeed = 120;
+    engine::Sprite* remainLiveIndicator = nullptr;
+    engine::TextLabel* remainLiveLabel = nullptr;
+    engine::Sprite* shieldSprite = nullptr;
+    engine::RefPtr<engine::Action> walkSideAnimation;
+    engine::RefPtr<engine::Action> walkUpAnimation;
+    engine::RefPtr<engine::Action> walkDownAnimation;
+    engine::Size playerSize{40, 40};
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+// The requests the game makes of the app's platform part (advertisements,
+// the leaderboard, the rating dialog, quitting), one method each. Requests
+// are fire-and-forget over the message bridge. A process-wide singleton.
+class CallBackNativeAd {
+public:
+    static CallBackNativeAd* getInstance();
+
+    void loginLeaderBoard();
+    void rateGame();
+    // Submits the highest unlocked level.
+    void topScore();
+    void exitGame();
+    void loadAdBanner();
+    void loadAdBannerNow();
+    void loadAdFullScreen();
+    void loadRewardedVideoAd();
+    void showAdBanner();
+    void showAdFullScreen();
+    void showAdFullScreenWithNoCallBack();
+    void showRewardedVideoAd();
+    void hideAdBanner();
+
+private:
+    CallBackNativeAd() = default;
+
+    static void send(const std::string& name);
+
+    static CallBackNativeAd* mInstance;
+};

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "src/board/Environment.h"
+#include "src/board/GameUtility.h"
+#include "src/bombs/Bomb.h"
+#include "src/bombs/ExplosionPool.h"
+#include "src/enemies/EnemyBaseBullet.h"
+#include "tests/game/LevelTestBed.h"
+
+namespace gametest {
+namespace {
+
+using engine::Rect;
+using engine::Vec2;
+
+class Board : public LevelTestBed {
+protected:
+    GameScene* buildRoom() {
+        LevelFixture fixture = levelFromDrawing(kOpenRoom);
+        fixture.values.randomTileCount = 3;
+        return buildFixture(fixture);
+    }
+
+    // Anchor points of tiles, as GameUtility tabulates them.
+    static PositionTable tileAnchors() {
+        PositionTable table{};
+        for (int column = 0; column < kBoardColumnCount; ++column) {
+            for (int row = 0; row < kBoardRowCount; ++row) table[column][row] = Vec2(40 * column + 20, 40 * row);
+        }
+        return table;
+    }
+};
+
+TEST_F(Board, TablesGiveTileCentresAnchorsAndRowOrders) {
+    GameUtility* utility = buildRoom()->getGameUtility();
+    EXPECT_EQ(utility->getBomberPlayerPosArr()[0][0], Vec2(20, 20));
+    EXPECT_EQ(utility->getTilePosArr()[0][0], Vec2(20, 0));
+    EXPECT_EQ(utility->getBomberPlayerPosArr()[49][10], Vec2(1980, 420));
+    EXPECT_EQ(utility->getTitleGlobalZOderByRowIndex(0), 22);
+    EXPECT_EQ(utility->getTitleGlobalZOderByRowIndex(10), 2);
+    EXPECT_EQ(utility->getTitleSize(), 40);
+    EXPECT_EQ(utility->getBombCount(), 10);
+    ASSERT_NE(utility->getExplosionPool(), nullptr);
+    EXPECT_EQ(utility->getExplosionPool()->getParent(), GameScene::getInstance()->getBoardLayer());
+}
+
+TEST_F(Board, ALaidBombMarksItsTileUntilTheMarkIsCleared) {
+    GameUtility* utility = buildRoom()->getGameUtility();
+    Bomb* bomb = utility->getBomb();
+    ASSERT_FALSE(bomb->isVisible());
+    EXPECT_EQ(bomb->getPosition(), Vec2(-2000, -2000));
+
+    utility->activateBombPosByIndex(bomb, 3, 2);
+    EXPECT_TRUE(utility->isPosBombAlreadyUsedByIndex(3, 2));
+    EXPECT_FALSE(utility->isPosBombAlreadyUsedByIndex(2, 3));
+    EXPECT_TRUE(bomb->isVisible());
+    EXPECT_EQ(bomb->getPosition(), Vec2(140, 100));
+    EXPECT_EQ(bomb->getIndexPos(), Vec2(3, 2));
+    EXPECT_EQ(bomb->getBombGlobalZOder(), 18);
+    EXPECT_FALSE(bomb->getAlreadyExploded());
+    EXPECT_EQ(bomb->getBombRect(), Rect(120, 80, 40, 40));
+
+    utility->setPosBombAlreadyUsedByIndex(3, 2, false);
+    EXPECT_FALSE(utility->isPosBombAlreadyUsedByIndex(3, 2));
+    EXPECT_FALSE(utility->isPosBombAlreadyUsedByIndex(-1, 2)) << "off the board nothing is marked";
+    EXPECT_FALSE(utility->isPosBombAlreadyUsedByIndex(50, 11));
+}
+
+TEST_F(Board, TheBombPoolReusesHiddenBombsAndGrowsOnlyWhenAllAreInUse) {
+    GameUtility* utility = buildRoom()->getGameUtility();
+    std::vector<Bomb*> laid;
+    for (int i = 0; i < 12; ++i) {
+        Bomb* bomb = utility->getBomb();
+        utility->activateBombPosByIndex(bomb, 1 + i % 7, 1 + i / 7);
+        laid.push_back(bomb);
+    }
+    EXPECT_EQ(utility->getBombCount(), 12);
+    EXPECT_EQ(laid[10], utility->getBombPool()[10]);
+    EXPECT_EQ(laid[11]->getParent(), GameScene::getInstance()->getBoardLayer());
+
+    laid[4]->setVisible(false);
+    EXPECT_EQ(utility->getBomb(), laid[4]) << "the first hidden bomb comes back";
+    EXPECT_EQ(utility->getBombCount(), 12);
+}
+
+TEST_F(Board, TheSingletonDiesWithItsLevelAndTheNextLevelStartsAfresh) {
+    GameUtility* first = buildRoom()->getGameUtility();
+    for (int i = 0; i < 12; ++i) first->activateBombPosByIndex(first->getBomb(), 1 + i % 7, 1 + i / 7);
+    ASSERT_EQ(GameUtility::peekInstance(), first);
+
+    leaveLevel();
+    EXPECT_EQ(GameUtility::peekInstance(), nullptr);
+    EXPECT_FALSE(GameScene::isGamePlaying());
+
+    GameUtility* second = buildRoom()->getGameUtility();
+    EXPECT_EQ(GameUtility::peekInstance(), second);
+    EXPECT_EQ(second->getBombCount(), 10);
+    EXPECT_FALSE(second->isPosBombAlreadyUsedByIndex(1, 1));
+}
+
+TEST_F(Board, TwoBossesOfOneKindLeaveTenOfTheirBulletsInThePool) {
+    LevelFixture fixture = levelFromDrawing(kOpenRoom);
+    fixture.values.randomTileCount = 3;
+    fixture.values.slots[0] = {20, 2, 2, 0};
+    fixture.values.slots[1] = {24, 2, 1, 0};
+    GameScene* level = buildFixture(fixture);
+    ASSERT_NE(level, nullptr);
+    GameUtility* utility = level->getGameUtility();
+    EXPECT_EQ(utility->getBossBulletCount(1), 10);
+    EXPECT_EQ(utility->getBossBulletCount(5), 5);
+    EXPECT_EQ(utility->getBossBulletCount(3), 0);
+    for (const EnemyBaseBullet* bullet : utility->getBossBulletPool(1)) EXPECT_FALSE(bullet->isVisible());
+}
+
+// What a tile is made of, type by type, when it is created.
+struct TileKind {
+    int type;
+    const char* frame;  // nullptr: no picture
+    bool explosive;
+    int throughCode;
+    bool explosionThrough;
+    bool premultiplied;
+};
+
+const TileKind kTileKinds[] = {
+    {0, "empty.png", false, 0, true, false},          {1, "floor_1.png", false, 0, false, true},
+    {10, "floor_10.png", false, 0, false, true},      {11, "tile_1.png", false, 0, false, false},
+    {15, "tile_5.png", false, 0, false, false},       {16, "breaking_1.png", true, 1, false, false},
+    {20, "breaking_5.png", true, 1, false, false},    {21, "addition_tile_1.png", false, 2, true, false},
+    {22, "addition_tile_2.png", false, 0, false, false}, {26, "addition_tile_6.png", false, 0, false, false},
+    {27, nullptr, false, 0, false, false},            {-1, nullptr, false, 0, false, false},
+};
+
+TEST_F(Board, EveryTileTypeGetsItsPictureAndFlags) {
+    const PositionTable anchors = tileAnchors();
+    for (const TileKind& kind : kTileKinds) {
+        engine::RefPtr<Environment> tile = Environment::create(kind.type, Vec2(3, 2), anchors);
+        const engine::SpriteFrame* frame =
+            kind.frame ? engine::SpriteFrameCache::getInstance().getSpriteFrameByName(kind.frame) : nullptr;
+        EXPECT_EQ(tile->getSpriteFrame(), frame) << kind.type;
+        EXPECT_EQ(tile->getEnvironmentType(), kind.type);
+        EXPECT_EQ(tile->getExplosiveStatus(), kind.explosive) << kind.type;
+        EXPECT_EQ(tile->getEnableThroughCode(), kind.throughCode) << kind.type;
+        EXPECT_EQ(tile->getExplossionThroughEnableStatus(), kind.explosionThrough) << kind.type;
+        EXPECT_EQ(tile->isBlendPremultiplied(), kind.premultiplied) << kind.type;
+        EXPECT_EQ(tile->getTileExplosionAnimation() != nullptr, kind.explosive) << kind.type;
+        EXPECT_EQ(tile->getPosition(), Vec2(140, 80));
+        EXPECT_EQ(tile->getIndexInBoard(), Vec2(3, 2));
+    }
+}
+
+TEST_F(Board, ChangingATypeSwapsPictureAndFlagsAndBuildsTheBreakOnce) {
+    const PositionTable anchors = tileAnchors();
+    engine::RefPtr<Environment> tile = Environment::create(ENV_EMPTY, Vec2(3, 2), anchors);
+    tile->setAnchorPoint(Vec2(0.5f, 0));
+    tile->setEnvironmentSize(0.5f);
+
+    tile->setEnvironmenType(17);
+    EXPECT_TRUE(tile->getExplosiveStatus());
+    EXPECT_EQ(tile->getEnableThroughCode(), Environment::THROUGH_BREAKING);
+    EXPECT_FALSE(tile->getExplossionThroughEnableStatus());
+    engine::Animate* breaking = tile->getTileExplosionAnimation();
+    ASSERT_NE(breaking, nullptr);
+    tile->setEnvironmenType(19);
+    EXPECT_EQ(tile->getTileExplosionAnimation(), breaking) << "built once";
+
+    // Floor and unknown types change only the number.
+    const engine::SpriteFrame* crate = tile->getSpriteFrame();
+    for (int type : {5, 40}) {
+        tile->setEnvironmenType(type);
+        EXPECT_EQ(tile->getEnvironmentType(), type);
+        EXPECT_EQ(tile->getSpriteFrame(), crate);
+        EXPECT_TRUE(tile->getExplosiveStatus());
+    }
+
+    tile->setEnvironmenType(21);
+    EXPECT_TRUE(tile->getExplossionThroughEnableStatus()) << "blasts pass the low tile";
+    EXPECT_EQ(tile->getEnableThroughCode(), Environment::THROUGH_ADDITION);
+    EXPECT_EQ(tile->getPosition(), Vec2(140, 80));
+    EXPECT_EQ(tile->getScaleX(), 0.5f);
+}
+
+TEST_F(Board, ATilesHitSquareIsItsCellWhateverTheHeightOfItsPicture) {
+    engine::RefPtr<Environment> wall = Environment::create(11, Vec2(3, 2), tileAnchors());
+    wall->setAnchorPoint(Vec2(0.5f, 0));
+    wall->setEnvironmentSize(40 / wall->getContentSize().width);
+    ASSERT_GT(wall->getEnvironmentSize().height, 40) << "the wall picture reaches into the row above";
+    EXPECT_EQ(wall->getEnvRect(), Rect(120, 80, 40, 40));
+}
+
+TEST_F(Board, ABrokenTileStaysInTheWayUntilItsAnimationEnds) {
+    engine::Scene* scene = engine::Scene::create();
+    Environment* crate = Environment::create(16, Vec2(3, 2), tileAnchors());
+    scene->addChild(crate);
+    engine::Director::getInstance().runWithScene(scene);
+    step();
+
+    crate->tileExplode();
+    step(44);
+    EXPECT_EQ(crate->getEnvironmentType(), 16) << "0.73 s in, still breaking";
+    EXPECT_TRUE(crate->getExplosiveStatus());
+    step(1);
+    EXPECT_EQ(crate->getEnvironmentType(), ENV_EMPTY) << "0.75 s: the cell is free";
+    EXPECT_FALSE(crate->getExplosiveStatus());
+    EXPECT_TRUE(crate->getExplossionThroughEnableStatus());
+    EXPECT_EQ(crate->getSpriteFrame(), engine::SpriteFrameCache::getInstance().getSpriteFrameByName("empty.png"));
+}
+
+}  // namespace
+}  // namespace gametest

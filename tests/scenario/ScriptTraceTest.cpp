@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/scenario/SimProcess.h"
+
+namespace scenariotest {
+namespace {
+
+using nlohmann::json;
+
+const std::string kScripts = std::string(BLASTMAZE_TEST_DATA_DIR) + "/game/scripts";
+
+std::string stateAt(const std::vector<json>& lines, int frame) {
+    for (const json& line : snapshots(lines)) {
+        if (line["frame"] == frame) return line["state"];
+    }
+    return "no snapshot";
+}
+
+TEST(SimScript, TheBackKeyAndPauseFollowTheLevelsRules) {
+    const SimResult run = runSim({"--level", "3", "--seed", "1", "--frames", "130", "--script",
+                                  kScripts + "/pause-and-back.txt", "--trace", "-"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<json> lines = run.lines();
+    EXPECT_EQ(stateAt(lines, 9), "playing");
+    EXPECT_EQ(stateAt(lines, 10), "paused");
+    EXPECT_EQ(stateAt(lines, 79), "paused") << "the second back key came while the popup popped in";
+    EXPECT_EQ(stateAt(lines, 90), "paused") << "popping out takes 0.2 s";
+    EXPECT_EQ(stateAt(lines, 91), "playing");
+    EXPECT_EQ(stateAt(lines, 120), "paused");
+
+    const std::vector<json> popups = eventsNamed(lines, "popup");
+    // Open, close, one open for two pause requests, and the close when the
+    // run ends and the level goes.
+    ASSERT_EQ(popups.size(), 4u);
+    EXPECT_EQ(popups[0], (json{{"frame", 10}, {"event", "popup"}, {"type", "pause"}, {"open", true}}));
+    EXPECT_EQ(popups[1]["frame"], 91);
+    EXPECT_EQ(popups[1]["open"], false);
+    EXPECT_EQ(popups[2]["frame"], 120);
+    EXPECT_EQ(popups[3]["frame"], 130);
+    const std::vector<json> sounds = eventsNamed(lines, "sound");
+    ASSERT_EQ(sounds.size(), 3u);
+    EXPECT_EQ(sounds[0]["call"], "pauseAllEffects");
+    EXPECT_EQ(sounds[1]["call"], "resumeAllEffects");
+}
+
+TEST(SimScript, StoredValuesSetTheLevelAndEveryChangeIsTraced) {
+    const std::string script = (std::filesystem::temp_directory_path() / "blastmaze-set-script.txt").string();
+    std::ofstream(script) << "5 set gold_quantity 9  # a comment after a command\n\n3 set control_method 1\n";
+    const SimResult run = runSim({"--level", "1", "--seed", "2", "--set", "armor_enable=1", "--set",
+                                  "bomb_quantity=4", "--frames", "6", "--trace-every", "3", "--script", script,
+                                  "--trace", "-"});
+    std::filesystem::remove(script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<json> lines = run.lines();
+
+    const std::vector<json> shots = snapshots(lines);
+    ASSERT_EQ(shots.size(), 3u) << "frames 0, 3 and 6";
+    EXPECT_EQ(shots[0]["hud"]["armor"], true);
+    EXPECT_EQ(shots[0]["hud"]["bombs"], 4);
+    EXPECT_EQ(shots[2]["frame"], 6);
+
+    std::vector<std::string> writes;
+    for (const json& write : eventsNamed(lines, "store_write")) {
+        writes.push_back(std::to_string(write["frame"].get<int>()) + " " + write["key"].get<std::string>() + "=" +
+                         std::to_string(write["value"].get<int>()));
+    }
+    // Leaving the level spends the purchases and saves the level's own gold
+    // count, read when it was built, over what was set meanwhile.
+    const std::vector<std::string> expected = {"0 bomb_quantity=4", "0 armor_enable=1", "3 control_method=1",
+                                               "5 gold_quantity=9", "6 gold_quantity=0", "6 bomb_quantity=0",
+                                               "6 armor_enable=0"};
+    EXPECT_EQ(writes, expected);
+}
+
+TEST(SimScript, TheBuildIsTracedBeforeTheFirstFrame) {
+    const SimResult run = runSim({"--level", "1", "--seed", "2", "--trace", "-"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<json> lines = run.lines();
+    ASSERT_FALSE(lines.empty());
+    const std::vector<json> music = eventsNamed(lines, "music");
+    ASSERT_EQ(music.size(), 1u);
+    EXPECT_EQ(music[0]["args"], (json{"Audio/bg_music_main.mp3", true}));
+    const std::vector<json> requests = eventsNamed(lines, "bridge_request");
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0]["name"], "loadAdFullScreen");
+    EXPECT_EQ(requests[1]["name"], "hideAdBanner");
+    const json snapshot = snapshots(lines).at(0);
+    EXPECT_EQ(snapshot["frame"], 0);
+    EXPECT_EQ(snapshot["state"], "playing");
+    EXPECT_EQ(snapshot["hud"], (json{{"lives", 2}, {"bombs", 1}, {"power", 1}, {"speed", 1}, {"time", 240},
+                                     {"gold", 0}, {"key", false}, {"armor", false}, {"kick", false},
+                                     {"control", false}}));
+    EXPECT_EQ(snapshot["player"]["dir"], "none");
+    EXPECT_FALSE(snapshot["enemies"].empty());
+}
+
+struct BadRun {
+    std::vector<std::string> arguments;
+    int exitCode;
+    const char* says;
+};
+
+TEST(SimCommandLine, BadArgumentsAndFilesGiveOneLineAndAnExitCode) {
+    const std::string badScript = (std::filesystem::temp_directory_path() / "blastmaze-bad-script.txt").string();
+    std::ofstream(badScript) << "1 pause\n2 dir 90\n";
+    const BadRun runs[] = {
+        {{"--level", "251"}, 2, "--level"},
+        {{"--frames", "-3"}, 2, "--frames"},
+        {{"--seed", "12x"}, 2, "--seed"},
+        {{"--set", "gold_quantity"}, 2, "KEY=INT"},
+        {{"--set", "gold=3"}, 2, "'gold' is not a key"},
+        {{"--bogus"}, 2, "--bogus"},
+        {{"--script", badScript}, 2, "line 2: unknown command 'dir'"},
+        {{"--script", "/no/such/script"}, 2, "/no/such/script"},
+        {{"--trace", "/no/such/folder/trace"}, 2, "cannot write"},
+        {{"--store", "/proc/blastmaze.db"}, 2, "cannot open the store"},
+        {{"--assets", std::filesystem::temp_directory_path().string()}, 1, "cannot load the sprite sheet"},
+    };
+    for (const BadRun& bad : runs) {
+        const SimResult run = runSim(bad.arguments);
+        EXPECT_EQ(run.exitCode, bad.exitCode) << bad.arguments[0] << ": " << run.err;
+        EXPECT_NE(run.err.find(bad.says), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_TRUE(run.out.empty()) << run.out;
+    }
+    std::filesystem::remove(badScript);
+}
+
+}  // namespace
+}  // namespace scenariotest

@@ -1,0 +1,53 @@
+#include "tools/blastmaze-sim/LevelDump.h"
+
+#include "src/board/Environment.h"
+#include "src/enemies/BaseEnemy.h"
+#include "src/level/GameScene.h"
+#include "src/levelrules/LevelKeys.h"
+#include "src/player/PlayerPowerUp.h"
+#include "tools/blastmaze-sim/TraceNames.h"
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+json cellOf(const engine::Vec2& position) {
+    return json::array({static_cast<int>(position.x / GameUtility::kTileSize),
+                        static_cast<int>(position.y / GameUtility::kTileSize)});
+}
+
+}  // namespace
+
+json LevelDump::of(const GameScene& level, int levelNumber) {
+    json tiles = json::array();
+    for (int row = 0; row < kBoardRowCount; ++row) {
+        json types = json::array();
+        for (int column = 0; column < kBoardColumnCount; ++column) {
+            types.push_back(level.getTileGrid()[column][row]->getEnvironmentType());
+        }
+        tiles.push_back(std::move(types));
+    }
+    json enemies = json::array();
+    for (const BaseEnemy* enemy : level.getEnemies()) {
+        const json cell = cellOf(enemy->getPosition());
+        enemies.push_back({{"type", enemy->getEnemyType()}, {"col", cell[0]}, {"row", cell[1]},
+                           {"health", enemy->getHealthRemaining()}});
+    }
+    json items = json::array();
+    for (const PlayerPowerUp* item : level.getPowerUps()) {
+        const engine::Vec2 cell = item->getIndexInBoard();
+        items.push_back({{"type", TraceNames::item(item->getPowerUpType())},
+                         {"col", static_cast<int>(cell.x)},
+                         {"row", static_cast<int>(cell.y)}});
+    }
+    return {
+        {"level", levelNumber},
+        {"area", levelrules::LevelKeys::areaOfLevel(levelNumber)},
+        {"levelColumns", level.getLevelColumns()},
+        {"start", cellOf(level.getPlayerStartPos())},
+        {"door", cellOf(level.getExitDoor()->getPosition())},
+        {"tiles", std::move(tiles)},
+        {"enemies", std::move(enemies)},
+        {"items", std::move(items)},
+    };
+}

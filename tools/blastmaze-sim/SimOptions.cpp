@@ -1,0 +1,76 @@
+#include "tools/blastmaze-sim/SimOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <system_error>
+
+#include "src/services/SavedKeys.h"
+
+namespace {
+
+// "KEY=INT" with a key the game keeps.
+std::string readSet(const std::string& text, SimOptions& options) {
+    const std::size_t equals = text.find('=');
+    const std::string key = text.substr(0, equals);
+    int value = 0;
+    if (equals == std::string::npos || !SimOptionsParser::readWholeNumber(text.substr(equals + 1), value)) {
+        return "--set wants KEY=INT, e.g. gold_quantity=20, not '" + text + "'";
+    }
+    if (!SavedKeys::find(key.c_str())) return "--set: '" + key + "' is not a key the game keeps";
+    options.sets.emplace_back(key, value);
+    return "";
+}
+
+}  // namespace
+
+bool SimOptionsParser::readWholeNumber(const std::string& text, int& value) {
+    const char* end = text.data() + text.size();
+    const auto [stop, failure] = std::from_chars(text.data(), end, value);
+    return failure == std::errc() && stop == end;
+}
+
+SimOptionsParser::Outcome SimOptionsParser::parse(int argc, const char* const* argv, SimOptions& options,
+                                                  std::string& message) {
+    CLI::App app("Builds a Blastmaze level without a window and runs it frame by frame.", "blastmaze-sim");
+    app.add_option("--level", options.level, "Level to build (1-250, default 1)")
+        ->type_name("N")
+        ->check(CLI::Range(SimOptions::kFirstLevel, SimOptions::kLastLevel).description(""));
+    CLI::Option* seed =
+        app.add_option("--seed", options.seed, "Seed of the level's random generator instead of the time")
+            ->type_name("S");
+    app.add_option("--assets", options.assetsDir, "Folder with the game's content")
+        ->type_name("DIR")
+        ->check(CLI::Validator(CLI::ExistingDirectory).description(""));
+    app.add_option("--store", options.storeFile, "Save file to use (default: a fresh temporary one)")
+        ->type_name("FILE");
+    std::vector<std::string> sets;
+    app.add_option("--set", sets, "Store KEY = INT before the level is built")->type_name("KEY=INT");
+    app.add_option("--frames", options.frames, "Steps of 1/60 s to run after the build (0)")
+        ->type_name("N")
+        ->check(CLI::Range(0, SimOptions::kMostFrames).description(""));
+    app.add_option("--script", options.scriptFile, "Commands to apply, one 'FRAME COMMAND [ARGS]' a line")
+        ->type_name("FILE|-");
+    app.add_option("--trace", options.traceFile, "Write the JSON Lines trace here")->type_name("FILE|-");
+    app.add_option("--trace-every", options.traceEvery, "A snapshot after every K-th step (1)")
+        ->type_name("K")
+        ->check(CLI::Range(1, SimOptions::kMostFrames).description(""));
+    app.add_option("--dump-level", options.dumpFile, "Write the built level as JSON here")->type_name("FILE|-");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        message = app.help();
+        return Outcome::ShowHelp;
+    } catch (const CLI::ParseError& error) {
+        const std::string what = error.what();
+        message = what.substr(0, what.find('\n')) + " (see --help)";
+        return Outcome::Error;
+    }
+    options.seedGiven = seed->count() > 0;
+    for (const std::string& set : sets) {
+        message = readSet(set, options);
+        if (!message.empty()) return Outcome::Error;
+    }
+    return Outcome::Run;
+}

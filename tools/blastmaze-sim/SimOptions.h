@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// What blastmaze-sim was asked to do. "-" as a file means standard input
+// (the script) or standard output (the trace and the dump).
+struct SimOptions {
+    static constexpr int kFirstLevel = 1;
+    static constexpr int kLastLevel = 250;
+    static constexpr int kMostFrames = 1000000;
+
+    int level = kFirstLevel;
+    bool seedGiven = false;
+    unsigned int seed = 0;
+    std::string assetsDir;  // empty: the content folder next to the executable
+    std::string storeFile;  // empty: a fresh store in a temporary folder
+    std::vector<std::pair<std::string, int>> sets;
+    int frames = 0;
+    std::string scriptFile;
+    std::string traceFile;
+    int traceEvery = 1;
+    std::string dumpFile;
+};
+
+class SimOptionsParser {
+public:
+    enum class Outcome { Run, ShowHelp, Error };
+
+    // On Error `message` is one line saying what was wrong; on ShowHelp it is
+    // the usage text.
+    static Outcome parse(int argc, const char* const* argv, SimOptions& options, std::string& message);
+    // The whole of `text` as a number that fits 32 bits, sign and all.
+    static bool readWholeNumber(const std::string& text, int& value);
+};

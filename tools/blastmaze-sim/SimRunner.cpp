@@ -1,0 +1,164 @@
+#include "tools/blastmaze-sim/SimRunner.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+
+#include "engine/assets/FileUtils.h"
+#include "engine/bridge/MessageBridge.h"
+#include "engine/core/EventQueue.h"
+#include "engine/core/Log.h"
+#include "engine/input/KeyCode.h"
+#include "engine/scene/Director.h"
+#include "engine/store/KeyValueStore.h"
+#include "src/frontend/GameAssetLoader.h"
+#include "src/level/GameScene.h"
+#include "src/level/RandomSeed.h"
+#include "tools/blastmaze-sim/LevelDump.h"
+#include "tools/blastmaze-sim/SimTrace.h"
+
+using namespace engine;
+
+namespace {
+
+// The engine says at length what the sim then says in one line: a store it
+// cannot open, forty sheets missing from a wrong folder.
+class QuietEngineLog {
+public:
+    QuietEngineLog() : previous_(Log::setSink([](Log::Level, const std::string&) {})) {}
+    ~QuietEngineLog() { Log::setSink(previous_); }
+    QuietEngineLog(const QuietEngineLog&) = delete;
+    QuietEngineLog& operator=(const QuietEngineLog&) = delete;
+
+private:
+    Log::Sink previous_;
+};
+
+}  // namespace
+
+int SimRunner::run(const SimOptions& options, std::ostream& errors) {
+    SimRunner runner(options, errors);
+    return runner.execute();
+}
+
+SimRunner::~SimRunner() {
+    // The level scene dies here, giving back its gold and purchases.
+    Director::getInstance().reset();
+    backend_.reset();
+    MessageBridge::getInstance().setPlatformPart(nullptr);
+    KeyValueStore::getInstance().close();
+    RandomSeed::useClock();
+    if (temporaryFolder_.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(temporaryFolder_, ignored);
+}
+
+bool SimRunner::complain(const std::string& message) {
+    errors_ << message << "\n";
+    return false;
+}
+
+int SimRunner::execute() {
+    if (!readScript() || !openOutputs() || !openStore()) return kExitBadInput;
+    Director::getInstance().reset();
+    backend_ = std::make_unique<HeadlessBackend>();
+    MessageBridge::getInstance().setPlatformPart(&platform_);
+    if (!loadContent()) return kExitCannotRun;
+
+    SimTrace trace(trace_, backend_->getAudio(), platform_);
+    trace.startWatching();
+    for (const auto& [key, value] : options_.sets) KeyValueStore::getInstance().setIntegerForKey(key, value);
+    KeyValueStore::getInstance().flush();
+    if (!buildLevel()) return kExitCannotRun;
+    if (dump_) *dump_ << LevelDump::of(*GameScene::getInstance(), options_.level).dump() << "\n";
+    trace.writeEvents(0);
+    trace.writeSnapshot(0);
+
+    std::size_t next = 0;
+    for (int frame = 1; frame <= options_.frames; ++frame) {
+        for (; next < script_.size() && script_[next].frame == frame; ++next) apply(script_[next]);
+        Director::getInstance().step(Director::kFixedStep);
+        trace.writeEvents(frame);
+        if (frame % options_.traceEvery == 0) trace.writeSnapshot(frame);
+    }
+    Director::getInstance().reset();
+    trace.writeEvents(options_.frames);
+    return kExitOk;
+}
+
+bool SimRunner::readScript() {
+    if (options_.scriptFile.empty()) return true;
+    std::string text;
+    std::string error;
+    if (!SimScript::readSource(options_.scriptFile, text, error) || !SimScript::parse(text, script_, error)) {
+        return complain("--script " + options_.scriptFile + ": " + error);
+    }
+    // Lines of one frame keep their file order.
+    std::stable_sort(script_.begin(), script_.end(),
+                     [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
+    return true;
+}
+
+std::ostream* SimRunner::openOutput(const std::string& target, std::ofstream& file) {
+    if (target.empty()) return nullptr;
+    if (target == "-") return &std::cout;
+    file.open(target, std::ios::binary | std::ios::trunc);
+    return file ? &file : nullptr;
+}
+
+bool SimRunner::openOutputs() {
+    trace_ = openOutput(options_.traceFile, traceFile_);
+    dump_ = openOutput(options_.dumpFile, dumpFile_);
+    if (!options_.traceFile.empty() && !trace_) return complain("cannot write " + options_.traceFile);
+    if (!options_.dumpFile.empty() && !dump_) return complain("cannot write " + options_.dumpFile);
+    return true;
+}
+
+bool SimRunner::openStore() {
+    std::string path = options_.storeFile;
+    if (path.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "blastmaze-sim-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return complain("cannot make a temporary store");
+        temporaryFolder_ = pattern;
+        path = temporaryFolder_ + "/save.db";
+    }
+    const QuietEngineLog quiet;
+    if (KeyValueStore::getInstance().open(path)) return true;
+    return complain("cannot open the store " + path);
+}
+
+bool SimRunner::loadContent() {
+    if (!options_.assetsDir.empty()) FileUtils::getInstance().setContentRoot(options_.assetsDir);
+    const QuietEngineLog quiet;
+    const std::vector<std::string> failed = GameAssetLoader::loadEverything();
+    if (failed.empty()) return true;
+    return complain("cannot load the sprite sheet " + failed.front() + " from " +
+                    FileUtils::getInstance().getContentRoot() + " (see --assets)");
+}
+
+bool SimRunner::buildLevel() {
+    if (options_.seedGiven) RandomSeed::useFixedSeed(options_.seed);
+    GameScene::mGameLevelIndex = options_.level;
+    Scene* scene = GameScene::createScene();
+    if (!scene) return complain(GameScene::getBuildError());
+    Director::getInstance().runWithScene(scene);
+    return true;
+}
+
+void SimRunner::apply(const ScriptCommand& command) {
+    if (command.name == "back") {
+        backend_->keyPress(KeyCode::Back);
+        backend_->keyRelease(KeyCode::Back);
+    } else if (command.name == "pause") {
+        // As the pause button does it, at the event step of the frame.
+        EventQueue::main().post([] {
+            if (GameScene::hasInstance()) GameScene::getInstance()->handlePauseGame();
+        });
+    } else if (command.name == "set") {
+        KeyValueStore& store = KeyValueStore::getInstance();
+        store.setIntegerForKey(command.arguments[0], std::stoi(command.arguments[1]));
+        store.flush();
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <fstream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/bridge/RecordingPlatformPart.h"
+#include "tools/blastmaze-sim/SimOptions.h"
+#include "tools/blastmaze-sim/SimScript.h"
+
+// One run of blastmaze-sim: it sets up the headless engine, the content and
+// the store, builds the level, writes the dump, then runs the frames with the
+// script's commands and writes the trace.
+class SimRunner {
+public:
+    static constexpr int kExitOk = 0;
+    static constexpr int kExitCannotRun = 1;
+    static constexpr int kExitBadInput = 2;
+
+    // Errors go to `errors` as one line each, without a program name.
+    static int run(const SimOptions& options, std::ostream& errors);
+
+private:
+    SimRunner(const SimOptions& options, std::ostream& errors) : options_(options), errors_(errors) {}
+    ~SimRunner();
+
+    int execute();
+    bool readScript();
+    bool openOutputs();
+    bool openStore();
+    bool loadContent();
+    bool buildLevel();
+    void runFrames();
+    void apply(const ScriptCommand& command);
+    // Writes the message; always false.
+    bool complain(const std::string& message);
+    std::ostream* openOutput(const std::string& target, std::ofstream& file);
+
+    const SimOptions& options_;
+    std::ostream& errors_;
+    std::vector<ScriptCommand> script_;
+    std::ofstream traceFile_;
+    std::ofstream dumpFile_;
+    std::ostream* trace_ = nullptr;
+    std::ostream* dump_ = nullptr;
+    std::string temporaryFolder_;
+    std::unique_ptr<engine::HeadlessBackend> backend_;
+    engine::RecordingPlatformPart platform_;
+};

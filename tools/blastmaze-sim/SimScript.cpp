@@ -1,0 +1,80 @@
+#include "tools/blastmaze-sim/SimScript.h"
+
+#include <iostream>
+#include <sstream>
+
+#include "engine/assets/FileUtils.h"
+#include "src/services/SavedKeys.h"
+#include "tools/blastmaze-sim/SimOptions.h"
+
+namespace {
+
+// A script from standard input is held to the same size as a file.
+constexpr std::size_t kMostScriptBytes = engine::FileUtils::kMaxFileSize;
+
+}  // namespace
+
+bool SimScript::readSource(const std::string& source, std::string& text, std::string& error) {
+    if (source != "-") return engine::FileUtils::readFile(source, text, error);
+    char chunk[65536];
+    text.clear();
+    while (std::cin.read(chunk, sizeof chunk) || std::cin.gcount() > 0) {
+        text.append(chunk, static_cast<std::size_t>(std::cin.gcount()));
+        if (text.size() <= kMostScriptBytes) continue;
+        error = "the script on standard input is too large";
+        return false;
+    }
+    return true;
+}
+
+bool SimScript::parse(const std::string& text, std::vector<ScriptCommand>& out, std::string& error) {
+    std::istringstream lines(text);
+    std::string line;
+    std::vector<ScriptCommand> commands;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        ScriptCommand command;
+        command.line = number;
+        if (!parseLine(line.substr(0, line.find('#')), command, error)) {
+            error = "line " + std::to_string(number) + ": " + error;
+            return false;
+        }
+        if (!command.name.empty()) commands.push_back(std::move(command));
+    }
+    out = std::move(commands);
+    return true;
+}
+
+bool SimScript::parseLine(const std::string& line, ScriptCommand& command, std::string& error) {
+    std::istringstream words(line);
+    std::string frame;
+    if (!(words >> frame)) return true;
+    if (!SimOptionsParser::readWholeNumber(frame, command.frame) || command.frame < 1 || command.frame > SimOptions::kMostFrames) {
+        error = "'" + frame + "' is not a frame number (1 to " + std::to_string(SimOptions::kMostFrames) + ")";
+        return false;
+    }
+    if (!(words >> command.name)) {
+        error = "a frame number without a command";
+        return false;
+    }
+    for (std::string word; words >> word;) command.arguments.push_back(word);
+    return checkArguments(command, error);
+}
+
+bool SimScript::checkArguments(const ScriptCommand& command, std::string& error) {
+    const std::size_t count = command.arguments.size();
+    if (command.name == "pause" || command.name == "back") {
+        if (count == 0) return true;
+        error = command.name + " takes no arguments";
+        return false;
+    }
+    if (command.name == "set") {
+        int value = 0;
+        if (count == 2 && SavedKeys::find(command.arguments[0].c_str()) && SimOptionsParser::readWholeNumber(command.arguments[1], value)) {
+            return true;
+        }
+        error = "set wants a key the game keeps and a whole number";
+        return false;
+    }
+    error = "unknown command '" + command.name + "'";
+    return false;
+}

@@ -1,0 +1,206 @@
+#include "tools/blastmaze-sim/SimTrace.h"
+
+#include "engine/scene/Director.h"
+#include "engine/store/KeyValueStore.h"
+#include "src/bombs/Bomb.h"
+#include "src/enemies/BaseEnemy.h"
+#include "src/frontend/PopupGame.h"
+#include "src/level/GameScene.h"
+#include "src/player/BomberPlayer.h"
+#include "src/player/PlayerPowerUp.h"
+#include "tools/blastmaze-sim/TraceNames.h"
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr double kStepSeconds = engine::Director::kFixedStep;
+
+json toJson(const engine::Value& value) {
+    switch (value.getType()) {
+    case engine::Value::Type::Bool: return value.asBool();
+    case engine::Value::Type::Integer: return value.asInt();
+    case engine::Value::Type::Real: return value.asDouble();
+    case engine::Value::Type::String: return value.asString();
+    case engine::Value::Type::Vector: {
+        json items = json::array();
+        for (const engine::Value& item : value.asValueVector()) items.push_back(toJson(item));
+        return items;
+    }
+    case engine::Value::Type::Map: {
+        json entries = json::object();
+        for (const auto& [key, item] : value.asValueMap()) entries[key] = toJson(item);
+        return entries;
+    }
+    case engine::Value::Type::Null: break;
+    }
+    return nullptr;
+}
+
+int tileOf(float coordinate) { return static_cast<int>(coordinate / GameUtility::kTileSize); }
+
+const char* popupName(typePopupGame type) {
+    switch (type) {
+    case POPUP_PAUSE: return "pause";
+    case POPUP_STORE: return "store";
+    case POPUP_GAME_OVER: return "game_over";
+    case POPUP_GAME_OVER_LIVES: return "game_over_lives";
+    case POPUP_GAME_OVER_TIME: return "game_over_time";
+    case POPUP_EXIT: return "exit";
+    case POPUP_SETTING: return "setting";
+    case POPUP_UPDATE: return "update";
+    }
+    return "unknown";
+}
+
+const PopupGame* openPopup() {
+    if (!GameScene::hasInstance()) return nullptr;
+    return dynamic_cast<const PopupGame*>(GameScene::getInstance()->getChildByTag(POPUP_TAG));
+}
+
+}  // namespace
+
+SimTrace::SimTrace(std::ostream* out, const engine::RecordingAudioEngine& audio,
+                   const engine::RecordingPlatformPart& platform)
+    : out_(out), audio_(audio), platform_(platform) {}
+
+void SimTrace::startWatching() {
+    audioSeen_ = audio_.getCalls().size();
+    requestsSeen_ = platform_.getRequests().size();
+    for (std::size_t i = 0; i < stored_.size(); ++i) {
+        stored_[i] = engine::KeyValueStore::getInstance().getIntegerForKey(SavedKeys::all()[i].name);
+    }
+    popup_ = openPopup();
+    scene_ = engine::Director::getInstance().getRunningScene();
+}
+
+void SimTrace::writeLine(const json& line) {
+    if (out_) *out_ << line.dump() << '\n';
+}
+
+void SimTrace::writeEvents(int frame) {
+    writeSceneEvents(frame);
+    writeAudioEvents(frame);
+    writeBridgeEvents(frame);
+    writeStoreEvents(frame);
+    writePopupEvents(frame);
+}
+
+void SimTrace::writeAudioEvents(int frame) {
+    const std::vector<engine::AudioCall>& calls = audio_.getCalls();
+    for (; audioSeen_ < calls.size(); ++audioSeen_) {
+        const engine::AudioCall& call = calls[audioSeen_];
+        // The footsteps are stopped in every frame the player stands, so the
+        // stop of one effect tells nothing.
+        if (call.name == "stopEffect") continue;
+        const bool music = call.name.find("BackgroundMusic") != std::string::npos;
+        writeLine({{"frame", frame}, {"event", music ? "music" : "sound"}, {"call", call.name},
+                   {"args", toJson(engine::Value(call.arguments))}});
+    }
+}
+
+void SimTrace::writeBridgeEvents(int frame) {
+    const std::vector<engine::PlatformRequest>& requests = platform_.getRequests();
+    for (; requestsSeen_ < requests.size(); ++requestsSeen_) {
+        const engine::PlatformRequest& request = requests[requestsSeen_];
+        writeLine({{"frame", frame}, {"event", "bridge_request"}, {"name", request.name},
+                   {"params", toJson(engine::Value(request.params))}});
+    }
+}
+
+void SimTrace::writeStoreEvents(int frame) {
+    for (std::size_t i = 0; i < stored_.size(); ++i) {
+        const char* key = SavedKeys::all()[i].name;
+        const int value = engine::KeyValueStore::getInstance().getIntegerForKey(key);
+        if (value == stored_[i]) continue;
+        stored_[i] = value;
+        writeLine({{"frame", frame}, {"event", "store_write"}, {"key", key}, {"value", value}});
+    }
+}
+
+void SimTrace::writePopupEvents(int frame) {
+    const PopupGame* popup = openPopup();
+    if (popup == popup_) return;
+    if (popup_) writeLine({{"frame", frame}, {"event", "popup"}, {"type", popupType_}, {"open", false}});
+    popup_ = popup;
+    if (!popup) return;
+    popupType_ = popupName(popup->getPopupType());
+    writeLine({{"frame", frame}, {"event", "popup"}, {"type", popupType_}, {"open", true}});
+}
+
+void SimTrace::writeSceneEvents(int frame) {
+    const engine::Scene* scene = engine::Director::getInstance().getRunningScene();
+    if (scene == scene_) return;
+    scene_ = scene;
+    std::string name = "none";
+    if (scene) name = GameScene::hasInstance() && GameScene::getInstance()->getParent() == scene ? "level" : "other";
+    writeLine({{"frame", frame}, {"event", "scene"}, {"scene", name}});
+}
+
+std::string SimTrace::state() {
+    if (!GameScene::hasInstance()) return "gone";
+    const bool stopped = GameScene::getInstance()->isGameStopped();
+    if (!GameScene::isGamePlaying()) return stopped ? "gameover" : "gone";
+    return stopped ? "paused" : "playing";
+}
+
+void SimTrace::writeSnapshot(int frame) {
+    json line = {{"frame", frame}, {"t", frame * kStepSeconds}, {"state", state()}};
+    if (GameScene::hasInstance() && GameScene::getInstance()->getBomberPlayer()) line.update(levelSnapshot());
+    writeLine(line);
+}
+
+json SimTrace::levelSnapshot() {
+    const GameScene& level = *GameScene::getInstance();
+    const BomberPlayer& player = *level.getBomberPlayer();
+    json bombs = json::array();
+    for (const Bomb* bomb : level.getGameUtility()->getBombPool()) {
+        if (!bomb->isVisible()) continue;
+        bombs.push_back({{"col", static_cast<int>(bomb->getIndexPos().x)},
+                         {"row", static_cast<int>(bomb->getIndexPos().y)},
+                         {"x", bomb->getPositionX()},
+                         {"y", bomb->getPositionY()},
+                         {"priority", bomb->getExplodingPriority()},
+                         {"exploding", bomb->getAlreadyExploded()}});
+    }
+    json enemies = json::array();
+    for (const BaseEnemy* enemy : level.getEnemies()) {
+        enemies.push_back({{"type", enemy->getEnemyType()},
+                           {"x", enemy->getPositionX()},
+                           {"y", enemy->getPositionY()},
+                           {"dir", TraceNames::direction(enemy->getEnemyDirection())},
+                           {"health", enemy->getHealthRemaining()},
+                           {"dead", enemy->getEnemyDeadStatus()}});
+    }
+    json items = json::array();
+    for (const PlayerPowerUp* item : level.getActivePowerUps()) {
+        items.push_back({{"type", TraceNames::item(item->getPowerUpType())},
+                         {"col", static_cast<int>(item->getIndexInBoard().x)},
+                         {"row", static_cast<int>(item->getIndexInBoard().y)}});
+    }
+    return {
+        {"player",
+         {{"x", player.getPositionX()},
+          {"y", player.getPositionY()},
+          {"col", tileOf(player.getPositionX())},
+          {"row", tileOf(player.getPositionY())},
+          {"dir", TraceNames::direction(player.getActualDirection())},
+          {"running", player.getPlayerRunningStatus()},
+          {"dead", player.getPlayerDeadStatus()},
+          {"hit", player.getPlayerTemporatyDeathStatus()}}},
+        {"hud",
+         {{"lives", level.getLifeQuantity()},
+          {"bombs", level.getBombQuantity()},
+          {"power", level.getPowerQuantity()},
+          {"speed", level.getSpeedQuantity()},
+          {"time", level.getTimeLeft()},
+          {"gold", level.getGoldQuantity()},
+          {"key", level.getKeyFound()},
+          {"armor", level.getArmorEnable()},
+          {"kick", level.getKickBombEnable()},
+          {"control", level.getControlBombEnable()}}},
+        {"bombs", std::move(bombs)},
+        {"enemies", std::move(enemies)},
+        {"items", std::move(items)},
+    };
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <ostream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/RecordingAudioEngine.h"
+#include "engine/bridge/RecordingPlatformPart.h"
+#include "src/services/SavedKeys.h"
+
+// The JSON Lines trace of a run: a snapshot of the level after the build and
+// after every K-th step, and a line for every event in between (sounds,
+// music, platform requests, stored values that changed, popups opening and
+// closing, scene changes).
+class SimTrace {
+public:
+    // Nothing is written without a stream.
+    SimTrace(std::ostream* out, const engine::RecordingAudioEngine& audio,
+             const engine::RecordingPlatformPart& platform);
+
+    // What is there now is the starting point the events are told against.
+    void startWatching();
+    void writeEvents(int frame);
+    void writeSnapshot(int frame);
+
+    static std::string state();
+
+private:
+    void writeLine(const nlohmann::ordered_json& line);
+    void writeAudioEvents(int frame);
+    void writeBridgeEvents(int frame);
+    void writeStoreEvents(int frame);
+    void writePopupEvents(int frame);
+    void writeSceneEvents(int frame);
+    static nlohmann::ordered_json levelSnapshot();
+
+    std::ostream* out_;
+    const engine::RecordingAudioEngine& audio_;
+    const engine::RecordingPlatformPart& platform_;
+    std::size_t audioSeen_ = 0;
+    std::size_t requestsSeen_ = 0;
+    std::array<int, SavedKeys::KEY_COUNT> stored_{};
+    const void* popup_ = nullptr;
+    std::string popupType_;
+    const void* scene_ = nullptr;
+};
