@@ -1,10 +1,19 @@
 #include "src/bombs/Bomb.h"
 
+#include <cmath>
 #include <string>
 
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
+#include "engine/audio/AudioEngine.h"
+#include "src/board/Environment.h"
 #include "src/board/FrameAnimation.h"
 #include "src/board/GameUtility.h"
 #include "src/board/ParkingPosition.h"
+#include "src/bombs/ExplosionPool.h"
+#include "src/enemies/BaseEnemy.h"
+#include "src/player/BomberPlayer.h"
 
 using namespace engine;
 
@@ -14,6 +23,18 @@ constexpr const char* kFirstFrame = "bomb_1.png";
 constexpr int kFuseFrames = 3;
 constexpr float kFuseFrameDelay = 0.2f;
 constexpr float kBombSide = 40;
+
+constexpr const char* kExplosionSound = "Audio/bomb_explode.wav";
+// Each of the blast's four frames shows this long; the blast is over after 0.4 s.
+constexpr float kBlastFrameTime = 0.1f;
+// An arm's hit area is 36 units thick, 2 inside each side of its tiles, and
+// stops 2 short of the far edge of its last tile.
+constexpr float kArmHalfThickness = 18;
+// A sliding bomb is stopped by whatever stands within one tile ahead of it,
+// a distance of exactly one tile included.
+constexpr float kBlockingDistance = 40;
+
+int cellOf(float coordinate) { return static_cast<int>(coordinate / GameUtility::kTileSize); }
 
 }  // namespace
 
@@ -65,6 +86,279 @@ void Bomb::setBombGlobalZOder(float z) { bombSprite->setGlobalZOrder(z); }
 int Bomb::getBombGlobalZOder() const { return static_cast<int>(bombSprite->getGlobalZOrder()); }
 
 void Bomb::updateGlobalZOder() {
-    const int row = static_cast<int>(getPositionY() / GameUtility::kTileSize);
+    const int row = cellOf(getPositionY());
     setBombGlobalZOder(static_cast<float>(GameUtility::getInstance()->getTitleGlobalZOderByRowIndex(row)));
+}
+
+void Bomb::updateExplossionGlobalZOder() {
+    const float z = static_cast<float>(getBombGlobalZOder() + 1);
+    for (Node* piece : blastPieces()) {
+        for (int tag = 1; tag <= ExplosionPool::kFrameCount; ++tag) {
+            Node* frame = piece->getChildByTag(tag);
+            if (frame) frame->setGlobalZOrder(z);
+        }
+    }
+}
+
+void Bomb::explodeBombCommand(int maxLength, int left, int right, int up, int down) {
+    explodePropertySetting(maxLength, left, right, up, down);
+    explodeBomb(left, right, up, down);
+}
+
+void Bomb::explodePropertySetting(int maxLength, int left, int right, int up, int down) {
+    const auto cap = [maxLength](int length) { return length < maxLength ? length : maxLength - 1; };
+    horExpTotal = cap(left) + cap(right);
+    verExpTotal = cap(up) + cap(down);
+
+    ExplosionPool* pool = GameUtility::getInstance()->getExplosionPool();
+    const Vec2 centre = tileCentre();
+    centerExp = pool->getCenterNode();
+    centerExp->setPosition(centre);
+
+    const float w = bombSize.width;
+    placeArm(maxLength, left, {Vec2(-w, 0), &ExplosionPool::getLeftNode, &ExplosionPool::getHorNode}, leftExp,
+             leftEnd, horExpArr);
+    placeArm(maxLength, right, {Vec2(w, 0), &ExplosionPool::getRightNode, &ExplosionPool::getHorNode}, rightExp,
+             rightEnd, horExpArr);
+    placeArm(maxLength, up, {Vec2(0, w), &ExplosionPool::getUpNode, &ExplosionPool::getVerNode}, upExp, upEnd,
+             verExpArr);
+    placeArm(maxLength, down, {Vec2(0, -w), &ExplosionPool::getDownNode, &ExplosionPool::getVerNode}, downExp,
+             downEnd, verExpArr);
+}
+
+void Bomb::placeArm(int maxLength, int length, const ArmLayout& layout, Node*& endPiece, bool& ends,
+                    std::vector<Node*>& middles) {
+    if (length < 1) return;
+    ExplosionPool* pool = GameUtility::getInstance()->getExplosionPool();
+    const Vec2 centre = tileCentre();
+    const bool fullLength = length == maxLength;
+    if (fullLength) {
+        ends = true;
+        endPiece = (pool->*layout.takeEnd)();
+        endPiece->setPosition(centre + layout.step * static_cast<float>(maxLength));
+    }
+    const int middleCount = fullLength ? length - 1 : length;
+    for (int i = 1; i <= middleCount; ++i) {
+        Node* piece = (pool->*layout.takeMiddle)();
+        piece->setPosition(centre + layout.step * static_cast<float>(i));
+        middles.push_back(piece);
+    }
+}
+
+Vec2 Bomb::tileCentre() const {
+    const int column = cellOf(getPositionX());
+    const int row = cellOf(getPositionY());
+    // No level lets a bomb off the board; should one be there, its blast
+    // stays where it stands.
+    if (!isCellOnBoard(column, row)) return getPosition();
+    return GameUtility::getInstance()->getBomberPlayerPosArr()[column][row];
+}
+
+void Bomb::explodeBomb(int left, int right, int up, int down) {
+    if (pauseExploding) return;
+    setRect2CheckExploding(left, right, up, down);
+    updateExplossionGlobalZOder();
+    // The steps run on the picture, not on the bomb node: pausing the level
+    // pauses the bomb node (its fuse) but lets a blast under way finish.
+    bombSprite->runAction(Sequence::create({
+        CallFunc::create([this] { bombExplodingStep1(); }),
+        DelayTime::create(kBlastFrameTime),
+        CallFunc::create([this] { bombExplodingStep2(); }),
+        DelayTime::create(kBlastFrameTime),
+        CallFunc::create([this] { bombExplodingStep3(); }),
+        DelayTime::create(kBlastFrameTime),
+        CallFunc::create([this] { bombExplodingStep4(); }),
+        DelayTime::create(kBlastFrameTime),
+        CallFunc::create([this] { finishBombExplosion(); }),
+    }));
+}
+
+void Bomb::setRect2CheckExploding(int left, int right, int up, int down) {
+    const float x = getPositionX();
+    const float y = getPositionY();
+    const float tile = static_cast<float>(GameUtility::kTileSize);
+    const float thickness = 2 * kArmHalfThickness;
+    const float leftReach = tile * static_cast<float>(left) + kArmHalfThickness;
+    const float rightReach = tile * static_cast<float>(right) + kArmHalfThickness;
+    const float upReach = tile * static_cast<float>(up) + kArmHalfThickness;
+    const float downReach = tile * static_cast<float>(down) + kArmHalfThickness;
+    leftExplodingCheckRect = Rect(x - leftReach, y - kArmHalfThickness, leftReach, thickness);
+    rightExplodingCheckRect = Rect(x, y - kArmHalfThickness, rightReach, thickness);
+    upExplodingCheckRect = Rect(x - kArmHalfThickness, y, thickness, upReach);
+    downExplodingCheckRect = Rect(x - kArmHalfThickness, y - downReach, thickness, downReach);
+}
+
+void Bomb::bombExplodingStep1() {
+    AudioEngine::getInstance().playEffect(kExplosionSound, false, 1, 0, 1);
+    bombSprite->setVisible(false);
+    showBlastFrame(1);
+}
+
+void Bomb::bombExplodingStep2() { showBlastFrame(2); }
+
+void Bomb::bombExplodingStep3() { showBlastFrame(3); }
+
+void Bomb::bombExplodingStep4() { showBlastFrame(4); }
+
+void Bomb::finishBombExplosion() {
+    hideBlastFrames();
+    parkIdle();
+    resetExpFlag();
+}
+
+void Bomb::resetBomb() {
+    parkIdle();
+    resetExpFlag();
+}
+
+void Bomb::parkIdle() {
+    stopAllActions();
+    setPosition(kParkingPosition);
+    setVisible(false);
+    alreadyExploded = false;
+    runStatus = false;
+    bombDirection = DIR_NONE;
+    bombSprite->setVisible(true);
+    // This also ends the fuse animation and, after a blast, its own steps.
+    bombSprite->stopAllActions();
+}
+
+std::vector<Node*> Bomb::blastPieces() const {
+    std::vector<Node*> pieces;
+    if (centerExp) pieces.push_back(centerExp);
+    if (leftEnd && leftExp) pieces.push_back(leftExp);
+    if (rightEnd && rightExp) pieces.push_back(rightExp);
+    if (upEnd && upExp) pieces.push_back(upExp);
+    if (downEnd && downExp) pieces.push_back(downExp);
+    if (horExpTotal >= 1) pieces.insert(pieces.end(), horExpArr.begin(), horExpArr.end());
+    if (verExpTotal >= 1) pieces.insert(pieces.end(), verExpArr.begin(), verExpArr.end());
+    return pieces;
+}
+
+void Bomb::showBlastFrame(int frame) {
+    for (Node* piece : blastPieces()) {
+        for (int tag = 1; tag <= frame; ++tag) {
+            Node* sprite = piece->getChildByTag(tag);
+            if (sprite) sprite->setVisible(tag == frame);
+        }
+    }
+}
+
+void Bomb::hideBlastFrames() {
+    for (Node* piece : blastPieces()) {
+        for (int tag = 1; tag <= ExplosionPool::kFrameCount; ++tag) {
+            Node* sprite = piece->getChildByTag(tag);
+            if (sprite) sprite->setVisible(false);
+        }
+    }
+}
+
+void Bomb::resetExpFlag() {
+    // A hidden piece is free in the pool again.
+    for (Node* piece : {centerExp, leftExp, rightExp, upExp, downExp}) {
+        if (piece) piece->setVisible(false);
+    }
+    for (Node* piece : horExpArr) piece->setVisible(false);
+    for (Node* piece : verExpArr) piece->setVisible(false);
+    horExpTotal = 0;
+    verExpTotal = 0;
+    leftEnd = rightEnd = upEnd = downEnd = false;
+    centerExp = leftExp = rightExp = upExp = downExp = nullptr;
+    horExpArr.clear();
+    verExpArr.clear();
+}
+
+void Bomb::bombMoveCommand(moveDirection direction) {
+    runStatus = true;
+    bombDirection = direction;
+}
+
+void Bomb::bombStopMove() {
+    correctBombPos();
+    runStatus = false;
+    bombDirection = DIR_NONE;
+}
+
+void Bomb::correctBombPos() {
+    const Vec2 centre = tileCentre();
+    switch (bombDirection) {
+    case DIR_RIGHT:
+    case DIR_LEFT: setPositionX(centre.x); break;
+    case DIR_UP:
+    case DIR_DOWN: setPositionY(centre.y); break;
+    default: break;
+    }
+}
+
+bool Bomb::slideNeighbour(int& column, int& row) const {
+    column = cellOf(getPositionX());
+    row = cellOf(getPositionY());
+    switch (bombDirection) {
+    case DIR_RIGHT: ++column; return true;
+    case DIR_UP: ++row; return true;
+    case DIR_LEFT: --column; return true;
+    case DIR_DOWN: --row; return true;
+    default: return false;
+    }
+}
+
+bool Bomb::isNeighbourWithinReach(int column, int row) const {
+    const Vec2 centre = GameUtility::getInstance()->getBomberPlayerPosArr()[column][row];
+    float distance = 0;
+    switch (bombDirection) {
+    case DIR_RIGHT: distance = centre.x - getPositionX(); break;
+    case DIR_UP: distance = centre.y - getPositionY(); break;
+    case DIR_LEFT: distance = getPositionX() - centre.x; break;
+    default: distance = getPositionY() - centre.y; break;
+    }
+    return distance <= kBlockingDistance;
+}
+
+bool Bomb::isEnemyCollidedTitle(const TileGrid& board) const {
+    int column = 0;
+    int row = 0;
+    if (!slideNeighbour(column, row)) return false;
+    // Past the edge of the board there is nowhere to slide: the bomb stands.
+    if (!isCellOnBoard(column, row)) return true;
+    const Environment* tile = board[column][row];
+    if (!tile || tile->getExplossionThroughEnableStatus()) return false;
+    return isNeighbourWithinReach(column, row);
+}
+
+bool Bomb::isEnemyCollidedBomb() const {
+    int column = 0;
+    int row = 0;
+    if (!slideNeighbour(column, row)) return false;
+    if (!GameUtility::getInstance()->isPosBombAlreadyUsedByIndex(column, row)) return false;
+    return isNeighbourWithinReach(column, row);
+}
+
+bool Bomb::isEnemyCollidedPlayer(const BomberPlayer* player) const {
+    if (!player) return false;
+    return isWalkerAhead(player->getPosition());
+}
+
+bool Bomb::isEnemyCollidedEnemy(std::vector<BaseEnemy*> enemies) const {
+    for (const BaseEnemy* enemy : enemies) {
+        if (isWalkerAhead(enemy->getPosition())) return true;
+    }
+    return false;
+}
+
+bool Bomb::isWalkerAhead(const Vec2& walker) const {
+    const int bombColumn = cellOf(getPositionX());
+    const int bombRow = cellOf(getPositionY());
+    const int walkerColumn = cellOf(walker.x);
+    const int walkerRow = cellOf(walker.y);
+    if (!isCellOnBoard(walkerColumn, walkerRow)) return false;
+    const Vec2 centre = GameUtility::getInstance()->getBomberPlayerPosArr()[walkerColumn][walkerRow];
+    const bool closeInX = std::fabs(getPositionX() - centre.x) <= kBlockingDistance;
+    const bool closeInY = std::fabs(getPositionY() - centre.y) <= kBlockingDistance;
+    switch (bombDirection) {
+    case DIR_RIGHT: return bombRow == walkerRow && bombColumn <= walkerColumn && closeInX;
+    case DIR_UP: return bombColumn == walkerColumn && bombRow <= walkerRow && closeInY;
+    case DIR_LEFT: return bombRow == walkerRow && bombColumn >= walkerColumn && closeInX;
+    case DIR_DOWN: return bombColumn == walkerColumn && bombRow >= walkerRow && closeInY;
+    default: return false;
+    }
 }

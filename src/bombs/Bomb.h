@@ -1,10 +1,18 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/actions/Action.h"
 #include "engine/core/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "src/board/MoveDirection.h"
+#include "src/board/TileGrid.h"
+
+class BaseEnemy;
+class BomberPlayer;
+class Environment;
+class ExplosionPool;
 
 // One bomb on the board: the flickering fuse picture, the slide after a
 // kick and the cross-shaped blast that follows. Bombs are pooled by
@@ -28,6 +36,45 @@ public:
     int getBombGlobalZOder() const;
     // The draw order of the row the bomb is in now.
     void updateGlobalZOder();
+    // The blast is drawn just above the bomb's own row.
+    void updateExplossionGlobalZOder();
+
+    // maxLength is the bomb's power; the other four are the arm lengths the
+    // scene measured, each from 0 to maxLength.
+    void explodeBombCommand(int maxLength, int left, int right, int up, int down);
+    void explodePropertySetting(int maxLength, int left, int right, int up, int down);
+    void explodeBomb(int left, int right, int up, int down);
+    void setRect2CheckExploding(int left, int right, int up, int down);
+    void setLeftEnd(bool ends) { leftEnd = ends; }
+    void setRightEnd(bool ends) { rightEnd = ends; }
+    void setUpEnd(bool ends) { upEnd = ends; }
+    void setDownEnd(bool ends) { downEnd = ends; }
+    void add2HorExpArr(Node* piece) { horExpArr.push_back(piece); }
+    void add2VerExpArr(Node* piece) { verExpArr.push_back(piece); }
+    void bombExplodingStep1();
+    void bombExplodingStep2();
+    void bombExplodingStep3();
+    void bombExplodingStep4();
+    void finishBombExplosion();
+    // Gives the borrowed blast pieces back to the pool.
+    void resetExpFlag();
+    // Back to idle without a blast (the bomb was eaten).
+    void resetBomb();
+
+    // Kicks: the scene moves a running bomb each frame until one of the
+    // blocking tests holds, then stops it.
+    void bombMoveCommand(moveDirection direction);
+    void bombStopMove();
+    void correctBombPos();
+    bool isEnemyCollidedTitle(const TileGrid& board) const;
+    bool isEnemyCollidedBomb() const;
+    bool isEnemyCollidedPlayer(const BomberPlayer* player) const;
+    bool isEnemyCollidedEnemy(std::vector<BaseEnemy*> enemies) const;
+
+    // The tiles the coming blast breaks; the scene fills and reads it.
+    std::vector<Environment*>& getExplodeTileList() { return explodeTileList; }
+    const std::vector<Node*>& getHorExpArr() const { return horExpArr; }
+    const std::vector<Node*>& getVerExpArr() const { return verExpArr; }
 
     engine::Sprite* getBombSprite() const { return bombSprite; }
 
@@ -73,6 +120,29 @@ protected:
     Bomb() = default;
 
 private:
+    engine::Vec2 tileCentre() const;
+    using PieceTaker = Node* (ExplosionPool::*)();
+    // Where one arm of the blast goes and which pieces it takes.
+    struct ArmLayout {
+        engine::Vec2 step;
+        PieceTaker takeEnd;
+        PieceTaker takeMiddle;
+    };
+    // An arm at full length ends in an end piece `maxLength` tiles away with
+    // middles before it; a shortened arm is middles only, one per tile.
+    void placeArm(int maxLength, int length, const ArmLayout& layout, Node*& endPiece, bool& ends,
+                  std::vector<Node*>& middles);
+    std::vector<Node*> blastPieces() const;
+    // Hides frames 1 to `frame` - 1 of every piece and shows `frame`.
+    void showBlastFrame(int frame);
+    void hideBlastFrames();
+    void parkIdle();
+    // The neighbour tile in the slide direction; false when not sliding.
+    bool slideNeighbour(int& column, int& row) const;
+    // Whether the centre of that neighbour, on the board, is at most one tile ahead.
+    bool isNeighbourWithinReach(int column, int row) const;
+    bool isWalkerAhead(const engine::Vec2& walker) const;
+
     int horExpTotal = 0;
     int verExpTotal = 0;
     // Order among the bombs on the board for remote detonation; 1 is the oldest.
@@ -93,6 +163,13 @@ private:
     engine::Rect downExplodingCheckRect;
     engine::Vec2 indexPos;
     engine::Size bombSize{40, 40};
+    std::vector<Environment*> explodeTileList;
     engine::Sprite* bombSprite = nullptr;
     engine::RefPtr<engine::Action> bombAnimation;
+    std::vector<Node*> horExpArr;
+    std::vector<Node*> verExpArr;
+    bool leftEnd = false;
+    bool rightEnd = false;
+    bool upEnd = false;
+    bool downEnd = false;
 };

@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/core/RefPtr.h"
+#include "src/board/GameUtility.h"
+#include "src/bombs/Bomb.h"
+#include "src/bombs/ExplosionPool.h"
+#include "src/enemies/Enemy1.h"
+#include "src/player/BomberPlayer.h"
+#include "tests/game/LevelTestBed.h"
+
+namespace gametest {
+namespace {
+
+using engine::Node;
+using engine::Rect;
+using engine::Vec2;
+
+constexpr float kFrameTime = 1.0f / 60;
+
+// The open room of columns 1 to 7 and rows 1 to 9 inside walls, with the one
+// crate a level needs for its key out of the way in the top right corner.
+const std::vector<std::string> kRoom = {
+    "#########", "#......+#", "#.......#", "#.......#", "#.......#", "#.......#",
+    "#.......#", "#.......#", "#.......#", "#S......#", "#########",
+};
+
+class BombTest : public LevelTestBed {
+protected:
+    void SetUp() override {
+        LevelTestBed::SetUp();
+        level = buildFixture(levelFromDrawing(kRoom));
+        ASSERT_NE(level, nullptr);
+        utility = level->getGameUtility();
+    }
+
+    Bomb* layBomb(int column, int row) {
+        Bomb* bomb = utility->getBomb();
+        utility->activateBombPosByIndex(bomb, column, row);
+        return bomb;
+    }
+
+    static engine::SpriteFrame* frameNamed(const std::string& name) {
+        return engine::SpriteFrameCache::getInstance().getSpriteFrameByName(name);
+    }
+
+    // Every piece the blast is drawn with, the centre first.
+    static std::vector<Node*> piecesOf(const Bomb* bomb) {
+        std::vector<Node*> pieces;
+        for (Node* piece : {bomb->getCenterExp(), bomb->getLeftExp(), bomb->getRightExp(), bomb->getUpExp(),
+                            bomb->getDownExp()}) {
+            if (piece) pieces.push_back(piece);
+        }
+        for (Node* piece : bomb->getHorExpArr()) pieces.push_back(piece);
+        for (Node* piece : bomb->getVerExpArr()) pieces.push_back(piece);
+        return pieces;
+    }
+
+    // The frame tags of a piece that are showing.
+    static std::vector<int> shownFrames(const Node* piece) {
+        std::vector<int> shown;
+        for (int tag = 1; tag <= ExplosionPool::kFrameCount; ++tag) {
+            if (piece->getChildByTag(tag)->isVisible()) shown.push_back(tag);
+        }
+        return shown;
+    }
+
+    static std::vector<Vec2> positionsOf(const std::vector<Node*>& pieces) {
+        std::vector<Vec2> positions;
+        for (const Node* piece : pieces) positions.push_back(piece->getPosition());
+        return positions;
+    }
+
+    std::size_t explosionSounds() const {
+        std::size_t count = 0;
+        for (const engine::AudioCall& call : backend->getAudio().getCallsNamed("playEffect")) {
+            if (call.arguments.front().asString() == "Audio/bomb_explode.wav") ++count;
+        }
+        return count;
+    }
+
+    GameScene* level = nullptr;
+    GameUtility* utility = nullptr;
+};
+
+TEST_F(BombTest, TheFuseLoopsItsThreeFramesAFifthOfASecondEach) {
+    Bomb* bomb = layBomb(4, 5);
+    const char* expected[] = {"bomb_1.png", "bomb_2.png", "bomb_3.png", "bomb_1.png", "bomb_2.png"};
+    step(6);
+    for (const char* name : expected) {
+        EXPECT_EQ(bomb->getBombSprite()->getSpriteFrame(), frameNamed(name)) << name;
+        step(12);
+    }
+    EXPECT_FLOAT_EQ(bomb->getBombSprite()->getContentSize().width * bomb->getBombSprite()->getScaleX(), 40);
+}
+
+struct ArmCase {
+    int power;
+    int left, right, up, down;
+    std::vector<Vec2> ends;  // left, right, up, down; only the arms that have one
+    std::vector<Vec2> horizontal;
+    std::vector<Vec2> vertical;
+    int horTotal, verTotal;
+};
+
+TEST_F(BombTest, ArmsAtFullLengthEndInAnEndPieceAndShortenedArmsAreMiddlesOnly) {
+    // The bomb stands on cell (4, 5), whose centre is (180, 220).
+    const ArmCase cases[] = {
+        {3, 3, 3, 3, 3, {{60, 220}, {300, 220}, {180, 340}, {180, 100}},
+         {{140, 220}, {100, 220}, {220, 220}, {260, 220}}, {{180, 260}, {180, 300}, {180, 180}, {180, 140}}, 4, 4},
+        {3, 0, 1, 2, 3, {{180, 100}}, {{220, 220}}, {{180, 260}, {180, 300}, {180, 180}, {180, 140}}, 1, 4},
+        {1, 1, 1, 0, 1, {{140, 220}, {220, 220}, {180, 180}}, {}, {}, 0, 0},
+    };
+    for (const ArmCase& arm : cases) {
+        SCOPED_TRACE(::testing::Message() << "power " << arm.power << " arms " << arm.left << arm.right << arm.up
+                                          << arm.down);
+        Bomb* bomb = layBomb(4, 5);
+        bomb->setPositionX(187);  // pieces go to the centre of the bomb's cell, wherever in it the bomb is
+        bomb->explodePropertySetting(arm.power, arm.left, arm.right, arm.up, arm.down);
+
+        ASSERT_NE(bomb->getCenterExp(), nullptr);
+        EXPECT_EQ(bomb->getCenterExp()->getPosition(), Vec2(180, 220));
+        std::vector<Node*> ends;
+        for (Node* end : {bomb->getLeftExp(), bomb->getRightExp(), bomb->getUpExp(), bomb->getDownExp()}) {
+            if (end) ends.push_back(end);
+        }
+        EXPECT_EQ(positionsOf(ends), arm.ends);
+        EXPECT_EQ(positionsOf(bomb->getHorExpArr()), arm.horizontal);
+        EXPECT_EQ(positionsOf(bomb->getVerExpArr()), arm.vertical);
+        EXPECT_EQ(bomb->getHorExpTotal(), arm.horTotal);
+        EXPECT_EQ(bomb->getVerExpTotal(), arm.verTotal);
+        const std::vector<Node*> pieces = piecesOf(bomb);
+        for (const Node* piece : pieces) {
+            EXPECT_TRUE(piece->isVisible()) << "borrowed from the pool";
+            EXPECT_TRUE(shownFrames(piece).empty());
+        }
+
+        bomb->resetExpFlag();
+        for (const Node* piece : pieces) EXPECT_FALSE(piece->isVisible()) << "given back";
+        EXPECT_TRUE(piecesOf(bomb).empty());
+        EXPECT_EQ(bomb->getHorExpTotal(), 0);
+        EXPECT_EQ(utility->getExplosionPool()->getCenterNode(), pieces.front()) << "the centre is free again";
+        pieces.front()->setVisible(false);
+        bomb->resetBomb();
+    }
+}
+
+TEST_F(BombTest, ArmRectanglesAreThirtySixThickAndStopTwoShortOfTheLastTile) {
+    Bomb* bomb = layBomb(4, 5);
+    bomb->setRect2CheckExploding(2, 0, 1, 3);
+    EXPECT_EQ(bomb->getLeftExplodingCheckRect(), Rect(82, 202, 98, 36));
+    EXPECT_EQ(bomb->getRightExplodingCheckRect(), Rect(180, 202, 18, 36)) << "an arm of length 0 covers 18";
+    EXPECT_EQ(bomb->getUpExplodingCheckRect(), Rect(162, 220, 36, 58));
+    EXPECT_EQ(bomb->getDownExplodingCheckRect(), Rect(162, 82, 36, 138));
+}
+
+TEST_F(BombTest, TheBlastShowsFourFramesOfATenthOfASecondThenTheBombIsIdle) {
+    Bomb* bomb = layBomb(4, 5);
+    bomb->setAlreadyExploded(true);
+    bomb->setExplodingPriority(1);
+    bomb->explodeBombCommand(2, 2, 1, 2, 0);
+    EXPECT_EQ(bomb->getUpExplodingCheckRect(), Rect(162, 220, 36, 98)) << "the rectangles are there at once";
+    const std::vector<Node*> pieces = piecesOf(bomb);
+    ASSERT_EQ(pieces.size(), 6u);  // centre, left and up ends, one left, one right and one up middle
+    for (const Node* piece : pieces) {
+        EXPECT_EQ(piece->getChildByTag(4)->getGlobalZOrder(), 13) << "just above row 5's order 12";
+    }
+
+    step(3);
+    EXPECT_FALSE(bomb->getBombSprite()->isVisible());
+    EXPECT_EQ(explosionSounds(), 1u);
+    // Halfway through each tenth of a second: frames 3, 9, 15 and 21.
+    for (int frame = 1; frame <= 4; ++frame) {
+        if (frame > 1) step(6);
+        for (const Node* piece : pieces) EXPECT_EQ(shownFrames(piece), std::vector<int>{frame}) << frame;
+    }
+    step(2);
+    EXPECT_TRUE(bomb->isVisible()) << "0.4 s is 24 frames";
+    step(1);
+
+    EXPECT_FALSE(bomb->isVisible());
+    EXPECT_EQ(bomb->getPosition(), Vec2(-2000, -2000));
+    EXPECT_FALSE(bomb->getAlreadyExploded());
+    EXPECT_TRUE(bomb->getBombSprite()->isVisible());
+    EXPECT_EQ(bomb->getBombSprite()->getNumberOfRunningActions(), 0u) << "the fuse animation ends too";
+    for (const Node* piece : pieces) {
+        EXPECT_FALSE(piece->isVisible()) << "back in the pool";
+        EXPECT_TRUE(shownFrames(piece).empty());
+    }
+    EXPECT_TRUE(piecesOf(bomb).empty());
+    EXPECT_EQ(bomb->getExplodingPriority(), 1) << "the scene renumbers, not the bomb";
+    EXPECT_EQ(explosionSounds(), 1u);
+    EXPECT_EQ(utility->getBomb(), bomb);
+}
+
+TEST_F(BombTest, APauseHoldsTheBombNodeButABlastUnderWayRunsToItsEnd) {
+    Bomb* bomb = layBomb(4, 5);
+    bomb->explodeBombCommand(1, 1, 1, 1, 1);
+    step(3);
+    level->handlePauseGame();
+    EXPECT_TRUE(bomb->isPaused()) << "where the fuse waits";
+    step(30);
+    EXPECT_FALSE(bomb->isVisible()) << "the blast's steps run on the picture";
+    level->handleUnpauseGame();
+
+    Bomb* waiting = layBomb(2, 3);
+    const Rect lastBlast = waiting->getLeftExplodingCheckRect();
+    waiting->setPauseExploding(true);
+    waiting->explodeBomb(1, 1, 1, 1);
+    step(30);
+    EXPECT_TRUE(waiting->isVisible()) << "a blast asked for during a pause waits";
+    EXPECT_TRUE(waiting->getBombSprite()->isVisible());
+    EXPECT_EQ(waiting->getLeftExplodingCheckRect(), lastBlast);
+    EXPECT_EQ(explosionSounds(), 1u);
+}
+
+TEST_F(BombTest, AnEatenBombGoesBackToThePoolWithoutABlast) {
+    Bomb* bomb = layBomb(4, 5);
+    bomb->bombMoveCommand(DIR_UP);
+    step(10);
+    bomb->resetBomb();
+    EXPECT_FALSE(bomb->isVisible());
+    EXPECT_EQ(bomb->getPosition(), Vec2(-2000, -2000));
+    EXPECT_FALSE(bomb->getRunStatus());
+    EXPECT_EQ(bomb->getBombDirection(), DIR_NONE);
+    EXPECT_EQ(bomb->getBombSprite()->getNumberOfRunningActions(), 0u);
+    step(60);
+    EXPECT_EQ(explosionSounds(), 0u);
+    EXPECT_EQ(utility->getBomb(), bomb);
+}
+
+struct SlideCase {
+    int column, row;
+    moveDirection direction;
+    Vec2 stop;
+};
+
+TEST_F(BombTest, AKickedBombStopsAtTheCentreOfTheLastCellBeforeAWall) {
+    const SlideCase cases[] = {
+        {5, 5, DIR_RIGHT, {300, 220}},
+        {3, 5, DIR_DOWN, {140, 60}},
+        {3, 5, DIR_UP, {140, 380}},
+        {1, 5, DIR_LEFT, {60, 220}},
+    };
+    for (const SlideCase& slide : cases) {
+        SCOPED_TRACE(::testing::Message() << "direction " << slide.direction);
+        Bomb* bomb = layBomb(slide.column, slide.row);
+        bomb->bombMoveCommand(slide.direction);
+        const Vec2 heading[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+        // The scene's frame: test, then stop or move on.
+        for (int frame = 0; frame < 300 && bomb->getRunStatus(); ++frame) {
+            const bool blocked = bomb->isEnemyCollidedTitle(level->getTileGrid()) || bomb->isEnemyCollidedBomb() ||
+                                 bomb->isEnemyCollidedPlayer(level->getBomberPlayer()) ||
+                                 bomb->isEnemyCollidedEnemy(level->getEnemies());
+            if (blocked) {
+                bomb->bombStopMove();
+            } else {
+                bomb->setPosition(bomb->getPosition() + heading[slide.direction] * (bomb->getBombSpeed() * kFrameTime));
+            }
+            bomb->updateGlobalZOder();
+        }
+        EXPECT_FALSE(bomb->getRunStatus());
+        EXPECT_EQ(bomb->getBombDirection(), DIR_NONE);
+        EXPECT_EQ(bomb->getPosition(), slide.stop);
+        const int row = static_cast<int>(slide.stop.y / 40);
+        EXPECT_EQ(bomb->getBombGlobalZOder(), utility->getTitleGlobalZOderByRowIndex(row));
+        utility->setPosBombAlreadyUsedByIndex(slide.column, slide.row, false);
+        bomb->resetBomb();
+    }
+}
+
+TEST_F(BombTest, ASlidingBombIsStoppedByABombThePlayerOrAnEnemyWithinOneTileAhead) {
+    BomberPlayer* player = level->getBomberPlayer();
+    engine::RefPtr<BaseEnemy> enemy = Enemy1::create();
+    Bomb* bomb = layBomb(5, 5);
+    EXPECT_FALSE(bomb->isEnemyCollidedPlayer(player)) << "a bomb at rest blocks nothing";
+
+    bomb->bombMoveCommand(DIR_RIGHT);
+    utility->setPosBombAlreadyUsedByIndex(7, 5, true);
+    bomb->setPositionX(250);
+    EXPECT_FALSE(bomb->isEnemyCollidedBomb()) << "50 short of the next bomb's cell centre";
+    bomb->setPositionX(260);
+    EXPECT_TRUE(bomb->isEnemyCollidedBomb()) << "exactly one tile blocks";
+    utility->setPosBombAlreadyUsedByIndex(7, 5, false);
+    EXPECT_FALSE(bomb->isEnemyCollidedBomb());
+
+    player->setPosition(305, 225);  // in cell (7, 5), whose centre is 40 ahead
+    EXPECT_TRUE(bomb->isEnemyCollidedPlayer(player));
+    player->setPosition(305, 265);
+    EXPECT_FALSE(bomb->isEnemyCollidedPlayer(player)) << "another row";
+    player->setPosition(180, 220);
+    EXPECT_FALSE(bomb->isEnemyCollidedPlayer(player)) << "behind the bomb";
+
+    EXPECT_FALSE(bomb->isEnemyCollidedEnemy({}));
+    enemy->setPosition(300, 220);
+    EXPECT_TRUE(bomb->isEnemyCollidedEnemy({enemy.get()}));
+    bomb->setBombDirection(DIR_LEFT);
+    EXPECT_FALSE(bomb->isEnemyCollidedEnemy({enemy.get()}));
+    bomb->setBombDirection(DIR_UP);
+    enemy->setPosition(260, 260);
+    EXPECT_TRUE(bomb->isEnemyCollidedEnemy({enemy.get()}));
+}
+
+}  // namespace
+}  // namespace gametest
