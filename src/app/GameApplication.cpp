@@ -8,11 +8,16 @@
 #include "engine/scene/Director.h"
 #include "src/frontend/GameAssetLoader.h"
 #include "src/frontend/LevelErrorNotice.h"
+#include "src/frontend/MenuScene.h"
 #include "src/level/GameScene.h"
 
 using namespace engine;
 
 bool GameApplication::applicationDidFinishLaunching() {
+    if (firstLevel_ == kFirstSceneIsTheMenu) {
+        Director::getInstance().runWithScene(MenuScene::scene(MENU_WITH_LOADING));
+        return true;
+    }
     for (const std::string& sheet : GameAssetLoader::loadEverything()) {
         Log::error("sprite sheet " + sheet + " could not be loaded");
     }

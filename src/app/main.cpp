@@ -6,11 +6,12 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/backends/sdl/SdlAudioEngine.h"
 #include "engine/backends/sdl/SdlBackend.h"
+#include "engine/bridge/MessageBridge.h"
 #include "engine/scene/Director.h"
 #include "engine/store/KeyValueStore.h"
+#include "platform/desktop/DesktopPlatformPart.h"
 #include "src/app/GameApplication.h"
 #include "src/app/LaunchOptionsParser.h"
-#include "src/app/TestSceneApplication.h"
 
 using namespace engine;
 
@@ -77,10 +78,9 @@ int main(int argc, char** argv) {
     }
     if (!options.assetsDir.empty()) FileUtils::getInstance().setContentRoot(options.assetsDir);
     KeyValueStore::getInstance().open(options.storeFile.empty() ? KeyValueStore::defaultPath() : options.storeFile);
-    // Until the menus exist, the game proper starts only with --level.
-    TestSceneApplication testScene(options.level);
-    GameApplication game(options.level);
-    Application& application = options.level > 0 ? static_cast<Application&>(game) : testScene;
+    desktop::DesktopPlatformPart platformPart;
+    MessageBridge::getInstance().setPlatformPart(&platformPart);
+    GameApplication application(options.level);
     const int status = options.screenshotFile.empty() ? runInWindow(options, application)
                                                       : runForScreenshot(options, application);
     KeyValueStore::getInstance().close();

@@ -107,7 +107,7 @@ struct BadRun {
 
 TEST(SimCommandLine, BadArgumentsAndFilesGiveOneLineAndAnExitCode) {
     const std::string badScript = (std::filesystem::temp_directory_path() / "blastmaze-bad-script.txt").string();
-    std::ofstream(badScript) << "1 pause\n2 dir 90\n";
+    std::ofstream(badScript) << "1 pause\n2 jump 90\n";
     const BadRun runs[] = {
         {{"--level", "251"}, 2, "--level"},
         {{"--frames", "-3"}, 2, "--frames"},
@@ -115,7 +115,7 @@ TEST(SimCommandLine, BadArgumentsAndFilesGiveOneLineAndAnExitCode) {
         {{"--set", "gold_quantity"}, 2, "KEY=INT"},
         {{"--set", "gold=3"}, 2, "'gold' is not a key"},
         {{"--bogus"}, 2, "--bogus"},
-        {{"--script", badScript}, 2, "line 2: unknown command 'dir'"},
+        {{"--script", badScript}, 2, "line 2: unknown command 'jump'"},
         {{"--script", "/no/such/script"}, 2, "/no/such/script"},
         {{"--trace", "/no/such/folder/trace"}, 2, "cannot write"},
         {{"--store", "/proc/blastmaze.db"}, 2, "cannot open the store"},

@@ -22,6 +22,13 @@ std::string readSet(const std::string& text, SimOptions& options) {
     return "";
 }
 
+void addStartOption(CLI::App& app, SimOptions& options) {
+    app.add_option("--start", options.start,
+                   "Begin in the level of --level (level) or at the loading screen, as the app starts (menu)")
+        ->type_name("level|menu")
+        ->check(CLI::IsMember({SimOptions::kStartLevel, SimOptions::kStartMenu}));
+}
+
 }  // namespace
 
 bool SimOptionsParser::readWholeNumber(const std::string& text, int& value) {
@@ -57,6 +64,7 @@ SimOptionsParser::Outcome SimOptionsParser::parse(int argc, const char* const* a
         ->check(CLI::Range(1, SimOptions::kMostFrames).description(""));
     app.add_option("--dump-level", options.dumpFile, "Write the built level as JSON here")->type_name("FILE|-");
 
+    addStartOption(app, options);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -68,6 +76,10 @@ SimOptionsParser::Outcome SimOptionsParser::parse(int argc, const char* const* a
         return Outcome::Error;
     }
     options.seedGiven = seed->count() > 0;
+    if (options.start == SimOptions::kStartMenu && !options.dumpFile.empty()) {
+        message = "--dump-level needs a run that starts in a level, not --start menu";
+        return Outcome::Error;
+    }
     for (const std::string& set : sets) {
         message = readSet(set, options);
         if (!message.empty()) return Outcome::Error;

@@ -22,6 +22,11 @@ struct SimOptions {
     std::string traceFile;
     int traceEvery = 1;
     std::string dumpFile;
+    // Where the run begins: the level of --level, or the app's first scene.
+    std::string start = kStartLevel;
+
+    static constexpr const char* kStartLevel = "level";
+    static constexpr const char* kStartMenu = "menu";
 };
 
 class SimOptionsParser {

@@ -16,6 +16,8 @@
 #include "src/frontend/GameAssetLoader.h"
 #include "src/level/GameScene.h"
 #include "src/level/RandomSeed.h"
+#include "src/app/GameApplication.h"
+#include "tools/blastmaze-sim/BridgeCommand.h"
 #include "tools/blastmaze-sim/LevelDump.h"
 #include "tools/blastmaze-sim/SimTrace.h"
 
@@ -35,6 +37,10 @@ public:
 private:
     Log::Sink previous_;
 };
+
+// The first picture the loading screen shows: without it the folder is not
+// the game's content.
+constexpr const char* kLoadingPicture = "Images/LoadingImage.jpg";
 
 }  // namespace
 
@@ -65,13 +71,13 @@ int SimRunner::execute() {
     Director::getInstance().reset();
     backend_ = std::make_unique<HeadlessBackend>();
     MessageBridge::getInstance().setPlatformPart(&platform_);
-    if (!loadContent()) return kExitCannotRun;
+    if (!startsAtMenu() && !loadContent()) return kExitCannotRun;
 
     SimTrace trace(trace_, backend_->getAudio(), platform_);
     trace.startWatching();
     for (const auto& [key, value] : options_.sets) KeyValueStore::getInstance().setIntegerForKey(key, value);
     KeyValueStore::getInstance().flush();
-    if (!buildLevel()) return kExitCannotRun;
+    if (!(startsAtMenu() ? startMenu() : buildLevel())) return kExitCannotRun;
     if (dump_) *dump_ << LevelDump::of(*GameScene::getInstance(), options_.level).dump() << "\n";
     trace.writeEvents(0);
     trace.writeSnapshot(0);
@@ -138,6 +144,18 @@ bool SimRunner::loadContent() {
                     FileUtils::getInstance().getContentRoot() + " (see --assets)");
 }
 
+void SimRunner::applyTouch(const std::vector<std::string>& arguments) {
+    const int id = std::stoi(arguments[1]);
+    const Vec2 point(std::stof(arguments[2]), std::stof(arguments[3]));
+    if (arguments[0] == "down") {
+        backend_->touchDown(id, point);
+    } else if (arguments[0] == "move") {
+        backend_->touchMove(id, point);
+    } else {
+        backend_->touchUp(id, point);
+    }
+}
+
 bool SimRunner::buildLevel() {
     if (options_.seedGiven) RandomSeed::useFixedSeed(options_.seed);
     GameScene::mGameLevelIndex = options_.level;
@@ -145,6 +163,16 @@ bool SimRunner::buildLevel() {
     if (!scene) return complain(GameScene::getBuildError());
     Director::getInstance().runWithScene(scene);
     return true;
+}
+
+bool SimRunner::startMenu() {
+    if (!options_.assetsDir.empty()) FileUtils::getInstance().setContentRoot(options_.assetsDir);
+    if (!FileUtils::getInstance().isFileExist(kLoadingPicture)) {
+        return complain(std::string("cannot find ") + kLoadingPicture + " in " +
+                        FileUtils::getInstance().getContentRoot() + " (see --assets)");
+    }
+    GameApplication application(GameApplication::kFirstSceneIsTheMenu);
+    return application.applicationDidFinishLaunching();
 }
 
 void SimRunner::apply(const ScriptCommand& command) {
@@ -156,6 +184,13 @@ void SimRunner::apply(const ScriptCommand& command) {
         EventQueue::main().post([] {
             if (GameScene::hasInstance()) GameScene::getInstance()->handlePauseGame();
         });
+    } else if (command.name == "bridge") {
+        BridgeCommand bridge;
+        std::string ignored;
+        BridgeCommand::parse(command.arguments, bridge, ignored);
+        MessageBridge::getInstance().invoke(bridge.name, bridge.value);
+    } else if (command.name == "touch") {
+        applyTouch(command.arguments);
     } else if (command.name == "set") {
         KeyValueStore& store = KeyValueStore::getInstance();
         store.setIntegerForKey(command.arguments[0], std::stoi(command.arguments[1]));

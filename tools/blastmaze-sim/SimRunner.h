@@ -33,8 +33,13 @@ private:
     bool openStore();
     bool loadContent();
     bool buildLevel();
+    // The app's first scene, which loads the content itself.
+    bool startMenu();
+    bool startsAtMenu() const { return options_.start == SimOptions::kStartMenu; }
     void runFrames();
     void apply(const ScriptCommand& command);
+    // touch down|move|up ID X Y, through the dispatcher as a finger's would.
+    void applyTouch(const std::vector<std::string>& arguments);
     // Writes the message; always false.
     bool complain(const std::string& message);
     std::ostream* openOutput(const std::string& target, std::ofstream& file);

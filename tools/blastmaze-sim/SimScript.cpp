@@ -1,16 +1,27 @@
 #include "tools/blastmaze-sim/SimScript.h"
 
+#include <cmath>
 #include <iostream>
 #include <sstream>
 
 #include "engine/assets/FileUtils.h"
 #include "src/services/SavedKeys.h"
+#include "tools/blastmaze-sim/BridgeCommand.h"
 #include "tools/blastmaze-sim/SimOptions.h"
 
 namespace {
 
 // A script from standard input is held to the same size as a file.
 constexpr std::size_t kMostScriptBytes = engine::FileUtils::kMaxFileSize;
+
+// The whole of `text` as a finite number.
+bool readNumber(const std::string& text, float& value) {
+    std::istringstream in(text);
+    in >> value;
+    return in && in.peek() == std::char_traits<char>::eof() && std::isfinite(value);
+}
+
+bool isTouchPhase(const std::string& word) { return word == "down" || word == "move" || word == "up"; }
 
 }  // namespace
 
@@ -62,7 +73,7 @@ bool SimScript::parseLine(const std::string& line, ScriptCommand& command, std::
 
 bool SimScript::checkArguments(const ScriptCommand& command, std::string& error) {
     const std::size_t count = command.arguments.size();
-    if (command.name == "pause" || command.name == "back") {
+    if (command.name == "pause" || command.name == "back" || command.name == "stop") {
         if (count == 0) return true;
         error = command.name + " takes no arguments";
         return false;
@@ -73,6 +84,28 @@ bool SimScript::checkArguments(const ScriptCommand& command, std::string& error)
             return true;
         }
         error = "set wants a key the game keeps and a whole number";
+        return false;
+    }
+    float number = 0;
+    if (command.name == "dir") {
+        const bool forced = count == 2 && command.arguments[1] == "force";
+        if ((count == 1 || forced) && readNumber(command.arguments[0], number)) return true;
+        error = "dir wants an angle in degrees and maybe the word force";
+        return false;
+    }
+    if (command.name == "bridge") {
+        BridgeCommand bridge;
+        return BridgeCommand::parse(command.arguments, bridge, error);
+    }
+    if (command.name == "touch") {
+        int id = 0;
+        float x = 0;
+        float y = 0;
+        if (count == 4 && isTouchPhase(command.arguments[0]) && SimOptionsParser::readWholeNumber(command.arguments[1], id) &&
+            readNumber(command.arguments[2], x) && readNumber(command.arguments[3], y)) {
+            return true;
+        }
+        error = "touch wants down, move or up, a touch number and the point's x and y";
         return false;
     }
     error = "unknown command '" + command.name + "'";

@@ -8,6 +8,7 @@
 #include "src/level/GameScene.h"
 #include "src/player/BomberPlayer.h"
 #include "src/player/PlayerPowerUp.h"
+#include "tools/blastmaze-sim/ScreenNames.h"
 #include "tools/blastmaze-sim/TraceNames.h"
 
 using json = nlohmann::ordered_json;
@@ -53,10 +54,7 @@ const char* popupName(typePopupGame type) {
     return "unknown";
 }
 
-const PopupGame* openPopup() {
-    if (!GameScene::hasInstance()) return nullptr;
-    return dynamic_cast<const PopupGame*>(GameScene::getInstance()->getChildByTag(POPUP_TAG));
-}
+const PopupGame* openPopup() { return ScreenNames::openPopup(); }
 
 }  // namespace
 
@@ -132,9 +130,7 @@ void SimTrace::writeSceneEvents(int frame) {
     const engine::Scene* scene = engine::Director::getInstance().getRunningScene();
     if (scene == scene_) return;
     scene_ = scene;
-    std::string name = "none";
-    if (scene) name = GameScene::hasInstance() && GameScene::getInstance()->getParent() == scene ? "level" : "other";
-    writeLine({{"frame", frame}, {"event", "scene"}, {"scene", name}});
+    writeLine({{"frame", frame}, {"event", "scene"}, {"scene", ScreenNames::of(scene)}});
 }
 
 std::string SimTrace::state() {

@@ -1,0 +1,240 @@
+#include "src/frontend/TableMenuScene.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/bridge/MessageBridge.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/TextLabel.h"
+#include "engine/store/KeyValueStore.h"
+#include "src/controls/MButton.h"
+#include "src/frontend/LevelErrorNotice.h"
+#include "src/frontend/MenuScene.h"
+#include "src/frontend/PopupGame.h"
+#include "src/level/GameScene.h"
+#include "src/services/CallBackNativeAd.h"
+#include "src/services/SavedKeys.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kBackgroundZ = -1;
+constexpr int kGridZ = 1;
+constexpr int kButtonZ = 1;
+constexpr int kStoreZ = 2;
+constexpr float kFadeSeconds = 0.5f;
+constexpr float kBannerDelay = 0.1f;
+
+constexpr float kLevelButtonWidth = 57;
+constexpr float kLevelNumberShare = 0.28f;
+constexpr const char* kFont = "fonts/HoboStd.ttf";
+constexpr Color3B kNumberColour{255, 255, 255};
+constexpr Color3B kPressedNumberColour{255, 0, 0};
+
+constexpr int kGridColumns = 10;
+constexpr int kGridRows = 5;
+const Vec2 kFirstItemOffset(112, 120);
+const Vec2 kItemSpacing(64, 60);
+constexpr float kAreaPictureWidth = 800;
+constexpr float kAreaPictureHeight = 320;
+constexpr float kFooterDotSize = 10;
+constexpr float kFooterDotSpacing = 15;
+constexpr float kFooterY = 60;
+constexpr int kIndicatorFrames = 6;
+constexpr float kIndicatorRise = 28.5f;
+
+constexpr int kButtonPriority = -1001;
+constexpr float kButtonScale = 0.3f;
+constexpr float kButtonPressedScale = 0.35f;
+
+constexpr int kGameOversBeforeRating = 6;
+constexpr const char* kRatingGroup = "RateGameSelectors";
+
+std::string numbered(const char* prefix, int number, const char* suffix) {
+    char text[256];
+    std::snprintf(text, sizeof text, "%s%i%s", prefix, number, suffix);
+    return text;
+}
+
+int areaOf(int level) { return (level - 1) / TableMenuScene::kLevelsPerArea + 1; }
+
+// The level number, centred on the picture.
+Sprite* numberedPicture(const std::string& frame, int level, float fontSize, const Color3B& colour) {
+    Sprite* picture = Sprite::createWithSpriteFrameName(frame);
+    if (!picture) return nullptr;
+    TextLabel* number = TextLabel::createWithTTF(numbered("", level, ""), kFont, fontSize);
+    if (!number) return picture;
+    const Size size = picture->getContentSize();
+    number->setPosition(size.width / 2, size.height / 2);
+    number->setColor(colour);
+    picture->addChild(number);
+    return picture;
+}
+
+}  // namespace
+
+Scene* TableMenuScene::scene() {
+    Scene* scene = Scene::create();
+    if (TableMenuScene* layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+TableMenuScene* TableMenuScene::create() {
+    auto* layer = new TableMenuScene();
+    return createdIfInitialised(layer, layer->init() && layer->initScene());
+}
+
+bool TableMenuScene::initScene() {
+    AudioEngine::getInstance().playBackgroundMusic("Audio/bg_music_menu_table.mp3", true);
+    if (Sprite* background = Sprite::create("Images/PopupGameBg.jpg")) {
+        background->setPosition(400, 240);
+        addChild(background, kBackgroundZ);
+    }
+    for (int level = 1; level <= kLevelCount; ++level) {
+        MenuItem* button = createLevelButton(level);
+        if (!button) {
+            Log::error("the level select cannot draw the button of level " + std::to_string(level));
+            return false;
+        }
+        levelButtons.emplace_back(button);
+    }
+    lockLevels();
+    createLevelGrid();
+    showCurrentLevel();
+    addButtons();
+    handleRequestRateGame();
+    scheduleOnce([this](float dt) { showAdBanner(dt); }, kBannerDelay, "showAdBanner");
+    return true;
+}
+
+MenuItem* TableMenuScene::createLevelButton(int level) {
+    const int area = areaOf(level);
+    const std::string normalFrame = numbered("LevelUnlocked_", area, ".png");
+    SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName(normalFrame);
+    if (!frame) return nullptr;
+    const float frameWidth = frame->getOriginalSize().width;
+    const float fontSize = kLevelNumberShare * frameWidth;
+    Sprite* normal = numberedPicture(normalFrame, level, fontSize, kNumberColour);
+    Sprite* selected = numberedPicture(numbered("LevelSelect_", area, ".png"), level, fontSize, kPressedNumberColour);
+    Sprite* locked = Sprite::createWithSpriteFrameName("LevelLock.png");
+    if (!normal || !selected || !locked) return nullptr;
+    MenuItem* button = MenuItem::create(normal, selected, locked, [this, level](Ref*) { callbackGameScene(level); });
+    if (button) button->setScale(kLevelButtonWidth / frameWidth);
+    return button;
+}
+
+void TableMenuScene::lockLevels() {
+    const int highLevel = KeyValueStore::getInstance().getIntegerForKey(SavedKeys::GAME_HIGH_LEVEL);
+    const int playable = highLevel == 0 ? 1 : highLevel;
+    for (int index = std::max(playable, 0); index < kLevelCount; ++index) levelButtons[index]->setEnabled(false);
+}
+
+std::vector<Sprite*> TableMenuScene::createAreaPictures() const {
+    std::vector<Sprite*> pictures;
+    for (int area = 1; area <= kAreaCount; ++area) {
+        Sprite* picture = Sprite::create(numbered("Area/Area_", area, ".png"));
+        if (!picture) continue;
+        const Size size = picture->getContentSize();
+        picture->setScale(kAreaPictureWidth / size.width, kAreaPictureHeight / size.height);
+        pictures.push_back(picture);
+    }
+    return pictures;
+}
+
+void TableMenuScene::createLevelGrid() {
+    std::vector<MenuItem*> items;
+    for (const RefPtr<MenuItem>& button : levelButtons) items.push_back(button.get());
+    levelGrid = SlidingMenuGrid::menuWithArray(items, kGridColumns, kGridRows, kFirstItemOffset, kItemSpacing);
+    levelGrid->setPosition(0, 0);
+    levelGrid->setPageCountAndLayout(kAreaCount, createAreaPictures());
+    levelGrid->setHorizontalFooter("item_on.png", "item_off.png", kFooterDotSize, kFooterDotSpacing, kFooterY);
+    addChild(levelGrid, kGridZ);
+}
+
+int TableMenuScene::storedCurrentLevel() {
+    const int stored = KeyValueStore::getInstance().getIntegerForKey(SavedKeys::GAME_CURRENT_LEVEL);
+    return std::clamp(stored, 1, kLevelCount);
+}
+
+void TableMenuScene::showCurrentLevel() {
+    const int level = storedCurrentLevel();
+    levelGrid->gotoPage((level + kLevelsPerArea - 1) / kLevelsPerArea, false);
+    levelGrid->initCurrentLevelIndicator("currentLevelIndicator1.png", "currentLevelIndicator", kIndicatorFrames,
+                                         level, kIndicatorRise);
+}
+
+void TableMenuScene::addButtons() {
+    struct ButtonSpec {
+        const char* frame;
+        Vec2 centre;
+        void (TableMenuScene::*action)();
+    };
+    static const ButtonSpec buttons[] = {
+        {"btn_back.png", Vec2(50, 440), &TableMenuScene::callbackBackToMenu},
+        {"btn_store.png", Vec2(650, 440), &TableMenuScene::callbackToStore},
+        {"button_playnow.png", Vec2(735, 440), &TableMenuScene::callbackPlayNow},
+    };
+    for (const ButtonSpec& spec : buttons) {
+        auto action = spec.action;
+        MButton* button = MButton::createButtonWithFrameName(
+            spec.frame, spec.frame, [this, action](Ref*) { (this->*action)(); }, kButtonScale, kButtonPressedScale,
+            kButtonPriority);
+        if (!button) continue;
+        button->setPosition(spec.centre);
+        addChild(button, kButtonZ);
+    }
+}
+
+void TableMenuScene::callbackGameScene(int level) {
+    GameScene::setGameLevel(level);
+    Scene* next = GameScene::createScene();
+    if (!next) {
+        Log::error(GameScene::getBuildError());
+        next = LevelErrorNotice::scene(GameScene::getBuildError());
+    }
+    Director::getInstance().replaceSceneWithFade(kFadeSeconds, next);
+}
+
+void TableMenuScene::callbackPlayNow() { callbackGameScene(storedCurrentLevel()); }
+
+void TableMenuScene::callbackBackToMenu() {
+    Director::getInstance().replaceSceneWithFade(kFadeSeconds, MenuScene::scene(MENU_WITHOUT_LOADING));
+}
+
+void TableMenuScene::callbackToStore() {
+    PopupGame* store = PopupGame::create(POPUP_STORE);
+    if (!store) return;
+    store->setPosition(0, 0);
+    addChild(store, kStoreZ);
+}
+
+void TableMenuScene::showAdBanner(float) { CallBackNativeAd::getInstance()->loadAdBannerNow(); }
+
+bool TableMenuScene::handleRequestRateGame() {
+    KeyValueStore& store = KeyValueStore::getInstance();
+    if (store.getIntegerForKey(SavedKeys::IS_ENABLE_SHOW_RATE_GAME) == 1 ||
+        store.getIntegerForKey(SavedKeys::GAME_OVER_COUNTER) < kGameOversBeforeRating) {
+        return false;
+    }
+    // Bound to no screen: the answer touches only the store.
+    MessageBridge::getInstance().addCallback("callBackRequestGame", kRatingGroup, nullptr,
+                                             [](const ValueMap& value) { callBackRequestGame(nullptr, value); });
+    MessageBridge::getInstance().send("requestRateGame", ValueMap());
+    return true;
+}
+
+void TableMenuScene::callBackRequestGame(Ref*, const ValueMap& value) {
+    const auto entry = value.find("callbackRate");
+    const std::string answer = entry == value.end() ? "" : entry->second.asString();
+    if (answer == "remind") {
+        SavedKeys::writeAndFlush(SavedKeys::GAME_OVER_COUNTER, 0);
+    } else if (answer == "cancel" || answer == "rate") {
+        SavedKeys::writeAndFlush(SavedKeys::IS_ENABLE_SHOW_RATE_GAME, 1);
+    }
+    MessageBridge::getInstance().removeGroup(kRatingGroup);
+}

@@ -1,0 +1,44 @@
+#include "tools/blastmaze-sim/BridgeCommand.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+engine::Value toValue(const nlohmann::json& json) {
+    if (json.is_boolean()) return engine::Value(json.get<bool>());
+    if (json.is_number_integer()) return engine::Value(json.get<long long>());
+    if (json.is_number()) return engine::Value(json.get<double>());
+    if (json.is_string()) return engine::Value(json.get<std::string>());
+    if (json.is_array()) {
+        engine::ValueVector items;
+        for (const nlohmann::json& item : json) items.push_back(toValue(item));
+        return engine::Value(items);
+    }
+    if (json.is_object()) {
+        engine::ValueMap entries;
+        for (const auto& [key, item] : json.items()) entries[key] = toValue(item);
+        return engine::Value(entries);
+    }
+    return engine::Value();
+}
+
+}  // namespace
+
+bool BridgeCommand::parse(const std::vector<std::string>& words, BridgeCommand& command, std::string& error) {
+    if (words.empty()) {
+        error = "bridge wants a callback name and maybe a JSON object";
+        return false;
+    }
+    command.name = words[0];
+    command.value.clear();
+    std::string text;
+    for (std::size_t i = 1; i < words.size(); ++i) text += (i > 1 ? " " : "") + words[i];
+    if (text.empty()) return true;
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object()) {
+        error = "bridge wants its value as a JSON object, not '" + text + "'";
+        return false;
+    }
+    command.value = toValue(json).asValueMap();
+    return true;
+}
