@@ -2,13 +2,12 @@
 // of them bosses), a scatter of random tiles and items, from its two files
 // to a scene ready to run. The level scene is torn down outside the timing.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
+#include "bench/LevelFolder.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/AutoreleasePool.h"
@@ -20,11 +19,9 @@
 #include "src/levelrules/LevelKeys.h"
 #include "src/levelrules/LevelValues.h"
 #include "src/levelrules/TileLayout.h"
-#include "tools/levelgen/PlistWriter.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using levelrules::LevelKeys;
 
 constexpr int kColumns = 50;
@@ -68,28 +65,8 @@ levelrules::LevelValues largestValues() {
     return values;
 }
 
-void writeFile(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
-
-// A content folder of its own: the generated pictures and the level above.
-std::string makeContent() {
-    std::string folder = (fs::temp_directory_path() / "blastmaze-bench-XXXXXX").string();
-    if (!mkdtemp(folder.data())) return "";
-    for (const fs::directory_entry& entry : fs::directory_iterator(BLASTMAZE_CONTENT_DIR)) {
-        if (entry.path().filename() == "GameProperty") continue;
-        fs::create_symlink(entry.path(), fs::path(folder) / entry.path().filename());
-    }
-    fs::create_directories(fs::path(folder) / LevelKeys::kLevelFolder);
-    fs::create_directories(fs::path(folder) / LevelKeys::kLayoutFolder);
-    using levelgen::PlistWriter;
-    writeFile(fs::path(folder) / LevelKeys::levelPath(1),
-              PlistWriter::document(largestValues().toEntries(), PlistWriter::ValueStyle::Text));
-    writeFile(fs::path(folder) / LevelKeys::layoutPath(1),
-              PlistWriter::document(largestLayout().toEntries(), PlistWriter::ValueStyle::Integer));
-    return folder;
-}
-
 void BM_BuildLargestLevel(benchmark::State& state) {
-    const std::string folder = makeContent();
+    const std::string folder = benchlevel::makeLevelFolder("blastmaze-bench", largestValues(), largestLayout());
     engine::FileUtils::getInstance().setContentRoot(folder);
     engine::KeyValueStore::getInstance().open(folder + "/save.db");
     auto backend = std::make_unique<engine::HeadlessBackend>();
@@ -114,7 +91,7 @@ void BM_BuildLargestLevel(benchmark::State& state) {
     backend.reset();
     engine::KeyValueStore::getInstance().close();
     std::error_code ignored;
-    fs::remove_all(folder, ignored);
+    std::filesystem::remove_all(folder, ignored);
 }
 BENCHMARK(BM_BuildLargestLevel)->Unit(benchmark::kMillisecond);
 
