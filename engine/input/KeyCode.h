@@ -14,6 +14,11 @@ enum class KeyCode : int {
     RightArrow = 27,
     UpArrow = 28,
     DownArrow = 29,
+    // The letter keys that steer beside the arrows on desktop.
+    A = 65,
+    D = 68,
+    S = 83,
+    W = 87,
 };
 
 }  // namespace engine

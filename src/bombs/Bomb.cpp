@@ -13,6 +13,7 @@
 #include "src/board/ParkingPosition.h"
 #include "src/bombs/ExplosionPool.h"
 #include "src/enemies/BaseEnemy.h"
+#include "src/level/GameScene.h"
 #include "src/player/BomberPlayer.h"
 
 using namespace engine;
@@ -190,6 +191,7 @@ void Bomb::setRect2CheckExploding(int left, int right, int up, int down) {
 
 void Bomb::bombExplodingStep1() {
     AudioEngine::getInstance().playEffect(kExplosionSound, false, 1, 0, 1);
+    GameScene::getInstance()->handleBombExploding(this);
     bombSprite->setVisible(false);
     showBlastFrame(1);
 }
@@ -204,6 +206,7 @@ void Bomb::finishBombExplosion() {
     hideBlastFrames();
     parkIdle();
     resetExpFlag();
+    GameScene::getInstance()->handleBombExploded(this);
 }
 
 void Bomb::resetBomb() {

@@ -1,11 +1,20 @@
 #include "src/enemies/BaseEnemy.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
+#include "src/board/Environment.h"
 #include "src/board/FrameAnimation.h"
 #include "src/board/GameUtility.h"
+#include "src/board/ParkingPosition.h"
 #include "src/enemies/EnemyLooks.h"
+#include "src/level/GameScene.h"
+#include "src/player/BomberPlayer.h"
 
 using namespace engine;
 
@@ -19,6 +28,75 @@ constexpr float kDyingFrameDelay = 0.1f;
 constexpr float kIndicatorZ = 99;
 constexpr float kIndicatorLabelZ = 100;
 constexpr unsigned char kHealthBarOpacity = 150;
+
+// After a hit that does not kill, the enemy stands still for a moment and
+// cannot be hurt for a little longer; the heart stays up for two seconds.
+constexpr float kProofTick = 0.1f;
+constexpr float kFrozenTime = 0.4f;
+constexpr float kProofTime = 0.5f;
+constexpr float kIndicatorTick = 1.0f;
+constexpr float kIndicatorTime = 2.0f;
+// Timers add up float ticks; a mark counts as reached this close to it.
+constexpr float kTickTolerance = 1e-4f;
+constexpr const char* kProofTimerKey = "enemy.explosionProof";
+constexpr const char* kIndicatorTimerKey = "enemy.livesIndicator";
+const Vec2 kDyingAnchor(0.5f, 0.5f);
+
+constexpr float kIdleTime = 2.5f;
+// A search that has closed more steps than this gives up, which keeps a
+// frame of many hunters cheap.
+constexpr std::size_t kMaxClosedSteps = 20;
+
+constexpr float kTile = GameUtility::kTileSize;
+constexpr moveDirection kDirections[] = {DIR_RIGHT, DIR_UP, DIR_LEFT, DIR_DOWN};
+
+bool reached(float timer, float mark) { return timer >= mark - kTickTolerance; }
+
+int tileIndexOf(float coordinate) { return static_cast<int>(coordinate / kTile); }
+
+float tileCentreOf(int index) { return kTile * static_cast<float>(index) + kTile / 2; }
+
+Vec2 tileOf(const Vec2& position) {
+    return Vec2(static_cast<float>(tileIndexOf(position.x)), static_cast<float>(tileIndexOf(position.y)));
+}
+
+Vec2 centreOfTile(const Vec2& tile) {
+    return Vec2(tileCentreOf(static_cast<int>(tile.x)), tileCentreOf(static_cast<int>(tile.y)));
+}
+
+Vec2 neighbourOf(const Vec2& tile, moveDirection direction) {
+    switch (direction) {
+    case DIR_RIGHT: return Vec2(tile.x + 1, tile.y);
+    case DIR_UP: return Vec2(tile.x, tile.y + 1);
+    case DIR_LEFT: return Vec2(tile.x - 1, tile.y);
+    case DIR_DOWN: return Vec2(tile.x, tile.y - 1);
+    case DIR_NONE: break;
+    }
+    return tile;
+}
+
+bool isHorizontal(moveDirection direction) { return direction == DIR_RIGHT || direction == DIR_LEFT; }
+bool isVertical(moveDirection direction) { return direction == DIR_UP || direction == DIR_DOWN; }
+
+bool hasDirection(const std::vector<moveDirection>& directions, moveDirection direction) {
+    return std::find(directions.begin(), directions.end(), direction) != directions.end();
+}
+
+moveDirection randomOf(const std::vector<moveDirection>& directions) {
+    return directions[static_cast<std::size_t>(std::rand()) % directions.size()];
+}
+
+// At a bend the enemy turns onto the one open way across its travel; where
+// both ways across are open it picks one of them.
+moveDirection turnAcross(const std::vector<moveDirection>& open, moveDirection first, moveDirection second,
+                         moveDirection current) {
+    const bool firstOpen = hasDirection(open, first);
+    const bool secondOpen = hasDirection(open, second);
+    if (firstOpen && secondOpen) return randomOf(open);
+    if (firstOpen) return first;
+    if (secondOpen) return second;
+    return current;
+}
 
 // What the type number gives every enemy: speed, chase radius, bomb
 // abilities and the pass-through codes of the tiles it walks through.
@@ -146,11 +224,81 @@ void BaseEnemy::setEnemySize(float scaleX, float scaleY) {
 
 void BaseEnemy::updateLivesQuantity() {
     if (healthBar) {
-        const int percent = maxHealth > 0 ? healthRemaining * 100 / maxHealth : 0;
-        healthBar->setPercentage(static_cast<float>(percent));
+        showHealthOnBar();
         return;
     }
     if (remainLivesLabel) remainLivesLabel->setString(std::to_string(healthRemaining));
+}
+
+void BaseEnemy::showHealthOnBar() {
+    const int percent = maxHealth > 0 ? healthRemaining * 100 / maxHealth : 0;
+    healthBar->setPercentage(static_cast<float>(percent));
+}
+
+// ---- hits and death ----
+
+void BaseEnemy::enemyHitEplossion() {
+    if (explossionProof) return;
+    --healthRemaining;
+    showHit();
+    if (healthRemaining <= 0) {
+        enemyDying();
+        return;
+    }
+    enemyTemporaryDeadStatus = true;
+    explossionProof = true;
+    explosionProofTimer = 0;
+    schedule([this](float elapsed) { finishExplossionProof(elapsed); }, kProofTick, kProofTimerKey);
+}
+
+void BaseEnemy::showHit() {
+    if (healthBar) {
+        showHealthOnBar();
+        return;
+    }
+    if (!remainLivesIndicator) return;
+    remainLivesLabel->setString(std::to_string(healthRemaining));
+    remainLivesIndicator->setVisible(true);
+    livesIndicatorTimer = 0;
+    schedule([this](float elapsed) { finishLivesIndicating(elapsed); }, kIndicatorTick, kIndicatorTimerKey);
+}
+
+void BaseEnemy::finishLivesIndicating(float elapsed) {
+    livesIndicatorTimer += elapsed;
+    if (!reached(livesIndicatorTimer, kIndicatorTime)) return;
+    unschedule(kIndicatorTimerKey);
+    remainLivesIndicator->setVisible(false);
+    livesIndicatorTimer = 0;
+}
+
+void BaseEnemy::finishExplossionProof(float elapsed) {
+    explosionProofTimer += elapsed;
+    if (reached(explosionProofTimer, kFrozenTime)) enemyTemporaryDeadStatus = false;
+    if (!reached(explosionProofTimer, kProofTime)) return;
+    unschedule(kProofTimerKey);
+    explossionProof = false;
+    explosionProofTimer = 0;
+}
+
+void BaseEnemy::enemyDying() {
+    enemyRun = false;
+    enemyIdle = false;
+    explossionProof = false;
+    enemyDeadStatus = true;
+    enemyTemporaryDeadStatus = true;
+    stopAllActions();
+    if (!dyingAnimation) {
+        finishPlayerDying();
+        return;
+    }
+    setAnchorPoint(kDyingAnchor);
+    runAction(Sequence::create({dyingAnimation.get(), CallFunc::create([this]() { finishPlayerDying(); })}));
+}
+
+void BaseEnemy::finishPlayerDying() {
+    stopAllActions();
+    setVisible(false);
+    setPosition(kParkingPosition);
 }
 
 void BaseEnemy::enemyMove(float, TileGrid&, BomberPlayer*) {}
@@ -159,9 +307,20 @@ void BaseEnemy::starting() {
     const auto direction = static_cast<moveDirection>(std::rand() % 4);
     enemyRun = true;
     enemyDirection = direction;
-    animationDirection = direction;
+    showWalk(direction);
+}
+
+// The pictures face left; walking right shows them mirrored.
+void BaseEnemy::showWalk(moveDirection direction) {
     setFlippedX(direction == DIR_RIGHT);
     runWalkAnimation(direction);
+    animationDirection = direction;
+}
+
+void BaseEnemy::faceDirection(moveDirection direction) {
+    if (animationDirection == direction) return;
+    stopAllActions();
+    showWalk(direction);
 }
 
 void BaseEnemy::runWalkAnimation(moveDirection direction) {
@@ -216,4 +375,428 @@ void BaseEnemy::resumeEnemy() {
 void BaseEnemy::stopEnemy() {
     stopAllActions();
     enemyRun = false;
+}
+
+// ---- walking the maze ----
+
+bool BaseEnemy::canMoveEnemy() const { return enemyRun && !enemyDeadStatus && !enemyTemporaryDeadStatus; }
+
+void BaseEnemy::enemyMovingByCommand(float dt) {
+    if (enemyDirection > DIR_DOWN) return;
+    faceDirection(enemyDirection);
+    const float distance = enemySpeed * dt;
+    Vec2 position = getPosition();
+    switch (enemyDirection) {
+    case DIR_RIGHT: position.x += distance; break;
+    case DIR_UP: position.y += distance; break;
+    case DIR_LEFT: position.x -= distance; break;
+    case DIR_DOWN: position.y -= distance; break;
+    case DIR_NONE: break;
+    }
+    setPosition(position);
+}
+
+void BaseEnemy::correctEnemyPos() {
+    if (isHorizontal(enemyDirection)) setPositionX(tileCentreOf(tileIndexOf(getPositionX())));
+    if (isVertical(enemyDirection)) setPositionY(tileCentreOf(tileIndexOf(getPositionY())));
+}
+
+void BaseEnemy::correctDistanceCounterAndCommand() {
+    const Vec2 centre = centreOfTile(tileOf(getPosition()));
+    const float x = getPositionX();
+    const float y = getPositionY();
+    const float dx = std::fabs(x - centre.x);
+    const float dy = std::fabs(y - centre.y);
+    switch (enemyDirection) {
+    case DIR_RIGHT: distanceCounter = x > centre.x ? dx : kTile - dx; break;
+    case DIR_LEFT: distanceCounter = x > centre.x ? kTile - dx : dx; break;
+    case DIR_UP: distanceCounter = y > centre.y ? dy : kTile - dy; break;
+    case DIR_DOWN: distanceCounter = y > centre.y ? kTile - dy : dy; break;
+    case DIR_NONE: distanceCounter = 0; break;
+    }
+}
+
+bool BaseEnemy::hasThroughCode(const Environment& tile) const {
+    const int code = tile.getEnableThroughCode();
+    return code > Environment::THROUGH_NONE &&
+           std::find(enableThroughCodes.begin(), enableThroughCodes.end(), code) != enableThroughCodes.end();
+}
+
+bool BaseEnemy::canMoveAtCoord(const Vec2& coord, const TileGrid& board) const {
+    const int column = static_cast<int>(coord.x);
+    const int row = static_cast<int>(coord.y);
+    if (!isCellOnBoard(column, row)) return false;
+    const bool bombAllows = canEateBomb || !GameUtility::getInstance()->isPosBombAlreadyUsedByIndex(column, row);
+    const Environment& tile = *board[column][row];
+    if (tile.getEnvironmentType() == ENV_EMPTY || hasThroughCode(tile)) return bombAllows;
+    return false;
+}
+
+bool BaseEnemy::isCollideWithSpecifiedTile(Environment* tile) {
+    if (tile->getEnvironmentType() == ENV_EMPTY || hasThroughCode(*tile)) return false;
+    return getEnemyRect().intersectsRect(tile->getEnvRect());
+}
+
+bool BaseEnemy::isEnemyCollidedTile(TileGrid& board) {
+    if (enemyDirection > DIR_DOWN) return false;
+    const int column = tileIndexOf(getPositionX());
+    const int row = tileIndexOf(getPositionY());
+    // The three tiles of the next column or row, the middle one straight ahead.
+    for (int across = -1; across <= 1; ++across) {
+        int c = column + across;
+        int r = row + across;
+        switch (enemyDirection) {
+        case DIR_RIGHT: c = column + 1; break;
+        case DIR_LEFT: c = column - 1; break;
+        case DIR_UP: r = row + 1; break;
+        case DIR_DOWN: r = row - 1; break;
+        case DIR_NONE: break;
+        }
+        if (isCellBlocking(board, c, r)) return true;
+    }
+    return false;
+}
+
+// Off the board every cell is solid.
+bool BaseEnemy::isCellBlocking(TileGrid& board, int column, int row) {
+    if (isCellOnBoard(column, row)) return isCollideWithSpecifiedTile(board[column][row]);
+    const Rect cell(kTile * static_cast<float>(column), kTile * static_cast<float>(row), kTile, kTile);
+    return getEnemyRect().intersectsRect(cell);
+}
+
+bool BaseEnemy::isCloseBombAhead(Vec2& cell) const {
+    if (enemyDirection > DIR_DOWN) return false;
+    const Vec2 next = neighbourOf(tileOf(getPosition()), enemyDirection);
+    if (!GameUtility::getInstance()->isPosBombAlreadyUsedByIndex(static_cast<int>(next.x), static_cast<int>(next.y)))
+        return false;
+    const Vec2 centre = centreOfTile(next);
+    float ahead = 0;
+    switch (enemyDirection) {
+    case DIR_RIGHT: ahead = centre.x - getPositionX(); break;
+    case DIR_UP: ahead = centre.y - getPositionY(); break;
+    case DIR_LEFT: ahead = getPositionX() - centre.x; break;
+    case DIR_DOWN: ahead = getPositionY() - centre.y; break;
+    case DIR_NONE: break;
+    }
+    if (ahead > kTile) return false;
+    cell = next;
+    return true;
+}
+
+// An eater swallows the bomb and a kicker sends it sliding ahead of itself;
+// neither is stopped by it.
+bool BaseEnemy::isEnemyCollidedBomb() {
+    Vec2 cell;
+    if (!isCloseBombAhead(cell)) return false;
+    if (canEateBomb) {
+        GameScene::getInstance()->handleBombEatenByEnemy(cell);
+        return false;
+    }
+    if (canKickBomb) {
+        GameScene::getInstance()->handleBombKickedByEnemy(cell, enemyDirection);
+        return false;
+    }
+    return true;
+}
+
+void BaseEnemy::eatBombIfCollide() {
+    Vec2 cell;
+    if (canEateBomb && isCloseBombAhead(cell)) GameScene::getInstance()->handleBombEatenByEnemy(cell);
+}
+
+// ---- choosing a direction ----
+
+bool BaseEnemy::isDirectionOpen(const TileGrid& board, moveDirection direction) const {
+    return canMoveAtCoord(neighbourOf(tileOf(getPosition()), direction), board);
+}
+
+std::vector<moveDirection> BaseEnemy::openDirections(const TileGrid& board) const {
+    std::vector<moveDirection> open;
+    for (moveDirection direction : kDirections) {
+        if (isDirectionOpen(board, direction)) open.push_back(direction);
+    }
+    return open;
+}
+
+// Boxed in, the enemy keeps its direction; with one way open it takes it.
+void BaseEnemy::takeAnyOpenDirection(const std::vector<moveDirection>& open) {
+    if (open.empty()) return;
+    enemyDirection = open.size() == 1 ? open.front() : randomOf(open);
+}
+
+void BaseEnemy::setDirCommandForRandomMoving(const TileGrid& board) { takeAnyOpenDirection(openDirections(board)); }
+
+void BaseEnemy::setDirCommandAtCrossing(const TileGrid& board) {
+    const std::vector<moveDirection> open = openDirections(board);
+    if (open.size() != 2) {
+        takeAnyOpenDirection(open);
+        return;
+    }
+    // Two ways: a corridor keeps its way, a bend turns.
+    if (hasDirection(open, enemyDirection)) return;
+    if (isHorizontal(enemyDirection)) enemyDirection = turnAcross(open, DIR_UP, DIR_DOWN, enemyDirection);
+    else if (isVertical(enemyDirection)) enemyDirection = turnAcross(open, DIR_RIGHT, DIR_LEFT, enemyDirection);
+}
+
+void BaseEnemy::idleEnemy(const TileGrid& board) {
+    stopAllActions();
+    enemyIdle = true;
+    animationDirection = DIR_NONE;
+    setDirCommandForRandomMoving(board);
+    const TileGrid* grid = &board;
+    CallFunc* wakeUp = CallFunc::create([this, grid]() { setIdleState(*grid); });
+    runAction(Sequence::create({DelayTime::create(kIdleTime), wakeUp}));
+}
+
+void BaseEnemy::setIdleState(const TileGrid&) { enemyIdle = false; }
+
+void BaseEnemy::idleAndDirDecide(const TileGrid& board) {
+    if (openDirections(board).size() >= 3 && std::rand() % 2 == 0) idleEnemy(board);
+}
+
+// ---- movement modes ----
+
+void BaseEnemy::randomMovingByTurningAtCrossing(float dt, TileGrid& board) { tileToTileMoving(dt, board, true); }
+
+void BaseEnemy::randomMovingByTurningAtRandomDistance(float dt, TileGrid& board) {
+    tileToTileMoving(dt, board, false);
+}
+
+void BaseEnemy::decideDirection(const TileGrid& board, bool atCrossing) {
+    if (atCrossing) setDirCommandAtCrossing(board);
+    else setDirCommandForRandomMoving(board);
+}
+
+// Both tests always run: the bomb test is where eaters and kickers meet bombs.
+bool BaseEnemy::isWayBlocked(TileGrid& board) {
+    const bool tileInWay = isEnemyCollidedTile(board);
+    const bool bombInWay = isEnemyCollidedBomb();
+    return tileInWay || bombInWay;
+}
+
+void BaseEnemy::tileToTileMoving(float dt, TileGrid& board, bool atCrossing) {
+    if (!canMoveEnemy()) return;
+    if (isWayBlocked(board)) {
+        correctEnemyPos();
+        decideDirection(board, atCrossing);
+        return;
+    }
+    distanceCounter += enemySpeed * dt;
+    if (distanceCounter >= randomDistance) {
+        distanceCounter = 0;
+        correctEnemyPos();
+        decideDirection(board, atCrossing);
+    }
+    enemyMovingByCommand(dt);
+}
+
+void BaseEnemy::randomMovingWithIdleState(float dt, TileGrid& board) {
+    if (!canMoveEnemy() || enemyIdle) return;
+    if (isWayBlocked(board)) {
+        correctEnemyPos();
+        distanceCounter = 0;
+        idleEnemy(board);
+        return;
+    }
+    distanceCounter += enemySpeed * dt;
+    if (distanceCounter < randomDistance) {
+        enemyMovingByCommand(dt);
+        return;
+    }
+    distanceCounter = 0;
+    correctEnemyPos();
+    idleAndDirDecide(board);
+}
+
+void BaseEnemy::chasePlayerStraightIdle(float dt, TileGrid& board, BomberPlayer* player) {
+    if (!canMoveEnemy()) return;
+    const moveDirection chase = straightChaseDirection(board, *player);
+    if (chase != DIR_NONE) {
+        enemyDirection = chase;
+        if (enemyIdle) {
+            stopAllActions();
+            enemyIdle = false;
+        }
+        chasePlayerActive = true;
+        enemyMovingByCommand(dt);
+        if (canEateBomb) eatBombIfCollide();
+        return;
+    }
+    if (chasePlayerActive) {
+        correctDistanceCounterAndCommand();
+        chasePlayerActive = false;
+        enemyIdle = false;
+    }
+    randomMovingWithIdleState(dt, board);
+}
+
+moveDirection BaseEnemy::straightChaseDirection(const TileGrid& board, const BomberPlayer& player) const {
+    const Vec2 playerTile = tileOf(player.getPosition());
+    const Vec2 target = centreOfTile(playerTile);
+    if (getPosition().distance(target) > chaseRadius) return DIR_NONE;
+    const int pc = static_cast<int>(playerTile.x);
+    const int pr = static_cast<int>(playerTile.y);
+    const int ec = tileIndexOf(getPositionX());
+    const int er = tileIndexOf(getPositionY());
+    // The player's own tile is part of the line: a bomb under the player
+    // stops an enemy that cannot eat it.
+    const bool onRow = getPositionY() == target.y;
+    const bool onColumn = getPositionX() == target.x;
+    if (onRow && ec < pc) return isLineOpen(board, ec + 1, er, 1, 0, pc - ec) ? DIR_RIGHT : DIR_NONE;
+    if (onRow && ec > pc) return isLineOpen(board, pc, er, 1, 0, ec - pc) ? DIR_LEFT : DIR_NONE;
+    if (onColumn && er < pr) return isLineOpen(board, ec, er + 1, 0, 1, pr - er) ? DIR_UP : DIR_NONE;
+    if (onColumn && er > pr) return isLineOpen(board, ec, pr, 0, 1, er - pr) ? DIR_DOWN : DIR_NONE;
+    return DIR_NONE;
+}
+
+bool BaseEnemy::isLineOpen(const TileGrid& board, int column, int row, int columnStep, int rowStep,
+                           int count) const {
+    for (int i = 0; i < count; ++i) {
+        const Vec2 tile(static_cast<float>(column + i * columnStep), static_cast<float>(row + i * rowStep));
+        if (!canMoveAtCoord(tile, board)) return false;
+    }
+    return true;
+}
+
+// ---- the hunters' chase ----
+
+void BaseEnemy::chasePlayer(float dt, TileGrid& board, BomberPlayer* player) {
+    if (!canMoveEnemy()) return;
+    const Vec2 start = tileOf(getPosition());
+    const Vec2 target = tileOf(player->getPosition());
+    chasePath.clear();
+    if (getPosition().distance(player->getPosition()) <= chaseRadius) chasePath = getShortestPath(start, target, board);
+    if (!chasePath.empty()) {
+        chasePlayerActive = true;
+        stepTowardsTile(dt, chasePath[1]);
+        // The look ahead is along last frame's direction.
+        if (canEateBomb) eatBombIfCollide();
+        enemyDirection = animationDirection;
+        return;
+    }
+    if (chasePlayerActive) {
+        correctDistanceCounterAndCommand();
+        chasePlayerActive = false;
+    }
+    randomMovingByTurningAtCrossing(dt, board);
+}
+
+// One axis at a time, the smaller offset first, stopping exactly on the
+// tile's centre: the route was open when it was found, so nothing is tested.
+void BaseEnemy::stepTowardsTile(float dt, const Vec2& tile) {
+    const Vec2 centre = centreOfTile(tile);
+    const float distance = enemySpeed * dt;
+    const float dx = getPositionX() - centre.x;
+    const float dy = getPositionY() - centre.y;
+    if (dx != 0 && (dy == 0 || std::fabs(dy) >= std::fabs(dx))) {
+        if (dx < 0) {
+            faceDirection(DIR_RIGHT);
+            setPositionX(std::min(getPositionX() + distance, centre.x));
+        } else {
+            faceDirection(DIR_LEFT);
+            setPositionX(std::max(getPositionX() - distance, centre.x));
+        }
+        return;
+    }
+    if (dy == 0) return;
+    if (dy > 0) {
+        faceDirection(DIR_DOWN);
+        setPositionY(std::max(getPositionY() - distance, centre.y));
+    } else {
+        faceDirection(DIR_UP);
+        setPositionY(std::min(getPositionY() + distance, centre.y));
+    }
+}
+
+BaseEnemy::TilePath BaseEnemy::getShortestPath(const Vec2& from, const Vec2& to, const TileGrid& board) {
+    if (from == to) return {};
+    if (!isValidCoord(to) || !canMoveAtCoord(to, board)) return {};
+    insertToOpenStep(std::make_unique<ShortestPathStep>(from));
+    TilePath route = searchRoute(to, board);
+    openStep.clear();
+    closedStep.clear();
+    return route;
+}
+
+BaseEnemy::TilePath BaseEnemy::searchRoute(const Vec2& to, const TileGrid& board) {
+    while (closedStep.size() <= kMaxClosedSteps) {
+        closedStep.push_back(std::move(openStep.front()));
+        openStep.erase(openStep.begin());
+        ShortestPathStep* current = closedStep.back().get();
+        if (current->getPosition() == to) return routeTo(*current);
+        expandStep(current, to, board);
+        if (openStep.empty()) break;
+    }
+    return {};
+}
+
+BaseEnemy::TilePath BaseEnemy::routeTo(const ShortestPathStep& last) {
+    TilePath route;
+    for (const ShortestPathStep* step = &last; step; step = step->getParent()) route.push_back(step->getPosition());
+    std::reverse(route.begin(), route.end());
+    return route;
+}
+
+void BaseEnemy::expandStep(ShortestPathStep* current, const Vec2& to, const TileGrid& board) {
+    for (const Vec2& coord : getNearbyTileCoord(current->getPosition(), board)) {
+        auto step = std::make_unique<ShortestPathStep>(coord);
+        if (contains(closedStep, *step)) continue;
+        const int moveCost = computeCostToMove(current->getPosition(), coord);
+        const auto existing = getIte(openStep, *step);
+        if (existing != openStep.end()) {
+            // Reached again by a shorter way: it moves up the open list.
+            if (current->getGScore() + moveCost >= (*existing)->getGScore()) continue;
+            std::unique_ptr<ShortestPathStep> better = std::move(*existing);
+            openStep.erase(existing);
+            better->setGScore(current->getGScore() + moveCost);
+            better->setParent(current);
+            insertToOpenStep(std::move(better));
+            continue;
+        }
+        step->setParent(current);
+        step->setGScore(current->getGScore() + moveCost);
+        step->setHScore(computeHScore(coord, to));
+        insertToOpenStep(std::move(step));
+    }
+}
+
+void BaseEnemy::insertToOpenStep(std::unique_ptr<ShortestPathStep> step) {
+    const int score = step->getFScore();
+    // Before the first step scoring as much or more: the latest of equals is tried first.
+    const auto scoresAsMuch = [score](const std::unique_ptr<ShortestPathStep>& other) {
+        return other->getFScore() >= score;
+    };
+    openStep.insert(std::find_if(openStep.begin(), openStep.end(), scoresAsMuch), std::move(step));
+}
+
+int BaseEnemy::computeHScore(const Vec2& from, const Vec2& to) {
+    return static_cast<int>(std::fabs(from.x - to.x) + std::fabs(from.y - to.y));
+}
+
+int BaseEnemy::computeCostToMove(const Vec2&, const Vec2&) { return 1; }
+
+std::vector<Vec2> BaseEnemy::getNearbyTileCoord(const Vec2& coord, const TileGrid& board) const {
+    const Vec2 around[] = {Vec2(coord.x, coord.y - 1), Vec2(coord.x, coord.y + 1), Vec2(coord.x - 1, coord.y),
+                           Vec2(coord.x + 1, coord.y)};
+    std::vector<Vec2> open;
+    for (const Vec2& neighbour : around) {
+        if (isValidCoord(neighbour) && canMoveAtCoord(neighbour, board)) open.push_back(neighbour);
+    }
+    return open;
+}
+
+bool BaseEnemy::isValidCoord(const Vec2& coord) {
+    return coord.x >= 0 && coord.x < kBoardColumnCount && coord.y >= 0 && coord.y < kBoardRowCount;
+}
+
+bool BaseEnemy::contains(const StepList& list, const ShortestPathStep& step) {
+    return std::any_of(list.begin(), list.end(), [&step](const std::unique_ptr<ShortestPathStep>& other) {
+        return other->getPosition() == step.getPosition();
+    });
+}
+
+BaseEnemy::StepList::iterator BaseEnemy::getIte(StepList& list, const ShortestPathStep& step) {
+    return std::find_if(list.begin(), list.end(), [&step](const std::unique_ptr<ShortestPathStep>& other) {
+        return other->getPosition() == step.getPosition();
+    });
 }

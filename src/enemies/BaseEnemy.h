@@ -1,23 +1,33 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/actions/Action.h"
+#include "engine/actions/Animate.h"
 #include "engine/core/RefPtr.h"
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextLabel.h"
 #include "src/board/MoveDirection.h"
 #include "src/board/TileGrid.h"
+#include "src/enemies/ShortestPathStep.h"
 
 class BomberPlayer;
+class Environment;
 
 // What every enemy shares: its type and the abilities that follow from it,
 // health and its display (a heart for ordinary enemies, a bar for bosses),
 // the dying animation, the logical size and the two rectangles the game
-// tests, the draw order by row, and the start of its walk.
+// tests, the draw order by row, the start of its walk, the ways it walks the
+// maze and the route search of the hunters.
 class BaseEnemy : public engine::Sprite {
 public:
+    // The open and closed lists of a route search; the enemy owns the steps.
+    using StepList = std::vector<std::unique_ptr<ShortestPathStep>>;
+    // A route as tile coordinates, from the enemy's tile to the target's.
+    using TilePath = std::vector<engine::Vec2>;
+
     // Type numbers as the level files write them.
     static constexpr int kBossTypeFirst = 20;
     static constexpr int kBossTypeLast = 24;
@@ -28,6 +38,8 @@ public:
     virtual void enemyMove(float dt, TileGrid& board, BomberPlayer* player);
     // Starts walking in a random direction.
     virtual void starting();
+    // One blast hit: a point of health, then a short freeze, or death.
+    virtual void enemyHitEplossion();
     virtual bool getCanEateBomb() const { return canEateBomb; }
     virtual bool getCanKickBomb() const { return canKickBomb; }
     virtual bool getEnemyDeadStatus() const { return enemyDeadStatus; }
@@ -53,6 +65,15 @@ public:
     virtual void initEntity();
     virtual void initRemainLivesIndicator();
     virtual void initDyingAnimation();
+    // Whether `tile` stands in the way of the next step.
+    virtual bool isCollideWithSpecifiedTile(Environment* tile);
+    // The tiles of the next column or row in the direction of travel.
+    virtual bool isEnemyCollidedTile(TileGrid& board);
+    // A bomb just ahead that stops the enemy; eaters and kickers are never
+    // stopped by one.
+    virtual bool isEnemyCollidedBomb();
+    virtual StepList& getOpenStep() { return openStep; }
+    virtual StepList& getClosedStep() { return closedStep; }
 
     void initEnemyBasicAbility();
     void initHealthBar();
@@ -66,8 +87,54 @@ public:
     void resumeEnemy();
     void stopEnemy();
 
+    // Death: the dying animation, then off the board.
+    void enemyDying();
+    void finishPlayerDying();
+    void finishLivesIndicating(float elapsed);
+    void finishExplossionProof(float elapsed);
+
+    // Walking and snapping onto the tile centres.
+    void enemyMovingByCommand(float dt);
+    void correctEnemyPos();
+    void correctDistanceCounterAndCommand();
+
+    // Whether the enemy may enter the tile; off the board nothing is open.
+    bool canMoveAtCoord(const engine::Vec2& coord, const TileGrid& board) const;
+    // An eater swallows a bomb just ahead of it.
+    void eatBombIfCollide();
+
+    // Direction choices.
+    void setDirCommandForRandomMoving(const TileGrid& board);
+    void setDirCommandAtCrossing(const TileGrid& board);
+    void idleAndDirDecide(const TileGrid& board);
+    void idleEnemy(const TileGrid& board);
+    void setIdleState(const TileGrid& board);
+
+    // The movement modes the types choose from.
+    void randomMovingByTurningAtCrossing(float dt, TileGrid& board);
+    void randomMovingByTurningAtRandomDistance(float dt, TileGrid& board);
+    void randomMovingWithIdleState(float dt, TileGrid& board);
+    void chasePlayerStraightIdle(float dt, TileGrid& board, BomberPlayer* player);
+    void chasePlayer(float dt, TileGrid& board, BomberPlayer* player);
+
+    // The bounded route search of the hunters; empty when there is no route
+    // or the search gave up.
+    TilePath getShortestPath(const engine::Vec2& from, const engine::Vec2& to, const TileGrid& board);
+    void insertToOpenStep(std::unique_ptr<ShortestPathStep> step);
+    static int computeHScore(const engine::Vec2& from, const engine::Vec2& to);
+    static int computeCostToMove(const engine::Vec2& from, const engine::Vec2& to);
+    std::vector<engine::Vec2> getNearbyTileCoord(const engine::Vec2& coord, const TileGrid& board) const;
+    static bool isValidCoord(const engine::Vec2& coord);
+    static bool contains(const StepList& list, const ShortestPathStep& step);
+    static StepList::iterator getIte(StepList& list, const ShortestPathStep& step);
+
     moveDirection getEnemyDirection() const { return enemyDirection; }
+    // A new move command; the walk animation follows with the next step.
+    void setEnemyDirection(moveDirection direction) { enemyDirection = direction; }
     moveDirection getAnimationDirection() const { return animationDirection; }
+    float getDistanceCounter() const { return distanceCounter; }
+    void setDistanceCounter(float distance) { distanceCounter = distance; }
+    const TilePath& getChasePath() const { return chasePath; }
     const std::vector<int>& getEnableThroughCodes() const { return enableThroughCodes; }
     const engine::Size& getEnemySize() const { return enemySize; }
     engine::Sprite* getRemainLivesIndicator() const { return remainLivesIndicator; }
@@ -96,6 +163,30 @@ protected:
 private:
     bool initWithTypePicture(int type);
     void runWalkAnimation(moveDirection direction);
+    // Turns the picture to `direction` and restarts its walk, unless that
+    // walk is already running.
+    void faceDirection(moveDirection direction);
+    void showHit();
+    void showHealthOnBar();
+    bool canMoveEnemy() const;
+    void showWalk(moveDirection direction);
+    void takeAnyOpenDirection(const std::vector<moveDirection>& open);
+    void decideDirection(const TileGrid& board, bool atCrossing);
+    bool isWayBlocked(TileGrid& board);
+    void tileToTileMoving(float dt, TileGrid& board, bool atCrossing);
+    bool hasThroughCode(const Environment& tile) const;
+    bool isCellBlocking(TileGrid& board, int column, int row);
+    std::vector<moveDirection> openDirections(const TileGrid& board) const;
+    bool isDirectionOpen(const TileGrid& board, moveDirection direction) const;
+    // The neighbour in the direction of travel when a bomb lies on it and
+    // the enemy has reached its own tile's centre.
+    bool isCloseBombAhead(engine::Vec2& cell) const;
+    moveDirection straightChaseDirection(const TileGrid& board, const BomberPlayer& player) const;
+    bool isLineOpen(const TileGrid& board, int column, int row, int columnStep, int rowStep, int count) const;
+    void stepTowardsTile(float dt, const engine::Vec2& tile);
+    TilePath searchRoute(const engine::Vec2& to, const TileGrid& board);
+    void expandStep(ShortestPathStep* current, const engine::Vec2& to, const TileGrid& board);
+    static TilePath routeTo(const ShortestPathStep& last);
 
     bool canEateBomb = false;
     bool canKickBomb = false;
@@ -111,10 +202,12 @@ private:
     float chaseRadius = 0;
     int healthRemaining = 1;
     int maxHealth = 1;
+    StepList openStep;
+    StepList closedStep;
     engine::RefPtr<engine::Action> leftAnimation;
     engine::RefPtr<engine::Action> upAnimation;
     engine::RefPtr<engine::Action> downAnimation;
-    engine::RefPtr<engine::Action> dyingAnimation;
+    engine::RefPtr<engine::Animate> dyingAnimation;
     engine::Size enemySize;
     engine::ProgressBar* healthBar = nullptr;
     engine::Sprite* healthBarBackground = nullptr;
@@ -122,5 +215,9 @@ private:
     engine::TextLabel* remainLivesLabel = nullptr;
     moveDirection enemyDirection = DIR_NONE;
     moveDirection animationDirection = DIR_NONE;
+    float distanceCounter = 0;
+    float explosionProofTimer = 0;
+    float livesIndicatorTimer = 0;
     std::vector<int> enableThroughCodes;
+    TilePath chasePath;
 };

@@ -7,6 +7,7 @@ class Enemy1 : public BaseEnemy {
 public:
     static Enemy1* create();
     void initEntity() override;
+    void enemyMove(float dt, TileGrid& board, BomberPlayer* player) override;
 
 private:
     Enemy1() = default;

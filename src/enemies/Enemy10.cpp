@@ -9,3 +9,8 @@ constexpr int kType = 9;
 Enemy10* Enemy10::create() { return createOfType(new Enemy10(), kType); }
 
 void Enemy10::initEntity() { initOrdinaryEnemy(); }
+
+void Enemy10::enemyMove(float dt, TileGrid& board, BomberPlayer* player) {
+    if (getEnemyDeadStatus()) return;
+    chasePlayer(dt, board, player);
+}

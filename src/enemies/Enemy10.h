@@ -7,6 +7,7 @@ class Enemy10 : public BaseEnemy {
 public:
     static Enemy10* create();
     void initEntity() override;
+    void enemyMove(float dt, TileGrid& board, BomberPlayer* player) override;
 
 private:
     Enemy10() = default;

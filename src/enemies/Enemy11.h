@@ -7,6 +7,7 @@ class Enemy11 : public BaseEnemy {
 public:
     static Enemy11* create();
     void initEntity() override;
+    void enemyMove(float dt, TileGrid& board, BomberPlayer* player) override;
 
 private:
     Enemy11() = default;

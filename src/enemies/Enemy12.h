@@ -7,6 +7,7 @@ class Enemy12 : public BaseEnemy {
 public:
     static Enemy12* create();
     void initEntity() override;
+    void enemyMove(float dt, TileGrid& board, BomberPlayer* player) override;
 
 private:
     Enemy12() = default;

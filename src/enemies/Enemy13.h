@@ -7,6 +7,7 @@ class Enemy13 : public BaseEnemy {
 public:
     static Enemy13* create();
     void initEntity() override;
+    void enemyMove(float dt, TileGrid& board, BomberPlayer* player) override;
 
 private:
     Enemy13() = default;

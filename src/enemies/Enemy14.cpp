@@ -9,3 +9,8 @@ constexpr int kType = 13;
 Enemy14* Enemy14::create() { return createOfType(new Enemy14(), kType); }
 
 void Enemy14::initEntity() { initOrdinaryEnemy(); }
+
+void Enemy14::enemyMove(float dt, TileGrid& board, BomberPlayer* player) {
+    if (getEnemyDeadStatus()) return;
+    chasePlayer(dt, board, player);
+}

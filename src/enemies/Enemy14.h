@@ -7,6 +7,7 @@ class Enemy14 : public BaseEnemy {
 public:
     static Enemy14* create();
     void initEntity() override;
+    void enemyMove(float dt, TileGrid& board, BomberPlayer* player) override;
 
 private:
     Enemy14() = default;

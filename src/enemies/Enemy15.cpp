@@ -9,3 +9,8 @@ constexpr int kType = 14;
 Enemy15* Enemy15::create() { return createOfType(new Enemy15(), kType); }
 
 void Enemy15::initEntity() { initOrdinaryEnemy(); }
+
+void Enemy15::enemyMove(float dt, TileGrid& board, BomberPlayer* player) {
+    if (getEnemyDeadStatus()) return;
+    chasePlayer(dt, board, player);
+}

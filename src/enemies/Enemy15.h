@@ -7,6 +7,7 @@ class Enemy15 : public BaseEnemy {
 public:
     static Enemy15* create();
     void initEntity() override;
+    void enemyMove(float dt, TileGrid& board, BomberPlayer* player) override;
 
 private:
     Enemy15() = default;

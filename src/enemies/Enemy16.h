@@ -7,6 +7,7 @@ class Enemy16 : public BaseEnemy {
 public:
     static Enemy16* create();
     void initEntity() override;
+    void enemyMove(float dt, TileGrid& board, BomberPlayer* player) override;
 
 private:
     Enemy16() = default;

@@ -7,6 +7,7 @@ class Enemy17 : public BaseEnemy {
 public:
     static Enemy17* create();
     void initEntity() override;
+    void enemyMove(float dt, TileGrid& board, BomberPlayer* player) override;
 
 private:
     Enemy17() = default;

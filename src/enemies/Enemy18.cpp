@@ -9,3 +9,8 @@ constexpr int kType = 17;
 Enemy18* Enemy18::create() { return createOfType(new Enemy18(), kType); }
 
 void Enemy18::initEntity() { initOrdinaryEnemy(); }
+
+void Enemy18::enemyMove(float dt, TileGrid& board, BomberPlayer* player) {
+    if (getEnemyDeadStatus()) return;
+    chasePlayer(dt, board, player);
+}

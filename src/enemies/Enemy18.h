@@ -7,6 +7,7 @@ class Enemy18 : public BaseEnemy {
 public:
     static Enemy18* create();
     void initEntity() override;
+    void enemyMove(float dt, TileGrid& board, BomberPlayer* player) override;
 
 private:
     Enemy18() = default;

@@ -9,3 +9,8 @@ constexpr int kType = 18;
 Enemy19* Enemy19::create() { return createOfType(new Enemy19(), kType); }
 
 void Enemy19::initEntity() { initOrdinaryEnemy(); }
+
+void Enemy19::enemyMove(float dt, TileGrid& board, BomberPlayer* player) {
+    if (getEnemyDeadStatus()) return;
+    chasePlayer(dt, board, player);
+}

@@ -7,6 +7,7 @@ class Enemy19 : public BaseEnemy {
 public:
     static Enemy19* create();
     void initEntity() override;
+    void enemyMove(float dt, TileGrid& board, BomberPlayer* player) override;
 
 private:
     Enemy19() = default;

@@ -7,6 +7,7 @@ class Enemy2 : public BaseEnemy {
 public:
     static Enemy2* create();
     void initEntity() override;
+    void enemyMove(float dt, TileGrid& board, BomberPlayer* player) override;
 
 private:
     Enemy2() = default;

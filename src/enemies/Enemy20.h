@@ -7,6 +7,7 @@ class Enemy20 : public BaseEnemy {
 public:
     static Enemy20* create();
     void initEntity() override;
+    void enemyMove(float dt, TileGrid& board, BomberPlayer* player) override;
 
 private:
     Enemy20() = default;

@@ -7,6 +7,7 @@ class Enemy3 : public BaseEnemy {
 public:
     static Enemy3* create();
     void initEntity() override;
+    void enemyMove(float dt, TileGrid& board, BomberPlayer* player) override;
 
 private:
     Enemy3() = default;

@@ -7,6 +7,7 @@ class Enemy4 : public BaseEnemy {
 public:
     static Enemy4* create();
     void initEntity() override;
+    void enemyMove(float dt, TileGrid& board, BomberPlayer* player) override;
 
 private:
     Enemy4() = default;

@@ -7,6 +7,7 @@ class Enemy5 : public BaseEnemy {
 public:
     static Enemy5* create();
     void initEntity() override;
+    void enemyMove(float dt, TileGrid& board, BomberPlayer* player) override;
 
 private:
     Enemy5() = default;

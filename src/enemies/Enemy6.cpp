@@ -15,3 +15,8 @@ void Enemy6::initEntity() {
     // Its heart is drawn smaller than the others'.
     if (Sprite* heart = getRemainLivesIndicator()) heart->setScale(2.0f / 3);
 }
+
+void Enemy6::enemyMove(float dt, TileGrid& board, BomberPlayer* player) {
+    if (getEnemyDeadStatus()) return;
+    chasePlayer(dt, board, player);
+}

@@ -7,6 +7,7 @@ class Enemy6 : public BaseEnemy {
 public:
     static Enemy6* create();
     void initEntity() override;
+    void enemyMove(float dt, TileGrid& board, BomberPlayer* player) override;
 
 private:
     Enemy6() = default;

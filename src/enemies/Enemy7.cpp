@@ -9,3 +9,8 @@ constexpr int kType = 6;
 Enemy7* Enemy7::create() { return createOfType(new Enemy7(), kType); }
 
 void Enemy7::initEntity() { initOrdinaryEnemy(); }
+
+void Enemy7::enemyMove(float dt, TileGrid& board, BomberPlayer* player) {
+    if (getEnemyDeadStatus()) return;
+    chasePlayerStraightIdle(dt, board, player);
+}

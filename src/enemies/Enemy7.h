@@ -7,6 +7,7 @@ class Enemy7 : public BaseEnemy {
 public:
     static Enemy7* create();
     void initEntity() override;
+    void enemyMove(float dt, TileGrid& board, BomberPlayer* player) override;
 
 private:
     Enemy7() = default;

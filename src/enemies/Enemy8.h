@@ -7,6 +7,7 @@ class Enemy8 : public BaseEnemy {
 public:
     static Enemy8* create();
     void initEntity() override;
+    void enemyMove(float dt, TileGrid& board, BomberPlayer* player) override;
 
 private:
     Enemy8() = default;

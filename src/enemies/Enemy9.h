@@ -7,6 +7,7 @@ class Enemy9 : public BaseEnemy {
 public:
     static Enemy9* create();
     void initEntity() override;
+    void enemyMove(float dt, TileGrid& board, BomberPlayer* player) override;
 
 private:
     Enemy9() = default;

@@ -1,18 +1,27 @@
 #include "src/level/GameScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Director.h"
 #include "engine/store/KeyValueStore.h"
 #include "src/board/Environment.h"
+#include "src/board/ParkingPosition.h"
 #include "src/bombs/Bomb.h"
+#include "src/controls/FourDirButton.h"
+#include "src/controls/Joystick.h"
 #include "src/controls/MButton.h"
 #include "src/enemies/BaseEnemy.h"
+#include "src/enemies/EnemyBaseBullet.h"
 #include "src/enemies/EnemyFactory.h"
 #include "src/frontend/PopupGame.h"
+#include "src/level/KeyboardSteering.h"
 #include "src/level/LevelFileReader.h"
 #include "src/level/RandomSeed.h"
 #include "src/levelrules/LevelKeys.h"
@@ -54,6 +63,43 @@ constexpr const char* kLevelMusic = "Audio/bg_music_main.mp3";
 constexpr const char* kFootsteps = "Audio/move.wav";
 constexpr float kShieldSeconds = 15;
 constexpr const char* kShieldTimer = "PlayerShieldActivate";
+
+// Steering: where the stick and the pad rest, the pad's size and place in
+// the touch order, and the stored choice between them.
+const Vec2 kSteeringRest(105, 110);
+constexpr float kPadWidth = 191;
+constexpr float kPadOpacity = 200;
+constexpr int kPadPriority = -999;
+constexpr int kControlByPad = 0;
+constexpr int kControlByJoystick = 1;
+// A joystick turning by less than this is still the same command.
+constexpr float kSmallestTurn = 1;
+
+// Corner sliding: how far off the blocking cell's middle line the player must
+// be, and how close to the free line it is put on it.
+constexpr float kSlideReach = 4;
+constexpr float kSlideSnap = 1;
+
+// One row of the walking table: the axis and sign of travel, the three tiles
+// ahead (relative to the player's cell), the bomb cell ahead, and the way to
+// slide on either side of a blocking cell.
+struct Mover {
+    bool horizontal;
+    float sign;
+    Vec2 tiles[3];
+    Vec2 bomb;
+    moveDirection plusSide;
+    moveDirection minusSide;
+};
+
+const Mover kMovers[4] = {
+    {true, 1, {Vec2(1, -1), Vec2(1, 0), Vec2(1, 1)}, Vec2(1, 0), DIR_UP, DIR_DOWN},
+    {false, 1, {Vec2(-1, 1), Vec2(0, 1), Vec2(1, 1)}, Vec2(0, 1), DIR_RIGHT, DIR_LEFT},
+    {true, -1, {Vec2(-1, -1), Vec2(-1, 0), Vec2(-1, 1)}, Vec2(-1, 0), DIR_UP, DIR_DOWN},
+    {false, -1, {Vec2(-1, -1), Vec2(0, -1), Vec2(1, -1)}, Vec2(0, -1), DIR_RIGHT, DIR_LEFT},
+};
+
+bool isWalkingDirection(moveDirection direction) { return direction >= DIR_RIGHT && direction <= DIR_DOWN; }
 
 // A sprite of the frame, or a sprite without a picture when the frame is not
 // loaded: a missing decoration never stops a level.
@@ -451,6 +497,7 @@ void GameScene::addIconToBar(Sprite*& icon, const char* frame, float x) {
 }
 
 void GameScene::initButton() {
+    initSteeringControls();
     pauseButton = MButton::createButtonWithFrameName(
         "PauseButton.png", "PauseButton.png", [this](Ref*) { handlePauseGame(); }, 0.5f, 0.5f, 0.6f, 0.6f,
         kPauseButtonPriority);
@@ -502,20 +549,26 @@ void GameScene::addElement(Node* node) { boardLayer->addChild(node); }
 
 void GameScene::update(float dt) {
     if (gameStopped) return;
+    playerMove(dt);
     playerMoveSoundRun();
     moveEnemy(dt, tileGrid, bomberPlayer);
+    checkExplodeObject(dt);
+    moveBomb(dt);
 }
 
 void GameScene::playerMoveSoundRun() {
-    AudioEngine& audio = AudioEngine::getInstance();
     if (!bomberPlayer->getPlayerRunningStatus()) {
-        audio.stopEffect(moveSoundId);
-        moveSoundPlaying = false;
+        playerMoveSoundStop();
         return;
     }
     if (moveSoundPlaying) return;
-    moveSoundId = audio.playEffect(kFootsteps, true, 1, 0, 1);
+    moveSoundId = AudioEngine::getInstance().playEffect(kFootsteps, true, 1, 0, 1);
     moveSoundPlaying = true;
+}
+
+void GameScene::playerMoveSoundStop() {
+    AudioEngine::getInstance().stopEffect(moveSoundId);
+    moveSoundPlaying = false;
 }
 
 void GameScene::moveEnemy(float dt, TileGrid& board, BomberPlayer* player) {
@@ -542,7 +595,7 @@ void GameScene::handleUnpauseGame() {
     AudioEngine::getInstance().resumeAllEffects();
     resume();
     bomberPlayer->pauseBomberPlayer();
-    for (Bomb* bomb : gameUtility->getBombPool()) bomb->resume();
+    resumeBombs();
     for (BaseEnemy* enemy : enemies) enemy->resume();
 }
 
@@ -567,4 +620,472 @@ void GameScene::onEnter() {
 void GameScene::onExit() {
     Director::getInstance().getEventDispatcher().removeEventListener(keyboardListener.get());
     Layer::onExit();
+}
+
+// ---- steering ----
+
+void GameScene::initSteeringControls() {
+    joystick = Joystick::create();
+    if (joystick) {
+        joystick->setJoystick(kSteeringRest);
+        addChild(joystick, static_cast<int>(kControlZ));
+        joystick->setJoystickGlobalZOder(kControlZ);
+    }
+    fourDirButton = FourDirButton::create(1, kPadPriority);
+    if (fourDirButton) {
+        fourDirButton->setBtnScale(kPadWidth / fourDirButton->getOriginalSize().width);
+        fourDirButton->setPosition(kSteeringRest);
+        fourDirButton->setBtnOpacity(kPadOpacity);
+        fourDirButton->setButtonGlobalZOder(kControlZ);
+        addChild(fourDirButton);
+    }
+    setControlMethod(KeyValueStore::getInstance().getIntegerForKey(SavedKeys::CONTROL_METHOD));
+    // The desktop's keys steer whichever control is shown.
+    addChild(KeyboardSteering::create());
+}
+
+void GameScene::setControlMethod(int method) {
+    SavedKeys::writeAndFlush(SavedKeys::CONTROL_METHOD, method);
+    if (method != kControlByPad && method != kControlByJoystick) return;
+    const bool byJoystick = method == kControlByJoystick;
+    if (joystick) {
+        joystick->setVisible(byJoystick);
+        joystick->setEnabled(byJoystick);
+    }
+    if (fourDirButton) {
+        fourDirButton->setVisible(!byJoystick);
+        fourDirButton->setPosition(byJoystick ? kParkingPosition : kSteeringRest);
+        fourDirButton->setEnabled(!byJoystick);
+    }
+}
+
+void GameScene::receiveJoystickCommand(float angle, bool force) {
+    if (!force && std::fabs(angle - lastJoystickAngle) < kSmallestTurn) return;
+    setPlayerDirection(angle);
+}
+
+void GameScene::setPlayerDirection(float angle) {
+    // Controls of a layer that never built a level steer nobody.
+    if (!bomberPlayer) return;
+    lastJoystickAngle = angle;
+    bomberPlayer->setPlayerRunningStatus(true);
+    // Quarters centred on the four ways; the boundaries go to right and left.
+    if (angle >= -45 && angle <= 45) {
+        playerDirection = DIR_RIGHT;
+    } else if (angle > 45 && angle < 135) {
+        playerDirection = DIR_UP;
+    } else if ((angle >= 135 && angle <= 180) || (angle > -180 && angle <= -135)) {
+        playerDirection = DIR_LEFT;
+    } else if (angle > -135 && angle < -45) {
+        playerDirection = DIR_DOWN;
+    }
+}
+
+void GameScene::pausePlayerMove() {
+    if (bomberPlayer) bomberPlayer->pauseBomberPlayer();
+}
+
+// ---- walking the maze ----
+
+void GameScene::playerMove(float dt) {
+    if (!bomberPlayer->getPlayerRunningStatus()) return;
+    if (bomberPlayer->getPlayerDeadStatus() || bomberPlayer->getPlayerTemporatyDeathStatus()) return;
+    switch (playerDirection) {
+    case DIR_RIGHT: playerMoveRight(dt); break;
+    case DIR_UP: playerMoveUp(dt); break;
+    case DIR_LEFT: playerMoveLeft(dt); break;
+    case DIR_DOWN: playerMoveDown(dt); break;
+    default: break;
+    }
+    bomberPlayer->updateGlobalZOder();
+}
+
+void GameScene::playerMoveRight(float dt) { movePlayerAlong(dt, DIR_RIGHT); }
+void GameScene::playerMoveUp(float dt) { movePlayerAlong(dt, DIR_UP); }
+void GameScene::playerMoveLeft(float dt) { movePlayerAlong(dt, DIR_LEFT); }
+void GameScene::playerMoveDown(float dt) { movePlayerAlong(dt, DIR_DOWN); }
+
+void GameScene::movePlayerAlong(float dt, moveDirection direction) {
+    if (!isWalkingDirection(direction)) return;
+    const bool tileHit = isBomberPlayerCollidedTitle(direction);
+    const bool bombHit = isBomberPlayerCollidedBomb(direction);
+    const Mover& mover = kMovers[direction];
+    if (!tileHit && !bombHit) {
+        bomberPlayer->runBomberPlayer(direction);
+        const float step = mover.sign * bomberPlayer->getBomberPlayerSpeed() * dt;
+        const Vec2 position = bomberPlayer->getPosition();
+        bomberPlayer->setPosition(mover.horizontal ? Vec2(position.x + step, position.y)
+                                                   : Vec2(position.x, position.y + step));
+        return;
+    }
+    correctBomberPlayerPos(mover.horizontal);
+    if ((tileHit && bombHit) || collidedTiles.size() >= 2) {
+        bomberPlayer->runBomberPlayer(direction);
+        return;
+    }
+    slidePlayer(dt, direction, tileHit ? collidedTiles.front()->getIndexInBoard() : blockingBombIndex);
+}
+
+// Round the corner of the one thing in the way, onto the line of the free
+// row or column beside it, when the player is far enough off its middle.
+void GameScene::slidePlayer(float dt, moveDirection direction, const Vec2& blockingCell) {
+    const Mover& mover = kMovers[direction];
+    const Vec2 blockingCentre = centreOf(blockingCell);
+    const Vec2 position = bomberPlayer->getPosition();
+    const float slide = mover.horizontal ? position.y : position.x;
+    const float centre = mover.horizontal ? blockingCentre.y : blockingCentre.x;
+    const float off = slide - centre;
+    const Vec2 across = mover.horizontal ? Vec2(0, 1) : Vec2(1, 0);
+    const float travel = bomberPlayer->getBomberPlayerSpeed() * dt;
+    float slid = slide;
+    if (off >= kSlideReach && !isBombAt(blockingCell + across)) {
+        bomberPlayer->runBomberPlayer(mover.plusSide);
+        const float target = centre + kTile;
+        slid = slide + travel < target - kSlideSnap ? slide + travel : target;
+    } else if (off <= -kSlideReach && !isBombAt(blockingCell - across)) {
+        bomberPlayer->runBomberPlayer(mover.minusSide);
+        const float target = centre - kTile;
+        slid = slide - travel > target + kSlideSnap ? slide - travel : target;
+    } else {
+        bomberPlayer->runBomberPlayer(direction);
+        return;
+    }
+    bomberPlayer->setPosition(mover.horizontal ? Vec2(position.x, slid) : Vec2(slid, position.y));
+}
+
+bool GameScene::isBombAt(const Vec2& cell) const {
+    return gameUtility->isPosBombAlreadyUsedByIndex(static_cast<int>(cell.x), static_cast<int>(cell.y));
+}
+
+bool GameScene::isBomberPlayerCollidedTitle(moveDirection direction) {
+    tempPlayerPos = bomberPlayer->getPosition();
+    const Vec2 cell = cellOf(tempPlayerPos);
+    collidedTiles.clear();
+    if (!isWalkingDirection(direction)) return false;
+    for (const Vec2& offset : kMovers[direction].tiles) {
+        const int column = static_cast<int>(cell.x + offset.x);
+        const int row = static_cast<int>(cell.y + offset.y);
+        // No level lets the player reach the board's edge; past it is nothing.
+        if (!isCellOnBoard(column, row)) continue;
+        Environment* tile = tileGrid[column][row];
+        if (bomberPlayer->isCollideWithTile(tile, direction)) collidedTiles.emplace_back(tile);
+    }
+    return !collidedTiles.empty();
+}
+
+bool GameScene::isBomberPlayerCollidedBomb(moveDirection direction) {
+    tempPlayerPos = bomberPlayer->getPosition();
+    if (!isWalkingDirection(direction)) return false;
+    const Mover& mover = kMovers[direction];
+    const Vec2 next = cellOf(tempPlayerPos) + mover.bomb;
+    if (!isBombAt(next)) return false;
+    const Vec2 nextCentre = centreOf(next);
+    const float gap = mover.horizontal ? mover.sign * (nextCentre.x - tempPlayerPos.x)
+                                       : mover.sign * (nextCentre.y - tempPlayerPos.y);
+    if (gap > static_cast<float>(gameUtility->getTitleSize())) return false;
+    blockingBombIndex = next;
+    if (bomberPlayer->getCanKickBomb()) kickBombAt(next, direction);
+    return true;
+}
+
+void GameScene::kickBombAt(const Vec2& cell, moveDirection direction) {
+    for (auto bomb = activeBombs.rbegin(); bomb != activeBombs.rend(); ++bomb) {
+        if ((*bomb)->getIndexPos() != cell) continue;
+        (*bomb)->bombMoveCommand(direction);
+        return;
+    }
+}
+
+void GameScene::correctBomberPlayerPos(bool horizontal) {
+    const Vec2 position = bomberPlayer->getPosition();
+    const Vec2 centre = centreOf(cellOf(position));
+    bomberPlayer->setPosition(horizontal ? Vec2(centre.x, position.y) : Vec2(position.x, centre.y));
+}
+
+Vec2 GameScene::cellOf(const Vec2& position) const {
+    return Vec2(static_cast<float>(static_cast<int>(position.x / kTile)),
+                static_cast<float>(static_cast<int>(position.y / kTile)));
+}
+
+Vec2 GameScene::centreOf(const Vec2& cell) const {
+    return gameUtility->getBomberPlayerPosArr()[static_cast<int>(cell.x)][static_cast<int>(cell.y)];
+}
+
+// ---- bombs and blasts ----
+
+namespace {
+
+constexpr const char* kPutBombSound = "Audio/put_boom.wav";
+// A laid bomb goes off this long after it was laid, wherever it then is.
+constexpr float kFuseSeconds = 3.2f;
+// The number of a bomb that is not on the board.
+constexpr int kIdlePriority = 1000;
+// A breaking tile is centred on its cell and drawn over the board.
+constexpr float kBreakingTileRaise = 20;
+constexpr float kBreakingTileZ = 99;
+
+// The four arms in the order the lengths are given: left, right, up, down.
+const int kArmSteps[4][2] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
+
+struct ArmRects {
+    Rect left;
+    Rect right;
+    Rect up;
+    Rect down;
+};
+
+ArmRects armRectsOf(const Bomb* bomb) {
+    return {bomb->getLeftExplodingCheckRect(), bomb->getRightExplodingCheckRect(), bomb->getUpExplodingCheckRect(),
+            bomb->getDownExplodingCheckRect()};
+}
+
+bool meetsAnyArm(const Rect& rect, const Rect& left, const Rect& right, const Rect& up, const Rect& down) {
+    return rect.intersectsRect(left) || rect.intersectsRect(right) || rect.intersectsRect(up) ||
+           rect.intersectsRect(down);
+}
+
+bool isBlastOnScreen(const Bomb* bomb) { return bomb->isVisible() && bomb->getAlreadyExploded(); }
+
+}  // namespace
+
+void GameScene::putBombCommand() {
+    if (activeBombCount == bombQuantity || gameStopped) return;
+    activateBomb(gameUtility->getBomb());
+}
+
+void GameScene::activateBomb(Bomb* bomb) {
+    AudioEngine::getInstance().playEffect(kPutBombSound, false, 1, 0, 1);
+    tempPlayerPos = bomberPlayer->getPosition();
+    const Vec2 cell = cellOf(tempPlayerPos);
+    const int column = static_cast<int>(cell.x);
+    const int row = static_cast<int>(cell.y);
+    if (tileGrid[column][row]->getEnvironmentType() != ENV_EMPTY) return;
+    if (gameUtility->isPosBombAlreadyUsedByIndex(column, row)) return;
+    gameUtility->activateBombPosByIndex(bomb, column, row);
+    activeBombCount += 1;
+    bomb->setExplodingPriority(activeBombCount);
+    activeBombs.push_back(bomb);
+    bomb->runAction(Sequence::create({
+        DelayTime::create(kFuseSeconds),
+        CallFunc::create([this, bomb] { explodingCommand(bomb); }),
+    }));
+}
+
+void GameScene::explodingCommand(Bomb* bomb) {
+    if (gameStopped) {
+        bomb->setPauseExploding(true);
+        return;
+    }
+    if (!bomb->isVisible() || bomb->getAlreadyExploded()) return;
+    bomb->stopAllActions();
+    bomb->setAlreadyExploded(true);
+    const std::array<int, 4> lengths = checkDirLenExplosion(bomb);
+    bomb->explodeBombCommand(powerQuantity, lengths[0], lengths[1], lengths[2], lengths[3]);
+}
+
+std::array<int, 4> GameScene::checkDirLenExplosion(Bomb* bomb) {
+    const Vec2 cell = cellOf(bomb->getPosition());
+    const int column = static_cast<int>(cell.x);
+    const int row = static_cast<int>(cell.y);
+    std::vector<Environment*>& breaking = bomb->getExplodeTileList();
+    breaking.clear();
+    std::array<int, 4> lengths{};
+    for (int arm = 0; arm < 4; ++arm) {
+        lengths[arm] = powerQuantity;
+        for (int i = 0; i < powerQuantity; ++i) {
+            const int c = column + (i + 1) * kArmSteps[arm][0];
+            const int r = row + (i + 1) * kArmSteps[arm][1];
+            // No level lets a blast leave the board; should one try, the edge stops it.
+            if (!isCellOnBoard(c, r)) {
+                lengths[arm] = i;
+                break;
+            }
+            Environment* tile = tileGrid[c][r];
+            if (tile->getEnvironmentType() == ENV_EMPTY || tile->getExplossionThroughEnableStatus()) continue;
+            if (tile->getExplosiveStatus()) breaking.push_back(tile);
+            lengths[arm] = i;
+            break;
+        }
+    }
+    return lengths;
+}
+
+void GameScene::handleBombExploding(Bomb* bomb) {
+    removeActiveBomb(bomb);
+    explodingBombs.push_back(bomb);
+    const ArmRects arms = armRectsOf(bomb);
+    // Items lying there go first, so that those this blast uncovers survive it.
+    explodeActivePowerUp(arms.left, arms.right, arms.up, arms.down);
+    exlodeTitle(bomb->getExplodeTileList());
+    explodeOtherBomb(bomb, arms.left, arms.right, arms.up, arms.down);
+}
+
+void GameScene::explodeActivePowerUp(const Rect& left, const Rect& right, const Rect& up, const Rect& down) {
+    std::vector<PlayerPowerUp*> destroyed;
+    for (PlayerPowerUp* item : activePowerUps) {
+        if (item->getPowerUpType() == PU_KEY) continue;
+        if (meetsAnyArm(item->getPowerUpRect(), left, right, up, down)) destroyed.push_back(item);
+    }
+    for (PlayerPowerUp* item : destroyed) {
+        activePowerUps.erase(std::find(activePowerUps.begin(), activePowerUps.end(), item));
+        item->deActivatePowerUp();
+    }
+}
+
+void GameScene::exlodeTitle(std::vector<Environment*> tiles) {
+    for (Environment* tile : tiles) {
+        tile->setAnchorPoint(Vec2(0.5f, 0.5f));
+        tile->setPositionY(tile->getPositionY() + kBreakingTileRaise);
+        tile->setGlobalZOrder(kBreakingTileZ);
+        tile->tileExplode();
+        powerUpDectection(tile->getIndexInBoard());
+    }
+}
+
+void GameScene::powerUpDectection(const Vec2& cell) {
+    for (PlayerPowerUp* item : powerUps) {
+        if (item->isVisible() || item->getIndexInBoard() != cell) continue;
+        item->activatePowerUp();
+        activePowerUps.push_back(item);
+    }
+}
+
+void GameScene::explodeOtherBomb(Bomb* bomb, const Rect& left, const Rect& right, const Rect& up, const Rect& down) {
+    // Collected first: a bomb set off leaves activeBombs when its blast starts.
+    std::vector<Bomb*> reached;
+    for (Bomb* other : activeBombs) {
+        if (other == bomb || !other->isVisible() || other->getAlreadyExploded()) continue;
+        if (meetsAnyArm(other->getBombRect(), left, right, up, down)) reached.push_back(other);
+    }
+    for (Bomb* other : reached) explodingCommand(other);
+}
+
+void GameScene::checkExplodeObject(float) {
+    for (const Bomb* bomb : explodingBombs) {
+        if (!isBlastOnScreen(bomb)) continue;
+        const ArmRects arms = armRectsOf(bomb);
+        checkExplodeEnemy(arms.left, arms.right, arms.up, arms.down);
+    }
+}
+
+void GameScene::checkExplodeEnemy(const Rect& left, const Rect& right, const Rect& up, const Rect& down) {
+    std::vector<BaseEnemy*> dead;
+    for (BaseEnemy* enemy : enemies) {
+        if (enemy->getEnemyDeadStatus()) continue;
+        if (!meetsAnyArm(enemy->getSmallEnemyRect(), left, right, up, down)) continue;
+        enemy->enemyHitEplossion();
+        if (enemy->getEnemyDeadStatus()) dead.push_back(enemy);
+    }
+    for (BaseEnemy* enemy : dead) enemies.erase(std::find(enemies.begin(), enemies.end(), enemy));
+}
+
+void GameScene::handleBombExploded(Bomb* bomb) {
+    takeBombOffBoard(bomb);
+    explodingBombs.erase(std::remove(explodingBombs.begin(), explodingBombs.end(), bomb), explodingBombs.end());
+}
+
+void GameScene::takeBombOffBoard(Bomb* bomb) {
+    resetExplodePriorityByRemoveBomb(bomb);
+    const Vec2 cell = bomb->getIndexPos();
+    bomb->setIndexPos(kParkingPosition);
+    gameUtility->setPosBombAlreadyUsedByIndex(static_cast<int>(cell.x), static_cast<int>(cell.y), false);
+}
+
+void GameScene::resetExplodePriorityByRemoveBomb(Bomb* bomb) {
+    const int removed = bomb->getExplodingPriority();
+    if (removed < activeBombCount) {
+        for (Bomb* other : gameUtility->getBombPool()) {
+            const int priority = other->getExplodingPriority();
+            if (priority > removed && priority <= activeBombCount) other->setExplodingPriority(priority - 1);
+        }
+    }
+    bomb->setExplodingPriority(kIdlePriority);
+    activeBombCount -= 1;
+}
+
+void GameScene::explodeCommand() {
+    if (!controlBombEnable || gameStopped) return;
+    for (Bomb* bomb : gameUtility->getBombPool()) {
+        if (bomb->getExplodingPriority() == 1 && !bomb->getAlreadyExploded()) explodingCommand(bomb);
+    }
+}
+
+void GameScene::moveBomb(float dt) {
+    // A bomb may leave the list while the list is walked, so its length is read every time.
+    for (std::size_t i = 0; i < activeBombs.size(); ++i) {
+        Bomb* bomb = activeBombs[i];
+        if (!bomb->getRunStatus() || bomb->getAlreadyExploded()) continue;
+        const Vec2 from = bomb->getPosition();
+        const float travel = bomb->getBombSpeed() * dt;
+        const bool byTile = bomb->isEnemyCollidedTitle(tileGrid);
+        const bool byBomb = bomb->isEnemyCollidedBomb();
+        const bool byPlayer = bomb->isEnemyCollidedPlayer(bomberPlayer);
+        const bool byEnemy = bomb->isEnemyCollidedEnemy(enemies);
+        if (byTile || byBomb || byPlayer || byEnemy) {
+            bomb->bombStopMove();
+        } else {
+            switch (bomb->getBombDirection()) {
+            case DIR_RIGHT: bomb->setPositionX(from.x + travel); break;
+            case DIR_UP: bomb->setPositionY(from.y + travel); break;
+            case DIR_LEFT: bomb->setPositionX(from.x - travel); break;
+            case DIR_DOWN: bomb->setPositionY(from.y - travel); break;
+            default: break;
+            }
+            const Vec2 oldCell = cellOf(from);
+            const Vec2 newCell = cellOf(bomb->getPosition());
+            if (newCell != oldCell) {
+                gameUtility->setPosBombAlreadyUsedByIndex(static_cast<int>(oldCell.x), static_cast<int>(oldCell.y),
+                                                          false);
+                gameUtility->setPosBombAlreadyUsedByIndex(static_cast<int>(newCell.x), static_cast<int>(newCell.y),
+                                                          true);
+                bomb->setIndexPos(newCell);
+            }
+        }
+        bomb->updateGlobalZOder();
+    }
+}
+
+Bomb* GameScene::lastActiveBombAt(const Vec2& cell) const {
+    for (auto bomb = activeBombs.rbegin(); bomb != activeBombs.rend(); ++bomb) {
+        if ((*bomb)->getIndexPos() == cell) return *bomb;
+    }
+    return nullptr;
+}
+
+void GameScene::removeActiveBomb(Bomb* bomb) {
+    auto entry = std::find(activeBombs.rbegin(), activeBombs.rend(), bomb);
+    if (entry != activeBombs.rend()) activeBombs.erase(std::next(entry).base());
+}
+
+void GameScene::handleBombEatenByEnemy(const Vec2& cell) {
+    Bomb* bomb = lastActiveBombAt(cell);
+    if (!bomb) return;
+    removeActiveBomb(bomb);
+    takeBombOffBoard(bomb);
+    bomb->resetBomb();
+}
+
+void GameScene::handleBombKickedByEnemy(const Vec2& cell, moveDirection direction) { kickBombAt(cell, direction); }
+
+void GameScene::handleBombCollideEnemyBulletByIndex(const Vec2& cell) {
+    if (Bomb* bomb = lastActiveBombAt(cell)) explodingCommand(bomb);
+}
+
+bool GameScene::isEnemyBulletCollideExplossion(const EnemyBaseBullet* bullet) const {
+    const Rect bulletRect = bullet->getBulletRect();
+    for (const Bomb* bomb : explodingBombs) {
+        if (!isBlastOnScreen(bomb)) continue;
+        const ArmRects arms = armRectsOf(bomb);
+        if (meetsAnyArm(bulletRect, arms.left, arms.right, arms.up, arms.down)) return true;
+    }
+    return false;
+}
+
+void GameScene::resumeBombs() {
+    for (Bomb* bomb : gameUtility->getBombPool()) {
+        bomb->resume();
+        if (!bomb->getPauseExploding()) continue;
+        bomb->setPauseExploding(false);
+        explodingCommand(bomb);
+    }
 }

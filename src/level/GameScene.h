@@ -21,6 +21,7 @@
 class BaseEnemy;
 class Bomb;
 class BomberPlayer;
+class EnemyBaseBullet;
 class Environment;
 class FourDirButton;
 class Joystick;
@@ -85,7 +86,71 @@ public:
     // The frame and its own steps.
     void update(float dt) override;
     void playerMoveSoundRun();
+    void playerMoveSoundStop();
+
+    // Steering. Angles are in degrees counter-clockwise from the right; the
+    // controls send them while touched, `force` set when a touch begins, so
+    // that a wobble of less than a degree is not a new command.
+    void receiveJoystickCommand(float angle, bool force);
+    void setPlayerDirection(float angle);
+    // The touch ended: the player stands.
+    void pausePlayerMove();
+    // 0 the direction pad, 1 the joystick; stored either way.
+    void setControlMethod(int method);
+
+    // Walking the maze, once a frame under the current command: tiles and
+    // bombs stop the player in the middle of its cell, and a player a few
+    // units off the line of a single blocking tile or bomb slides round it.
+    void playerMove(float dt);
+    void playerMoveRight(float dt);
+    void playerMoveUp(float dt);
+    void playerMoveLeft(float dt);
+    void playerMoveDown(float dt);
+    // The tiles in the way of the next step, kept in collidedTiles.
+    bool isBomberPlayerCollidedTitle(moveDirection direction);
+    // A bomb in the way of the next step, kept in blockingBombIndex; a
+    // player who kicks sets it sliding.
+    bool isBomberPlayerCollidedBomb(moveDirection direction);
+    // Snaps x (horizontal) or y to the middle of the player's cell.
+    void correctBomberPlayerPos(bool horizontal);
     void moveEnemy(float dt, TileGrid& board, BomberPlayer* player);
+
+    // ---- bombs and blasts ----
+    // The bomb button: a bomb under the player while fewer than bombQuantity
+    // are on the board.
+    void putBombCommand();
+    // The explode button: sets off the oldest bomb still waiting.
+    void explodeCommand();
+    void activateBomb(Bomb* bomb);
+    // Starts a bomb's blast, once; during a pause it is only remembered.
+    void explodingCommand(Bomb* bomb);
+    // The arm lengths left, right, up and down; the first breakable tile of
+    // each arm goes to the bomb's explodeTileList.
+    std::array<int, 4> checkDirLenExplosion(Bomb* bomb);
+    // The blast's first step and its end, told by the bomb.
+    void handleBombExploding(Bomb* bomb);
+    void handleBombExploded(Bomb* bomb);
+    void exlodeTitle(std::vector<Environment*> tiles);
+    void explodeActivePowerUp(const engine::Rect& left, const engine::Rect& right, const engine::Rect& up,
+                              const engine::Rect& down);
+    void explodeOtherBomb(Bomb* bomb, const engine::Rect& left, const engine::Rect& right, const engine::Rect& up,
+                          const engine::Rect& down);
+    void powerUpDectection(const engine::Vec2& cell);
+    // Every blast on screen against the walkers, once a frame.
+    void checkExplodeObject(float dt);
+    void checkExplodeEnemy(const engine::Rect& left, const engine::Rect& right, const engine::Rect& up,
+                           const engine::Rect& down);
+    // Closes the gap a bomb leaves in the numbering of the bombs on the board.
+    void resetExplodePriorityByRemoveBomb(Bomb* bomb);
+    // Slides kicked bombs, once a frame.
+    void moveBomb(float dt);
+    // Requests from enemies and boss bullets, each naming a cell.
+    void handleBombEatenByEnemy(const engine::Vec2& cell);
+    void handleBombKickedByEnemy(const engine::Vec2& cell, moveDirection direction);
+    void handleBombCollideEnemyBulletByIndex(const engine::Vec2& cell);
+    bool isEnemyBulletCollideExplossion(const EnemyBaseBullet* bullet) const;
+    int getActiveBombCount() const { return activeBombCount; }
+    const std::vector<Bomb*>& getExplodingBombs() const { return explodingBombs; }
 
     void onEnter() override;
     void onExit() override;
@@ -116,6 +181,12 @@ public:
     const std::vector<PlayerPowerUp*>& getActivePowerUps() const { return activePowerUps; }
     engine::Sprite* getHudBar() const { return hudBar; }
     engine::TextLabel* getTimeLabel() const { return timeLabel; }
+    Joystick* getJoystick() const { return joystick; }
+    FourDirButton* getFourDirButton() const { return fourDirButton; }
+    moveDirection getPlayerDirection() const { return playerDirection; }
+    float getLastJoystickAngle() const { return lastJoystickAngle; }
+    const std::vector<engine::RefPtr<Environment>>& getCollidedTiles() const { return collidedTiles; }
+    const engine::Vec2& getBlockingBombIndex() const { return blockingBombIndex; }
     const engine::Vec2& getPlayerStartPos() const { return playerStartPos; }
 
 protected:
@@ -134,6 +205,21 @@ private:
     void placePowerUp(PowerUpType type, std::vector<Environment*>& candidates);
     void addLabelToBar(engine::TextLabel*& label, int value, const engine::Vec2& anchor, float x);
     void addIconToBar(engine::Sprite*& icon, const char* frame, float x);
+    void initSteeringControls();
+    // The mover of the direction table's row for `direction`.
+    void movePlayerAlong(float dt, moveDirection direction);
+    void slidePlayer(float dt, moveDirection direction, const engine::Vec2& blockingCell);
+    bool isBombAt(const engine::Vec2& cell) const;
+    void kickBombAt(const engine::Vec2& cell, moveDirection direction);
+    engine::Vec2 cellOf(const engine::Vec2& position) const;
+    engine::Vec2 centreOf(const engine::Vec2& cell) const;
+    // Bombs and blasts.
+    Bomb* lastActiveBombAt(const engine::Vec2& cell) const;
+    void removeActiveBomb(Bomb* bomb);
+    // Number 1000, the cell's mark cleared: what every bomb leaving the board goes through.
+    void takeBombOffBoard(Bomb* bomb);
+    // On resume: every bomb runs again, and blasts asked for in the pause go off.
+    void resumeBombs();
 
     bool gameStopped = false;
     bool continueUsed = false;

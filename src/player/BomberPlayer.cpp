@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/audio/AudioEngine.h"
+#include "src/board/Environment.h"
 #include "src/board/FrameAnimation.h"
 #include "src/board/GameUtility.h"
 
@@ -20,6 +22,10 @@ constexpr float kIndicatorZ = 99;
 constexpr float kIndicatorLabelZ = 100;
 constexpr float kBaseSpeed = 120;
 constexpr float kSpeedPerStep = 10;
+constexpr const char* kGravePicture = "player_rip.png";
+constexpr float kPlayerSide = 40;
+
+bool isWalkingDirection(moveDirection direction) { return direction >= DIR_RIGHT && direction <= DIR_DOWN; }
 
 }  // namespace
 
@@ -33,7 +39,7 @@ BomberPlayer* BomberPlayer::create() {
 void BomberPlayer::initEntity() {
     setAnchorPoint(kAnchor);
     actualDirection = DIR_NONE;
-    playerSize = Size(40, 40);
+    playerSize = Size(kPlayerSide, kPlayerSide);
     setScale(kPictureWidth / getContentSize().width);
     initRemainLivesIndicator();
     initAnimationPlayer();
@@ -79,6 +85,32 @@ void BomberPlayer::initShield() {
     addChild(shieldSprite);
 }
 
+void BomberPlayer::runBomberPlayer(moveDirection direction) {
+    if (playerDeadStatus || !isWalkingDirection(direction)) return;
+    if (actualDirection == direction) {
+        resumeBomberPlayer();
+        return;
+    }
+    stopAllActions();
+    actualDirection = DIR_NONE;
+    playerRunningStatus = false;
+    setFlippedX(direction == DIR_RIGHT);
+    // A walk frozen by a stop must not keep the new one frozen too.
+    resume();
+    runAction(walkAnimationFor(direction));
+    actualDirection = direction;
+    playerRunningStatus = true;
+}
+
+// There are no right-facing pictures: walking right mirrors the side walk.
+Action* BomberPlayer::walkAnimationFor(moveDirection direction) const {
+    switch (direction) {
+    case DIR_UP: return walkUpAnimation.get();
+    case DIR_DOWN: return walkDownAnimation.get();
+    default: return walkSideAnimation.get();
+    }
+}
+
 void BomberPlayer::pauseBomberPlayer() {
     if (playerDeadStatus) return;
     pause();
@@ -114,6 +146,53 @@ void BomberPlayer::activateShield() {
 }
 
 void BomberPlayer::deactivateShield() { shieldSprite->setVisible(false); }
+
+void BomberPlayer::playerDying() {
+    playerRunningStatus = false;
+    playerDeadStatus = true;
+    stopAllActions();
+    finishPlayerDying();
+}
+
+void BomberPlayer::finishPlayerDying() {
+    AudioEngine::getInstance().stopAllEffects();
+    remainLiveIndicator->setVisible(false);
+    setFlippedX(false);
+    setSpriteFrame(kGravePicture);
+}
+
+void BomberPlayer::playerRecover() {
+    playerRunningStatus = false;
+    playerDeadStatus = false;
+    playerTemporatyDeathStatus = false;
+    actualDirection = DIR_NONE;
+    setSpriteFrame(kFirstPicture);
+}
+
+Rect BomberPlayer::getBomberPlayerRect(moveDirection direction) const {
+    const float side = playerSize.width;
+    const float x = getPositionX();
+    const float y = getPositionY();
+    switch (direction) {
+    case DIR_RIGHT:
+    case DIR_LEFT: return Rect(x - side / 2, y - side / 2 + 1, side, side - 2);
+    case DIR_UP:
+    case DIR_DOWN: return Rect(x - side / 2 + 1, y - side / 2, side - 2, side);
+    default: return Rect(0, 0, 0, 0);
+    }
+}
+
+bool BomberPlayer::isCollideWithTile(const Environment* tile, moveDirection direction) const {
+    if (tile->getEnvironmentType() == ENV_EMPTY || !isWalkingDirection(direction)) return false;
+    return getBomberPlayerRect(direction).intersectsRect(tile->getEnvRect());
+}
+
+void BomberPlayer::setBomberPlayerSize(float scale) { setBomberPlayerSize(scale, scale); }
+
+void BomberPlayer::setBomberPlayerSize(float scaleX, float scaleY) {
+    playerSize = Size(kPlayerSide, kPlayerSide);
+    setScale(scaleX, scaleY);
+}
 
 Rect BomberPlayer::getSmallBomberPlayerRect() const {
     const float side = playerSize.width;

@@ -6,6 +6,8 @@
 #include "engine/scene/TextLabel.h"
 #include "src/board/MoveDirection.h"
 
+class Environment;
+
 // The character the player steers: its picture and walk animations, its
 // speed, the shield, the lives indicator over its head and the rectangles the
 // rest of the game tests it with. The level scene moves it on the grid.
@@ -18,6 +20,9 @@ public:
     void initAnimationPlayer();
     void initShield();
 
+    // Faces and animates a walk that way; it does not move the player.
+    // Walking on the way it already faces continues the same animation.
+    void runBomberPlayer(moveDirection direction);
     // Unless dead: the walk freezes on its frame and the player stands.
     void pauseBomberPlayer();
     void resumeBomberPlayer();
@@ -29,11 +34,24 @@ public:
     void setBomberPlayerSpeedByStep(int step);
     void activateShield();
     void deactivateShield();
+    void playerDying();
+    void finishPlayerDying();
+    // Back on its feet after a continue, facing nowhere.
+    void playerRecover();
+    // The tile square the player fills, narrowed by one unit on each side
+    // across the way it travels; empty for DIR_NONE.
+    engine::Rect getBomberPlayerRect(moveDirection direction) const;
+    // Floors never block; any other tile does where the movement rectangle
+    // meets it.
+    bool isCollideWithTile(const Environment* tile, moveDirection direction) const;
+    void setBomberPlayerSize(float scale);
+    void setBomberPlayerSize(float scaleX, float scaleY);
     // A square of a third of a tile around the position: what blasts,
     // enemies and bullets are tested against.
     engine::Rect getSmallBomberPlayerRect() const;
 
     engine::Sprite* getShieldSprite() const { return shieldSprite; }
+    const engine::Size& getPlayerSize() const { return playerSize; }
 
     virtual bool getPlayerDeadStatus() const { return playerDeadStatus; }
     virtual void setPlayerDeadStatus(bool dead) { playerDeadStatus = dead; }
@@ -54,6 +72,8 @@ protected:
     BomberPlayer() = default;
 
 private:
+    engine::Action* walkAnimationFor(moveDirection direction) const;
+
     bool playerDeadStatus = false;
     bool playerTemporatyDeathStatus = false;
     bool playerRunningStatus = false;

@@ -191,7 +191,7 @@ TEST_F(BombTest, TheBlastShowsFourFramesOfATenthOfASecondThenTheBombIsIdle) {
         EXPECT_TRUE(shownFrames(piece).empty());
     }
     EXPECT_TRUE(piecesOf(bomb).empty());
-    EXPECT_EQ(bomb->getExplodingPriority(), 1) << "the scene renumbers, not the bomb";
+    EXPECT_EQ(bomb->getExplodingPriority(), 1000) << "the scene, told the blast ended, took its number back";
     EXPECT_EQ(explosionSounds(), 1u);
     EXPECT_EQ(utility->getBomb(), bomb);
 }

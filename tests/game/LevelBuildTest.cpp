@@ -78,7 +78,7 @@ TEST_F(LevelBuild, AFixedEnemyCellIsEmptiedAndHoldsEveryEnemyOfItsSlot) {
     EXPECT_EQ(level->getTileGrid()[12][3]->getEnvironmentType(), ENV_EMPTY);
     ASSERT_EQ(level->getEnemies().size(), 2u);
     for (const BaseEnemy* enemy : level->getEnemies()) {
-        EXPECT_EQ(enemy->getPosition(), Vec2(500, 140));
+        EXPECT_EQ(cellOf(enemy->getPosition()), std::make_pair(12, 3)) << "placed on the centre, one frame walked";
         EXPECT_EQ(enemy->getHealthRemaining(), 3);
         EXPECT_EQ(enemy->getMaxHealth(), 3);
         EXPECT_EQ(enemy->getEnemyType(), kEnemy1);
@@ -97,7 +97,7 @@ TEST_F(LevelBuild, SlotsWithoutAKindOrWithoutEnemiesAreSkipped) {
 
     ASSERT_EQ(level->getEnemies().size(), 1u);
     EXPECT_EQ(level->getEnemies()[0]->getEnemyType(), kEnemy2);
-    EXPECT_EQ(level->getEnemies()[0]->getPosition(), Vec2(220, 380));
+    EXPECT_EQ(cellOf(level->getEnemies()[0]->getPosition()), std::make_pair(5, 9));
 }
 
 TEST_F(LevelBuild, TheFloorTakesTypeAWhereColumnAndRowShareTheirParity) {

@@ -184,6 +184,19 @@ void SimRunner::apply(const ScriptCommand& command) {
         EventQueue::main().post([] {
             if (GameScene::hasInstance()) GameScene::getInstance()->handlePauseGame();
         });
+    } else if (command.name == "dir") {
+        // As the controls send it, at the event step of the frame.
+        const float angle = std::stof(command.arguments[0]);
+        const bool force = command.arguments.size() == 2;
+        EventQueue::main().post([angle, force] {
+            if (GameScene::hasInstance()) GameScene::getInstance()->receiveJoystickCommand(angle, force);
+        });
+    } else if (command.name == "stop") {
+        EventQueue::main().post([] {
+            if (GameScene::hasInstance()) GameScene::getInstance()->pausePlayerMove();
+        });
+    } else if (command.name == "bomb" || command.name == "detonate") {
+        applyBombButton(command.name);
     } else if (command.name == "bridge") {
         BridgeCommand bridge;
         std::string ignored;
@@ -196,4 +209,18 @@ void SimRunner::apply(const ScriptCommand& command) {
         store.setIntegerForKey(command.arguments[0], std::stoi(command.arguments[1]));
         store.flush();
     }
+}
+
+void SimRunner::applyBombButton(const std::string& button) {
+    // As the buttons do it, at the event step of the frame.
+    const bool lay = button == "bomb";
+    EventQueue::main().post([lay] {
+        if (!GameScene::hasInstance()) return;
+        GameScene* level = GameScene::getInstance();
+        if (lay) {
+            level->putBombCommand();
+        } else {
+            level->explodeCommand();
+        }
+    });
 }

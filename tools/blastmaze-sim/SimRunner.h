@@ -40,6 +40,8 @@ private:
     void apply(const ScriptCommand& command);
     // touch down|move|up ID X Y, through the dispatcher as a finger's would.
     void applyTouch(const std::vector<std::string>& arguments);
+    // bomb or detonate: the bomb button or the explode button pressed.
+    void applyBombButton(const std::string& button);
     // Writes the message; always false.
     bool complain(const std::string& message);
     std::ostream* openOutput(const std::string& target, std::ofstream& file);

@@ -21,6 +21,9 @@ bool readNumber(const std::string& text, float& value) {
     return in && in.peek() == std::char_traits<char>::eof() && std::isfinite(value);
 }
 
+// The bomb button and the explode button.
+bool isBombButton(const std::string& word) { return word == "bomb" || word == "detonate"; }
+
 bool isTouchPhase(const std::string& word) { return word == "down" || word == "move" || word == "up"; }
 
 }  // namespace
@@ -73,7 +76,7 @@ bool SimScript::parseLine(const std::string& line, ScriptCommand& command, std::
 
 bool SimScript::checkArguments(const ScriptCommand& command, std::string& error) {
     const std::size_t count = command.arguments.size();
-    if (command.name == "pause" || command.name == "back" || command.name == "stop") {
+    if (command.name == "pause" || command.name == "back" || command.name == "stop" || isBombButton(command.name)) {
         if (count == 0) return true;
         error = command.name + " takes no arguments";
         return false;

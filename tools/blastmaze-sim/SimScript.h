@@ -13,7 +13,7 @@ struct ScriptCommand {
 
 // Reads "FRAME COMMAND [ARGS]" lines; '#' starts a comment. The commands so
 // far: dir ANGLE [force], stop, touch down|move|up ID X Y, pause, back,
-// set KEY INT, bridge NAME [JSON].
+// set KEY INT, bridge NAME [JSON], bomb, detonate.
 class SimScript {
 public:
     // False, with `error` naming the line, for a line that is not a command.

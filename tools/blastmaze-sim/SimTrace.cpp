@@ -70,6 +70,7 @@ void SimTrace::startWatching() {
     }
     popup_ = openPopup();
     scene_ = engine::Director::getInstance().getRunningScene();
+    blasts_.startWatching();
 }
 
 void SimTrace::writeLine(const json& line) {
@@ -82,6 +83,11 @@ void SimTrace::writeEvents(int frame) {
     writeBridgeEvents(frame);
     writeStoreEvents(frame);
     writePopupEvents(frame);
+    writeBlastEvents(frame);
+}
+
+void SimTrace::writeBlastEvents(int frame) {
+    for (const json& line : blasts_.eventsOf(frame)) writeLine(line);
 }
 
 void SimTrace::writeAudioEvents(int frame) {

@@ -10,6 +10,7 @@
 #include "engine/audio/RecordingAudioEngine.h"
 #include "engine/bridge/RecordingPlatformPart.h"
 #include "src/services/SavedKeys.h"
+#include "tools/blastmaze-sim/BlastEvents.h"
 
 // The JSON Lines trace of a run: a snapshot of the level after the build and
 // after every K-th step, and a line for every event in between (sounds,
@@ -35,6 +36,7 @@ private:
     void writeStoreEvents(int frame);
     void writePopupEvents(int frame);
     void writeSceneEvents(int frame);
+    void writeBlastEvents(int frame);
     static nlohmann::ordered_json levelSnapshot();
 
     std::ostream* out_;
@@ -46,4 +48,5 @@ private:
     const void* popup_ = nullptr;
     std::string popupType_;
     const void* scene_ = nullptr;
+    BlastEvents blasts_;
 };

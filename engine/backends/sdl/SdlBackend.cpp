@@ -60,6 +60,7 @@ std::unique_ptr<SdlBackend> SdlBackend::openWindow(const WindowSettings& setting
     if (!initVideo(error)) return nullptr;
     std::unique_ptr<SdlBackend> backend(new SdlBackend(director, settings.width, settings.height));
     if (!backend->createWindowRenderer(settings, error)) return nullptr;
+    backend->events_.openGamepads();
     return backend;
 }
 

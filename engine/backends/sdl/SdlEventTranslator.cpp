@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -20,8 +22,33 @@ KeyCode keyCodeOf(SDL_Keycode key) {
     case SDLK_RIGHT: return KeyCode::RightArrow;
     case SDLK_UP: return KeyCode::UpArrow;
     case SDLK_DOWN: return KeyCode::DownArrow;
+    case SDLK_w: return KeyCode::W;
+    case SDLK_a: return KeyCode::A;
+    case SDLK_s: return KeyCode::S;
+    case SDLK_d: return KeyCode::D;
     default: return KeyCode::Unknown;
     }
+}
+
+KeyCode keyCodeOfDpad(Uint8 button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return KeyCode::LeftArrow;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return KeyCode::RightArrow;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return KeyCode::UpArrow;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return KeyCode::DownArrow;
+    default: return KeyCode::Unknown;
+    }
+}
+
+// The arrow of the quarter the stick points into, y up; Unknown at rest.
+KeyCode keyCodeOfStick(int x, int y) {
+    const int dead = SdlEventTranslator::kStickDeadZone;
+    if (x * x + y * y <= dead * dead) return KeyCode::Unknown;
+    const double angle = std::atan2(static_cast<double>(y), static_cast<double>(x)) * 180 / 3.14159265358979;
+    if (angle >= -45 && angle <= 45) return KeyCode::RightArrow;
+    if (angle > 45 && angle < 135) return KeyCode::UpArrow;
+    if (angle > -135 && angle < -45) return KeyCode::DownArrow;
+    return KeyCode::LeftArrow;
 }
 
 bool isFullscreenToggle(const SDL_KeyboardEvent& key) {
@@ -33,6 +60,16 @@ bool isFullscreenToggle(const SDL_KeyboardEvent& key) {
 
 SdlEventTranslator::SdlEventTranslator(Director& director, int windowWidth, int windowHeight)
     : director_(director), window_(director.getDesignSize(), windowWidth, windowHeight) {}
+
+SdlEventTranslator::~SdlEventTranslator() {
+    for (const auto& gamepad : gamepads_) SDL_GameControllerClose(static_cast<SDL_GameController*>(gamepad.second));
+    if (gamepadsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void SdlEventTranslator::openGamepads() {
+    if (gamepadsStarted_) return;
+    gamepadsStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+}
 
 SdlEventTranslator::WindowRequest SdlEventTranslator::translate(const SDL_Event& event) {
     switch (event.type) {
@@ -46,6 +83,11 @@ SdlEventTranslator::WindowRequest SdlEventTranslator::translate(const SDL_Event&
     case SDL_KEYDOWN:
     case SDL_KEYUP: return translateKey(event);
     case SDL_WINDOWEVENT: translateWindow(event); break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED: translateGamepadDevice(event); break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: translateGamepadButton(event); break;
+    case SDL_CONTROLLERAXISMOTION: translateGamepadStick(event); break;
     case SDL_APP_WILLENTERBACKGROUND: enterBackground(); break;
     case SDL_APP_DIDENTERFOREGROUND: enterForeground(); break;
     default: break;
@@ -121,6 +163,50 @@ SdlEventTranslator::WindowRequest SdlEventTranslator::translateKey(const SDL_Eve
         director_.getEventDispatcher().dispatchKeyReleased(code);
     }
     return WindowRequest::None;
+}
+
+void SdlEventTranslator::translateGamepadDevice(const SDL_Event& event) {
+    if (event.type == SDL_CONTROLLERDEVICEADDED) {
+        // Added events name a device index; every later one an instance id.
+        SDL_GameController* gamepad = SDL_GameControllerOpen(event.cdevice.which);
+        if (!gamepad) return;
+        gamepads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(gamepad))] = gamepad;
+        return;
+    }
+    const auto known = gamepads_.find(event.cdevice.which);
+    if (known == gamepads_.end()) return;
+    SDL_GameControllerClose(static_cast<SDL_GameController*>(known->second));
+    gamepads_.erase(known);
+    stickX_ = 0;
+    stickY_ = 0;
+    pressStickKey(KeyCode::Unknown);
+}
+
+void SdlEventTranslator::translateGamepadButton(const SDL_Event& event) {
+    const KeyCode code = keyCodeOfDpad(event.cbutton.button);
+    if (code == KeyCode::Unknown || inBackground_) return;
+    if (event.type == SDL_CONTROLLERBUTTONDOWN) {
+        director_.getEventDispatcher().dispatchKeyPressed(code);
+    } else {
+        director_.getEventDispatcher().dispatchKeyReleased(code);
+    }
+}
+
+void SdlEventTranslator::translateGamepadStick(const SDL_Event& event) {
+    const SDL_ControllerAxisEvent& axis = event.caxis;
+    if (axis.axis == SDL_CONTROLLER_AXIS_LEFTX) stickX_ = axis.value;
+    if (axis.axis == SDL_CONTROLLER_AXIS_LEFTY) stickY_ = axis.value;
+    if (axis.axis != SDL_CONTROLLER_AXIS_LEFTX && axis.axis != SDL_CONTROLLER_AXIS_LEFTY) return;
+    pressStickKey(inBackground_ ? KeyCode::Unknown : keyCodeOfStick(stickX_, -stickY_));
+}
+
+// Lets go of the stick's old arrow before pressing its new one.
+void SdlEventTranslator::pressStickKey(KeyCode key) {
+    if (key == stickKey_) return;
+    EventDispatcher& dispatcher = director_.getEventDispatcher();
+    if (stickKey_ != KeyCode::Unknown) dispatcher.dispatchKeyReleased(stickKey_);
+    stickKey_ = key;
+    if (stickKey_ != KeyCode::Unknown) dispatcher.dispatchKeyPressed(stickKey_);
 }
 
 void SdlEventTranslator::translateWindow(const SDL_Event& event) {

@@ -115,6 +115,19 @@ protected:
         event.key.repeat = repeat;
         return event;
     }
+    static SDL_Event gamepadButton(Uint32 type, Uint8 button) {
+        SDL_Event event{};
+        event.type = type;
+        event.cbutton.button = button;
+        return event;
+    }
+    static SDL_Event stick(Uint8 axis, Sint16 value) {
+        SDL_Event event{};
+        event.type = SDL_CONTROLLERAXISMOTION;
+        event.caxis.axis = axis;
+        event.caxis.value = value;
+        return event;
+    }
     static SDL_Event window(Uint8 what) {
         SDL_Event event{};
         event.type = SDL_WINDOWEVENT;
@@ -185,6 +198,43 @@ TEST_F(SdlEventTranslatorTest, EscapeBackspaceAndAndroidBackAreTheBackKey) {
     send(key(SDL_KEYDOWN, SDLK_q));
     const std::vector<std::string> expected = {"pressed 6", "released 6", "pressed 6",
                                                "released 6", "pressed 6", "released 6"};
+    EXPECT_EQ(keys, expected);
+}
+
+TEST_F(SdlEventTranslatorTest, ArrowsAndWasdComeAsTheirOwnKeysWithoutRepeats) {
+    for (const SDL_Keycode code : {SDLK_UP, SDLK_LEFT, SDLK_DOWN, SDLK_RIGHT, SDLK_w, SDLK_a, SDLK_s, SDLK_d}) {
+        send(key(SDL_KEYDOWN, code));
+        send(key(SDL_KEYDOWN, code, KMOD_NONE, 1));
+        send(key(SDL_KEYUP, code));
+    }
+    const std::vector<int> codes = {28, 26, 29, 27, 87, 65, 83, 68};
+    std::vector<std::string> expected;
+    for (int code : codes) {
+        expected.push_back("pressed " + std::to_string(code));
+        expected.push_back("released " + std::to_string(code));
+    }
+    EXPECT_EQ(keys, expected);
+}
+
+TEST_F(SdlEventTranslatorTest, TheGamepadsDpadIsTheArrowKeys) {
+    for (const Uint8 button : {SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_A}) {
+        send(gamepadButton(SDL_CONTROLLERBUTTONDOWN, button));
+        send(gamepadButton(SDL_CONTROLLERBUTTONUP, button));
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"pressed 28", "released 28", "pressed 26", "released 26"}));
+}
+
+TEST_F(SdlEventTranslatorTest, TheLeftStickPressesTheArrowOfItsQuarterPastTheDeadZone) {
+    const Sint16 full = 32767;
+    send(stick(SDL_CONTROLLER_AXIS_LEFTX, 7000));
+    EXPECT_TRUE(keys.empty()) << "inside the dead zone";
+    send(stick(SDL_CONTROLLER_AXIS_LEFTX, full));
+    send(stick(SDL_CONTROLLER_AXIS_LEFTY, -full));  // up and right: exactly 45 degrees is right
+    send(stick(SDL_CONTROLLER_AXIS_LEFTY, -full - 1));  // a hair further up: up
+    send(stick(SDL_CONTROLLER_AXIS_LEFTX, 0));
+    send(stick(SDL_CONTROLLER_AXIS_RIGHTX, full));  // the right stick does not steer
+    send(stick(SDL_CONTROLLER_AXIS_LEFTY, 0));
+    const std::vector<std::string> expected = {"pressed 27", "released 27", "pressed 28", "released 28"};
     EXPECT_EQ(keys, expected);
 }
 

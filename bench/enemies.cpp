@@ -1,0 +1,106 @@
+// One frame of enemy movement with 50 hunters in range of the player on a
+// 50-column board: every one of them runs its bounded route search. The
+// enemies are put back on their start cells outside the timing, so every
+// iteration searches from the same places.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/LevelFolder.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/scene/Director.h"
+#include "engine/store/KeyValueStore.h"
+#include "src/enemies/BaseEnemy.h"
+#include "src/frontend/GameAssetLoader.h"
+#include "src/level/GameScene.h"
+#include "src/level/RandomSeed.h"
+#include "src/levelrules/LevelKeys.h"
+#include "src/levelrules/LevelValues.h"
+#include "src/levelrules/TileLayout.h"
+
+namespace {
+
+using levelrules::LevelKeys;
+
+constexpr int kColumns = 50;
+constexpr int kRows = 11;
+constexpr int kWall = 11;
+constexpr int kCrate = 16;
+constexpr int kEnemiesPerSlot = 5;
+constexpr float kFrameTime = 1.0f / 60;
+
+// Walls round the board and pillars on the even cells of the even rows; a
+// crate far from the hunt holds the key.
+levelrules::TileLayout pillarLayout() {
+    levelrules::TileLayout layout;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const bool border = row == 0 || row == kRows - 1 || column == 0 || column == kColumns - 1;
+            const bool pillar = row % 2 == 0 && column % 2 == 0;
+            layout.setType({column, row}, border || pillar ? kWall : 0);
+        }
+    }
+    layout.setType({40, 5}, kCrate);
+    return layout;
+}
+
+// The player in (10, 5); ten cells 160 to 200 units from it, five hunters of
+// a kind with a chase radius of 200 on each.
+levelrules::LevelValues huntValues() {
+    levelrules::LevelValues values;
+    values.levelColumns = kColumns;
+    values.randomTileType = kCrate;
+    values.startCode = 1005;
+    values.floorTypeA = 1;
+    values.floorTypeB = 2;
+    values.layoutNumber = 1;
+    const int kinds[] = {8, 9, 10, 11, 12, 13, 14, 15, 19, 8};
+    const int cells[] = {605, 1405, 1001, 1009, 1505, 505, 1301, 701, 1309, 709};
+    for (int slot = 0; slot < LevelKeys::kEnemySlotCount; ++slot) {
+        values.slots[slot] = {kinds[slot], 1, kEnemiesPerSlot, cells[slot]};
+    }
+    return values;
+}
+
+void BM_FrameOfFiftyHunters(benchmark::State& state) {
+    const std::string folder = benchlevel::makeLevelFolder("blastmaze-bench-enemies", huntValues(), pillarLayout());
+    engine::FileUtils::getInstance().setContentRoot(folder);
+    engine::KeyValueStore::getInstance().open(folder + "/save.db");
+    auto backend = std::make_unique<engine::HeadlessBackend>();
+    RandomSeed::useFixedSeed(1);
+    GameScene::mGameLevelIndex = 1;
+    engine::Scene* scene = nullptr;
+    if (!folder.empty() && GameAssetLoader::loadEverything().empty()) scene = GameScene::createScene();
+    if (!scene) {
+        state.SkipWithError(("the level cannot be built: " + GameScene::getBuildError()).c_str());
+    } else {
+        engine::Director::getInstance().runWithScene(scene);
+        backend->stepFrames(1);
+        GameScene* level = GameScene::getInstance();
+        TileGrid board = level->getTileGrid();
+        std::vector<engine::Vec2> starts;
+        for (const BaseEnemy* enemy : level->getEnemies()) starts.push_back(enemy->getPosition());
+        for (auto _ : state) {
+            state.PauseTiming();
+            for (std::size_t i = 0; i < starts.size(); ++i) level->getEnemies()[i]->setPosition(starts[i]);
+            state.ResumeTiming();
+            level->moveEnemy(kFrameTime, board, level->getBomberPlayer());
+        }
+        int chasing = 0;
+        for (const BaseEnemy* enemy : level->getEnemies()) chasing += enemy->getChasePlayerActive() ? 1 : 0;
+        state.counters["enemies"] = static_cast<double>(starts.size());
+        state.counters["chasing"] = chasing;
+    }
+    engine::Director::getInstance().reset();
+    backend.reset();
+    engine::KeyValueStore::getInstance().close();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+BENCHMARK(BM_FrameOfFiftyHunters)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

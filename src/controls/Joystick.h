@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/RefPtr.h"
+#include "engine/input/EventListenerTouchAllAtOnce.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+class Touch;
+}
+
+// The floating stick: the base jumps to where a finger lands, the knob
+// follows the finger inside it, and every drag tells the level which way the
+// finger points. Lifting the finger sends the stick back to its corner and
+// stops the player. The node stays at the origin of its parent, so its own
+// coordinates are the screen's.
+class Joystick : public engine::Node {
+public:
+    static Joystick* create();
+    bool initJoystick();
+
+    // Where the base rests now.
+    void setJoystick(const engine::Vec2& position);
+    // Touches are heard only while enabled; the pictures stay as they are.
+    void setEnabled(bool flag) { enabled = flag; }
+    bool isEnabled() const { return enabled; }
+    void setJoystickGlobalZOder(float z);
+    void joystickMoveRight(float dx);
+    void joystickMoveLeft(float dx);
+    // Moves the knob towards the touch and sends its angle, with `flag` as
+    // the level's force flag.
+    void updateJoystick(const engine::Touch* touch, bool flag);
+
+    void onTouchesBegan(const std::vector<engine::Touch*>& touches);
+    void onTouchesMoved(const std::vector<engine::Touch*>& touches);
+    void onTouchesEnded(const std::vector<engine::Touch*>& touches);
+
+    int getThumbRadius() const { return thumbRadius; }
+    int getBackgroundRadius() const { return backgroundRadius; }
+    const engine::Vec2& getRestPosition() const { return restPosition; }
+    const engine::Vec2& getCenterPosition() const { return centerPosition; }
+    float getJoystickAngle() const { return joystickAngle; }
+    engine::Sprite* getThumbSprite() const { return thumbSprite; }
+    engine::Sprite* getBackgroundSprite() const { return backgroundSprite; }
+
+    void onExit() override;
+
+protected:
+    Joystick() = default;
+    ~Joystick() override;
+
+private:
+    void removeListener();
+
+    int thumbRadius = 0;
+    int backgroundRadius = 0;
+    engine::Vec2 restPosition;
+    engine::Vec2 centerPosition;
+    engine::Vec2 touchPosition;
+    engine::Sprite* thumbSprite = nullptr;
+    engine::Sprite* backgroundSprite = nullptr;
+    float joystickAngle = 0;
+    engine::RefPtr<engine::EventListenerTouchAllAtOnce> touchListener;
+    bool enabled = true;
+};

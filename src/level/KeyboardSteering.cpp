@@ -1,0 +1,79 @@
+#include "src/level/KeyboardSteering.h"
+
+#include <algorithm>
+
+#include "engine/scene/Director.h"
+#include "src/level/GameScene.h"
+
+using namespace engine;
+
+namespace {
+
+// Just after the back key's listener, so that a pause is heard first.
+constexpr int kKeyPriority = -19;
+
+// The pad's angle for a steering key; false for any other key.
+bool angleOf(KeyCode key, float& angle) {
+    switch (key) {
+    case KeyCode::RightArrow:
+    case KeyCode::D: angle = 0; return true;
+    case KeyCode::UpArrow:
+    case KeyCode::W: angle = 90; return true;
+    case KeyCode::LeftArrow:
+    case KeyCode::A: angle = 180; return true;
+    case KeyCode::DownArrow:
+    case KeyCode::S: angle = -90; return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+KeyboardSteering* KeyboardSteering::create() {
+    auto* steering = new KeyboardSteering();
+    return createdIfInitialised(steering, steering->init());
+}
+
+KeyboardSteering::~KeyboardSteering() { removeListener(); }
+
+void KeyboardSteering::onEnter() {
+    Node::onEnter();
+    removeListener();
+    keyListener = EventListenerKeyboard::create();
+    keyListener->onKeyPressed = [this](KeyCode key) { onKeyPressed(key); };
+    keyListener->onKeyReleased = [this](KeyCode key) { onKeyReleased(key); };
+    Director::getInstance().getEventDispatcher().addEventListenerWithFixedPriority(keyListener.get(), kKeyPriority);
+}
+
+void KeyboardSteering::onExit() {
+    removeListener();
+    heldKeys.clear();
+    Node::onExit();
+}
+
+void KeyboardSteering::removeListener() {
+    if (!keyListener) return;
+    Director::getInstance().getEventDispatcher().removeEventListener(keyListener.get());
+    keyListener.reset();
+}
+
+void KeyboardSteering::onKeyPressed(KeyCode key) {
+    float angle = 0;
+    if (!angleOf(key, angle)) return;
+    if (std::find(heldKeys.begin(), heldKeys.end(), key) != heldKeys.end()) return;
+    heldKeys.push_back(key);
+    GameScene::getInstance()->receiveJoystickCommand(angle, true);
+}
+
+void KeyboardSteering::onKeyReleased(KeyCode key) {
+    const auto held = std::find(heldKeys.begin(), heldKeys.end(), key);
+    if (held == heldKeys.end()) return;
+    heldKeys.erase(held);
+    if (heldKeys.empty()) {
+        GameScene::getInstance()->pausePlayerMove();
+        return;
+    }
+    float angle = 0;
+    angleOf(heldKeys.back(), angle);
+    GameScene::getInstance()->receiveJoystickCommand(angle, true);
+}

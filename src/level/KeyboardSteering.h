@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/RefPtr.h"
+#include "engine/input/EventListenerKeyboard.h"
+#include "engine/input/KeyCode.h"
+#include "engine/scene/Node.h"
+
+// Steering from a desktop keyboard beside the touch controls: the arrows and
+// W, A, S, D send the level the angles the pad would. A newly pressed key is
+// a touch that begins; letting go of one while others are held goes back to
+// the last of them still down, and letting go of the last one is the touch
+// ending. It never keeps a key from the listeners after it.
+class KeyboardSteering : public engine::Node {
+public:
+    static KeyboardSteering* create();
+
+    void onKeyPressed(engine::KeyCode key);
+    void onKeyReleased(engine::KeyCode key);
+    const std::vector<engine::KeyCode>& getHeldKeys() const { return heldKeys; }
+
+    void onEnter() override;
+    void onExit() override;
+
+protected:
+    KeyboardSteering() = default;
+    ~KeyboardSteering() override;
+
+private:
+    void removeListener();
+
+    engine::RefPtr<engine::EventListenerKeyboard> keyListener;
+    // Steering keys down, the most recent last.
+    std::vector<engine::KeyCode> heldKeys;
+};

@@ -1,0 +1,79 @@
+#include "tests/game/EnemyTestBed.h"
+
+#include "src/board/GameUtility.h"
+#include "src/bombs/Bomb.h"
+#include "src/enemies/EnemyFactory.h"
+#include "src/player/BomberPlayer.h"
+
+namespace gametest {
+
+using engine::Vec2;
+
+// Every maze keeps the start apart, an open tile in the door's column and a
+// crate for the key.
+const std::vector<std::string> kCorridors = {
+    "#############",  // 10
+    "#S........+.#",  // 9
+    "#############",  // 8
+    "#############",  // 7
+    "#####.#.....#",  // 6
+    "#####.###.###",  // 5
+    "#####.###.###",  // 4
+    "#.....###.###",  // 3
+    "#############",  // 2
+    "#...........#",  // 1
+    "#############",  // 0
+};
+
+const std::vector<std::string> kRoom = {
+    "#########", "#......+#", "#.......#", "#.......#", "#.......#", "#.......#",
+    "#.......#", "#.......#", "#.......#", "#S......#", "#########",
+};
+
+void EnemyTestBed::buildMaze(const std::vector<std::string>& rows) {
+    level = buildFixture(levelFromDrawing(rows));
+    ASSERT_NE(level, nullptr);
+    board = level->getTileGrid();
+}
+
+BaseEnemy* EnemyTestBed::placeEnemy(int type, int column, int row, moveDirection direction, int health) {
+    BaseEnemy* enemy = EnemyFactory::createEnemy(type);
+    if (!enemy) return nullptr;
+    enemy->setPosition(centre(column, row));
+    enemy->setMaxHealth(health);
+    enemy->setHealthRemaining(health);
+    enemy->updateLivesQuantity();
+    level->getBoardLayer()->addChild(enemy);
+    enemy->starting();
+    enemy->setEnemyDirection(direction);
+    enemy->updateGlobalZOder();
+    return enemy;
+}
+
+void EnemyTestBed::runFrames(BaseEnemy* enemy, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        enemy->enemyMove(kFrameTime, board, level->getBomberPlayer());
+        step();
+    }
+}
+
+void EnemyTestBed::putPlayerAt(int column, int row) { level->getBomberPlayer()->setPosition(centre(column, row)); }
+
+void EnemyTestBed::markBomb(int column, int row, bool used) {
+    GameUtility::getInstance()->setPosBombAlreadyUsedByIndex(column, row, used);
+}
+
+Bomb* EnemyTestBed::layBombAt(int column, int row) {
+    BomberPlayer* player = level->getBomberPlayer();
+    player->setPosition(centre(column, row));
+    const std::size_t before = level->getActiveBombs().size();
+    level->putBombCommand();
+    player->setPosition(level->getPlayerStartPos());
+    return level->getActiveBombs().size() > before ? level->getActiveBombs().back() : nullptr;
+}
+
+Vec2 EnemyTestBed::centre(int column, int row) { return Vec2(40.0f * column + 20, 40.0f * row + 20); }
+
+Vec2 EnemyTestBed::tile(int column, int row) { return Vec2(static_cast<float>(column), static_cast<float>(row)); }
+
+}  // namespace gametest

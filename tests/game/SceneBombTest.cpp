@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/store/KeyValueStore.h"
+#include "src/board/Environment.h"
+#include "src/bombs/Bomb.h"
+#include "src/enemies/BaseEnemy.h"
+#include "src/player/BomberPlayer.h"
+#include "src/player/PlayerPowerUp.h"
+#include "src/services/SavedKeys.h"
+#include "tests/game/LevelTestBed.h"
+
+namespace gametest {
+namespace {
+
+using engine::Vec2;
+
+// A laid bomb's fuse and its blast, in 1/60 s frames.
+constexpr int kFuseFrames = 192;
+constexpr int kBlastFrames = 24;
+
+// The open room of columns 1 to 7 and rows 1 to 9, its one crate (the key's)
+// in the top right corner.
+const std::vector<std::string> kRoom = {
+    "#########", "#......+#", "#.......#", "#.......#", "#.......#", "#.......#",
+    "#.......#", "#.......#", "#.......#", "#S......#", "#########",
+};
+
+// Row 5: a fence at (1, 5), the bomb's place at (2, 5), floor, then two
+// crates side by side at (4, 5) and (5, 5).
+const std::vector<std::string> kCrateRow = {
+    "#########", "#.......#", "#.......#", "#.......#", "#.......#", "#~..++..#",
+    "#.......#", "#.......#", "#.......#", "#S......#", "#########",
+};
+
+// Two crates at (3, 5) and (5, 5), one on either side of (4, 5).
+const std::vector<std::string> kTwoCrates = {
+    "#########", "#.......#", "#.......#", "#.......#", "#.......#", "#..+.+..#",
+    "#.......#", "#.......#", "#.......#", "#S......#", "#########",
+};
+
+class SceneBombs : public LevelTestBed {
+protected:
+    // Stored quantities are written before the build, as the store would hold them.
+    GameScene* build(const std::vector<std::string>& drawing,
+                     const std::vector<std::pair<const char*, int>>& stored = {}, int bombItems = 0) {
+        for (const auto& [key, value] : stored) engine::KeyValueStore::getInstance().setIntegerForKey(key, value);
+        engine::KeyValueStore::getInstance().flush();
+        LevelFixture fixture = levelFromDrawing(drawing);
+        fixture.values.powerUpCounts[PU_BOMB] = bombItems;
+        level = buildFixture(fixture);
+        return level;
+    }
+
+    void standAt(int column, int row) {
+        level->getBomberPlayer()->setPosition(level->getGameUtility()->getBomberPlayerPosArr()[column][row]);
+    }
+
+    // The bomb laid where the player stands, or null when laying was refused.
+    Bomb* layAt(int column, int row) {
+        standAt(column, row);
+        const std::size_t before = level->getActiveBombs().size();
+        level->putBombCommand();
+        if (level->getActiveBombs().size() == before) return nullptr;
+        return level->getActiveBombs().back();
+    }
+
+    bool marked(int column, int row) const {
+        return level->getGameUtility()->isPosBombAlreadyUsedByIndex(column, row);
+    }
+
+    int tileType(int column, int row) const { return level->getTileGrid()[column][row]->getEnvironmentType(); }
+
+    static bool blastOnScreen(const Bomb* bomb) { return bomb->isVisible() && bomb->getAlreadyExploded(); }
+
+    bool isRevealed(const PlayerPowerUp* item) const {
+        const std::vector<PlayerPowerUp*>& lying = level->getActivePowerUps();
+        return std::find(lying.begin(), lying.end(), item) != lying.end();
+    }
+
+    PlayerPowerUp* itemOfType(PowerUpType type) const {
+        for (PlayerPowerUp* item : level->getPowerUps()) {
+            if (item->getPowerUpType() == type) return item;
+        }
+        return nullptr;
+    }
+
+    GameScene* level = nullptr;
+};
+
+TEST_F(SceneBombs, WithOneBombTheNextIsLaidOnlyWhenTheFirstBlastHasEnded) {
+    ASSERT_NE(build(kRoom), nullptr);
+    ASSERT_EQ(level->getBombQuantity(), 1);
+    Bomb* first = layAt(2, 2);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(marked(2, 2));
+    EXPECT_EQ(first->getExplodingPriority(), 1);
+    EXPECT_EQ(layAt(5, 5), nullptr) << "one bomb on the board is the limit";
+
+    int blastStart = 0;
+    int laidAgain = 0;
+    Bomb* second = nullptr;
+    for (int frame = 1; frame <= kFuseFrames + kBlastFrames + 5 && !second; ++frame) {
+        step();
+        if (!blastStart && blastOnScreen(first)) blastStart = frame;
+        second = layAt(5, 5);
+        if (second) laidAgain = frame;
+    }
+    EXPECT_NEAR(blastStart, kFuseFrames, 1) << "3.2 s after it was laid";
+    EXPECT_EQ(laidAgain - blastStart, kBlastFrames) << "0.4 s after the blast started, not when it started";
+    EXPECT_FALSE(marked(2, 2));
+    EXPECT_EQ(second, first) << "the idle bomb comes back from the pool";
+    EXPECT_EQ(second->getExplodingPriority(), 1);
+    EXPECT_EQ(level->getActiveBombCount(), 1);
+    EXPECT_TRUE(level->getExplodingBombs().empty());
+}
+
+TEST_F(SceneBombs, LayingIsRefusedOnABombOrATileOrWhileStopped) {
+    ASSERT_NE(build(kCrateRow, {{SavedKeys::BOMB_QUANTITY, 3}}), nullptr);
+    ASSERT_NE(layAt(2, 2), nullptr);
+    EXPECT_EQ(layAt(2, 2), nullptr) << "a cell holds one bomb";
+    EXPECT_EQ(layAt(1, 5), nullptr) << "the fence's cell is not empty";
+    level->handlePauseGame();
+    EXPECT_EQ(layAt(3, 3), nullptr);
+    level->handleUnpauseGame();
+    EXPECT_NE(layAt(3, 3), nullptr);
+    EXPECT_EQ(level->getActiveBombCount(), 2);
+}
+
+TEST_F(SceneBombs, AnArmStopsAtTheFirstTileBreakingOnlyTheFirstCrateAndPassesFences) {
+    ASSERT_NE(build(kCrateRow, {{SavedKeys::POWER_QUANTITY, 3}}), nullptr);
+    ASSERT_EQ(tileType(1, 5), 21);
+    const int crate = tileType(4, 5);
+    Bomb* bomb = layAt(2, 5);
+    ASSERT_NE(bomb, nullptr);
+
+    const std::array<int, 4> lengths = level->checkDirLenExplosion(bomb);
+    // Left over the fence to the wall, right one cell to the crate, up three
+    // cells of floor, down three to the wall.
+    EXPECT_EQ(lengths, (std::array<int, 4>{1, 1, 3, 3}));
+    ASSERT_EQ(bomb->getExplodeTileList().size(), 1u);
+    EXPECT_EQ(bomb->getExplodeTileList()[0], level->getTileGrid()[4][5]);
+
+    level->explodingCommand(bomb);
+    step(60);
+    EXPECT_EQ(tileType(4, 5), ENV_EMPTY) << "broken 0.75 s after the blast";
+    EXPECT_EQ(tileType(5, 5), crate) << "behind the first crate nothing breaks";
+    EXPECT_EQ(tileType(1, 5), 21) << "the fence is passed, not broken";
+}
+
+TEST_F(SceneBombs, AnUncoveredItemSurvivesItsBlastAndDiesInTheNextButTheKeyNever) {
+    ASSERT_NE(build(kTwoCrates, {}, 1), nullptr);
+    PlayerPowerUp* key = itemOfType(PU_KEY);
+    PlayerPowerUp* extraBomb = itemOfType(PU_BOMB);
+    ASSERT_NE(key, nullptr);
+    ASSERT_NE(extraBomb, nullptr);
+    EXPECT_FALSE(key->isVisible());
+
+    level->explodingCommand(layAt(4, 5));
+    step(2);
+    EXPECT_TRUE(isRevealed(key));
+    EXPECT_TRUE(isRevealed(extraBomb)) << "uncovered while the crate is still breaking";
+    EXPECT_TRUE(extraBomb->isVisible());
+    // Until the crates have broken (0.75 s) they still stop the arms.
+    step(60);
+    EXPECT_TRUE(isRevealed(extraBomb)) << "the blast that uncovered it left it";
+
+    level->explodingCommand(layAt(4, 5));
+    step(2);
+    EXPECT_FALSE(isRevealed(extraBomb));
+    EXPECT_FALSE(extraBomb->isVisible());
+    EXPECT_EQ(extraBomb->getIndexInBoard(), Vec2(-2000, -2000));
+    EXPECT_TRUE(isRevealed(key));
+    EXPECT_TRUE(key->isVisible());
+}
+
+TEST_F(SceneBombs, ABombInAnArmGoesOffAtOnceWhateverItsFuse) {
+    ASSERT_NE(build(kRoom, {{SavedKeys::BOMB_QUANTITY, 2}}), nullptr);
+    Bomb* first = layAt(3, 4);
+    step(60);
+    Bomb* second = layAt(4, 4);
+    ASSERT_NE(second, nullptr);
+    step(kFuseFrames - 60 + 2);
+    EXPECT_TRUE(blastOnScreen(first));
+    EXPECT_TRUE(blastOnScreen(second)) << "a second early";
+    EXPECT_EQ(level->getExplodingBombs().size(), 2u);
+    EXPECT_TRUE(level->getActiveBombs().empty());
+    step(kBlastFrames);
+    EXPECT_EQ(level->getActiveBombCount(), 0);
+    EXPECT_FALSE(marked(3, 4));
+    EXPECT_FALSE(marked(4, 4));
+}
+
+TEST_F(SceneBombs, RemoteDetonationSetsOffTheOldestAndTheRestCloseUp) {
+    ASSERT_NE(build(kRoom, {{SavedKeys::BOMB_QUANTITY, 3}, {SavedKeys::CONTROL_BOMB_ENABLE, 1}}), nullptr);
+    Bomb* oldest = layAt(2, 2);
+    Bomb* middle = layAt(4, 4);
+    Bomb* youngest = layAt(6, 6);
+    ASSERT_NE(youngest, nullptr);
+    EXPECT_EQ(middle->getExplodingPriority(), 2);
+    EXPECT_EQ(youngest->getExplodingPriority(), 3);
+
+    level->explodeCommand();
+    step();
+    EXPECT_TRUE(blastOnScreen(oldest));
+    EXPECT_FALSE(middle->getAlreadyExploded());
+    level->explodeCommand();
+    step();
+    EXPECT_FALSE(middle->getAlreadyExploded()) << "the oldest keeps number 1 while its blast is on screen";
+
+    step(kBlastFrames);
+    EXPECT_EQ(oldest->getExplodingPriority(), 1000);
+    EXPECT_EQ(middle->getExplodingPriority(), 1);
+    EXPECT_EQ(youngest->getExplodingPriority(), 2);
+    level->explodeCommand();
+    step();
+    EXPECT_TRUE(blastOnScreen(middle));
+    EXPECT_FALSE(youngest->getAlreadyExploded());
+}
+
+TEST_F(SceneBombs, WithoutTheControlItemTheExplodeButtonDoesNothing) {
+    ASSERT_NE(build(kRoom), nullptr);
+    Bomb* bomb = layAt(2, 2);
+    level->explodeCommand();
+    step();
+    EXPECT_FALSE(bomb->getAlreadyExploded());
+}
+
+TEST_F(SceneBombs, AnEatenBombFreesItsCellAndNumberAtOnce) {
+    ASSERT_NE(build(kRoom, {{SavedKeys::BOMB_QUANTITY, 3}}), nullptr);
+    Bomb* oldest = layAt(2, 2);
+    Bomb* eaten = layAt(4, 4);
+    Bomb* youngest = layAt(6, 6);
+    level->handleBombEatenByEnemy(Vec2(5, 5));
+    EXPECT_EQ(level->getActiveBombCount(), 3) << "no bomb there, nothing eaten";
+
+    level->handleBombEatenByEnemy(Vec2(4, 4));
+    EXPECT_FALSE(eaten->isVisible());
+    EXPECT_FALSE(marked(4, 4));
+    EXPECT_EQ(eaten->getExplodingPriority(), 1000);
+    EXPECT_EQ(oldest->getExplodingPriority(), 1);
+    EXPECT_EQ(youngest->getExplodingPriority(), 2);
+    EXPECT_EQ(level->getActiveBombCount(), 2);
+    EXPECT_EQ(level->getActiveBombs(), (std::vector<Bomb*>{oldest, youngest}));
+    EXPECT_NE(layAt(4, 4), nullptr) << "laid again at once";
+}
+
+TEST_F(SceneBombs, AKickedBombSlidesTakingItsMarkAndStopsInFrontOfTheWall) {
+    ASSERT_NE(build(kRoom), nullptr);
+    Bomb* bomb = layAt(2, 5);
+    standAt(1, 1);
+    level->handleBombKickedByEnemy(Vec2(2, 5), DIR_RIGHT);
+    EXPECT_TRUE(bomb->getRunStatus());
+
+    // 250 units a second: past the edge of (2, 5) after five frames.
+    step(6);
+    EXPECT_EQ(bomb->getIndexPos(), Vec2(3, 5));
+    EXPECT_TRUE(marked(3, 5));
+    EXPECT_FALSE(marked(2, 5)) << "the cell it left is free at once";
+
+    step(60);
+    EXPECT_FALSE(bomb->getRunStatus());
+    EXPECT_EQ(bomb->getPosition(), Vec2(300, 220)) << "the middle of column 7, before the wall";
+    EXPECT_EQ(bomb->getIndexPos(), Vec2(7, 5));
+    EXPECT_TRUE(marked(7, 5));
+    EXPECT_FALSE(marked(6, 5));
+}
+
+TEST_F(SceneBombs, ABlastKillsTheEnemyInItsArmAndTheListLosesItAfterThePass) {
+    LevelFixture fixture = levelFromDrawing(kRoom);
+    fixture.values.slots[0] = {0, 1, 1, 505};
+    fixture.values.slots[1] = {0, 1, 1, 707};
+    level = buildFixture(fixture);
+    ASSERT_NE(level, nullptr);
+    ASSERT_EQ(level->getEnemies().size(), 2u);
+    BaseEnemy* farAway = level->getEnemies()[1];
+
+    level->explodingCommand(layAt(4, 5));
+    step(2);
+    EXPECT_EQ(level->getEnemies(), std::vector<BaseEnemy*>{farAway});
+    EXPECT_FALSE(farAway->getEnemyDeadStatus());
+}
+
+TEST_F(SceneBombs, ABlastAskedForDuringAPauseGoesOffOnResume) {
+    ASSERT_NE(build(kRoom), nullptr);
+    Bomb* bomb = layAt(3, 3);
+    level->handlePauseGame();
+    level->handleBombCollideEnemyBulletByIndex(Vec2(3, 3));
+    EXPECT_TRUE(bomb->getPauseExploding());
+    step(kFuseFrames + 10);
+    EXPECT_FALSE(bomb->getAlreadyExploded()) << "neither the request nor the fuse sets it off in the pause";
+
+    level->handleUnpauseGame();
+    EXPECT_FALSE(bomb->getPauseExploding());
+    EXPECT_TRUE(bomb->getAlreadyExploded());
+    step(2);
+    EXPECT_TRUE(blastOnScreen(bomb));
+    EXPECT_EQ(level->getExplodingBombs(), std::vector<Bomb*>{bomb});
+}
+
+}  // namespace
+}  // namespace gametest
