@@ -40,7 +40,7 @@ constexpr float kPreloaderHeight = 40;
 
 constexpr const char* kMenuMusic = "Audio/bg_music_menu_table.mp3";
 
-struct MenuButtonSpec {
+struct MenuButtonPlace {
     const char* frame;
     float scaleNormal;
     float scaleTouch;
@@ -48,8 +48,8 @@ struct MenuButtonSpec {
     void (MenuScene::*action)();
 };
 
-const std::vector<MenuButtonSpec>& menuButtons() {
-    static const std::vector<MenuButtonSpec> buttons = {
+const std::vector<MenuButtonPlace>& menuButtons() {
+    static const std::vector<MenuButtonPlace> buttons = {
         {"button_play.png", 0.8f, 0.9f, Vec2(400, 240), &MenuScene::callbackStartGame},
         {"btn_exit_game.png", 0.3f, 0.35f, Vec2(80, 100), &MenuScene::callbackExitGame},
         {"btn_setting.png", 0.3f, 0.35f, Vec2(80, 170), &MenuScene::callbackSettingGame},
@@ -174,13 +174,13 @@ void MenuScene::initMenuWithoutLoading() {
 }
 
 void MenuScene::addMenuButtons() {
-    for (const MenuButtonSpec& spec : menuButtons()) {
-        auto action = spec.action;
+    for (const MenuButtonPlace& place : menuButtons()) {
+        auto action = place.action;
         MButton* button = MButton::createButtonWithFrameName(
-            spec.frame, spec.frame, [this, action](Ref*) { (this->*action)(); }, spec.scaleNormal, spec.scaleTouch,
+            place.frame, place.frame, [this, action](Ref*) { (this->*action)(); }, place.scaleNormal, place.scaleTouch,
             kMenuButtonPriority);
         if (!button) continue;
-        button->setPosition(spec.centre);
+        button->setPosition(place.centre);
         addChild(button);
     }
 }

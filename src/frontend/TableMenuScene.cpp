@@ -169,23 +169,23 @@ void TableMenuScene::showCurrentLevel() {
 }
 
 void TableMenuScene::addButtons() {
-    struct ButtonSpec {
+    struct ButtonPlace {
         const char* frame;
         Vec2 centre;
         void (TableMenuScene::*action)();
     };
-    static const ButtonSpec buttons[] = {
+    static const ButtonPlace buttons[] = {
         {"btn_back.png", Vec2(50, 440), &TableMenuScene::callbackBackToMenu},
         {"btn_store.png", Vec2(650, 440), &TableMenuScene::callbackToStore},
         {"button_playnow.png", Vec2(735, 440), &TableMenuScene::callbackPlayNow},
     };
-    for (const ButtonSpec& spec : buttons) {
-        auto action = spec.action;
+    for (const ButtonPlace& place : buttons) {
+        auto action = place.action;
         MButton* button = MButton::createButtonWithFrameName(
-            spec.frame, spec.frame, [this, action](Ref*) { (this->*action)(); }, kButtonScale, kButtonPressedScale,
+            place.frame, place.frame, [this, action](Ref*) { (this->*action)(); }, kButtonScale, kButtonPressedScale,
             kButtonPriority);
         if (!button) continue;
-        button->setPosition(spec.centre);
+        button->setPosition(place.centre);
         addChild(button, kButtonZ);
     }
 }
