@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextLabel.h"
+#include "src/frontend/TableMenuScene.h"
 
 using namespace engine;
 
@@ -19,8 +20,14 @@ const Size kMessageBox(720, 260);
 // About what fits the box's width at the message's size.
 constexpr std::size_t kLineLength = 60;
 
-// Until the level select exists there is nowhere to go back to but out.
-void leave() { Director::getInstance().end(); }
+constexpr float kFadeSeconds = 0.5f;
+
+// Back to the level select, where another level can be chosen.
+void leave() {
+    Director& director = Director::getInstance();
+    if (director.isFading()) return;
+    director.replaceSceneWithFade(kFadeSeconds, TableMenuScene::scene());
+}
 
 // Labels break lines only where told to: the words of the message, in lines
 // that fit the box.
@@ -58,7 +65,7 @@ Scene* LevelErrorNotice::scene(const std::string& message) {
         TextLabel::createWithTTF(wrapped(message), kFont, kMessageSize, kMessageBox, TextHAlignment::Center);
     text->setPosition(400, 210);
     scene->addChild(text);
-    TextLabel* hint = TextLabel::createWithTTF("Tap or press back to leave", kFont, kMessageSize);
+    TextLabel* hint = TextLabel::createWithTTF("Tap or press back to choose another level", kFont, kMessageSize);
     hint->setColor(Color3B{180, 180, 200});
     hint->setPosition(400, 60);
     scene->addChild(hint);

@@ -5,7 +5,7 @@
 #include "engine/scene/Scene.h"
 
 // Said instead of a level that cannot be built: what is wrong with its
-// files. The back key or a tap leaves it.
+// files. The back key or a tap goes back to the level select.
 class LevelErrorNotice {
 public:
     static engine::Scene* scene(const std::string& message);

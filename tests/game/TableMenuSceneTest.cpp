@@ -9,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/TextLabel.h"
 #include "engine/store/KeyValueStore.h"
+#include "src/frontend/LevelErrorNotice.h"
 #include "src/frontend/PopupGame.h"
 #include "src/frontend/TableMenuScene.h"
 #include "src/level/GameScene.h"
@@ -211,6 +212,30 @@ TEST_F(LevelSelect, AnAnswerAfterTheScreenIsGoneStillCountsOnce) {
     step();
     EXPECT_EQ(stored(SavedKeys::GAME_OVER_COUNTER), 0);
     EXPECT_FALSE(engine::MessageBridge::getInstance().hasCallback("callBackRequestGame"));
+}
+
+TEST_F(LevelSelect, ALevelThatCannotBeBuiltSaysWhyAndGoesBackToTheLevelSelect) {
+    for (const bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey ? "back key" : "tap");
+        engine::Director& director = engine::Director::getInstance();
+        engine::Scene* notice = LevelErrorNotice::scene("level 4: no breakable tile for the key");
+        if (director.getRunningScene()) {
+            director.replaceScene(notice);
+        } else {
+            director.runWithScene(notice);
+        }
+        step();
+        ASSERT_EQ(screen(), nullptr);
+        if (byBackKey) {
+            backend->keyPress(engine::KeyCode::Back);
+            backend->keyRelease(engine::KeyCode::Back);
+            step();
+        } else {
+            tap({400, 240});
+        }
+        step(60);
+        EXPECT_NE(screen(), nullptr);
+    }
 }
 
 }  // namespace
