@@ -1,0 +1,125 @@
+// Twelve bombs side by side on a 50-column board, set off from one end: the
+// blast runs down the row from bomb to bomb, one bomb a frame (a bomb set off
+// by a blast starts its own at the next frame's action step). Timed: the
+// frames from the first blast until every bomb's blast is on screen, with the
+// rest of the level running as usual; chain_frames says how many they were.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "bench/LevelFolder.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/scene/Director.h"
+#include "engine/store/KeyValueStore.h"
+#include "src/board/GameUtility.h"
+#include "src/bombs/Bomb.h"
+#include "src/frontend/GameAssetLoader.h"
+#include "src/level/GameScene.h"
+#include "src/level/RandomSeed.h"
+#include "src/levelrules/LevelKeys.h"
+#include "src/levelrules/LevelValues.h"
+#include "src/levelrules/TileLayout.h"
+#include "src/player/BomberPlayer.h"
+#include "src/services/SavedKeys.h"
+
+namespace {
+
+constexpr int kColumns = 50;
+constexpr int kRows = 11;
+constexpr int kWall = 11;
+constexpr int kCrate = 16;
+constexpr int kBombs = 12;
+constexpr int kBombRow = 1;
+constexpr int kFirstBombColumn = 2;
+// More frames than a blast lasts (0.4 s): every bomb is idle again after it.
+constexpr int kFramesToSettle = 40;
+constexpr int kMaxChainFrames = 60;
+
+// An open board with walls round it and no enemies; a crate far away holds
+// the key.
+levelrules::TileLayout openLayout() {
+    levelrules::TileLayout layout;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const bool border = row == 0 || row == kRows - 1 || column == 0 || column == kColumns - 1;
+            layout.setType({column, row}, border ? kWall : 0);
+        }
+    }
+    layout.setType({45, 9}, kCrate);
+    return layout;
+}
+
+levelrules::LevelValues chainValues() {
+    levelrules::LevelValues values;
+    values.levelColumns = kColumns;
+    values.randomTileType = kCrate;
+    values.startCode = 4005;
+    values.floorTypeA = 1;
+    values.floorTypeB = 2;
+    values.layoutNumber = 1;
+    return values;
+}
+
+void layRowOfBombs(GameScene& level) {
+    BomberPlayer* player = level.getBomberPlayer();
+    const engine::Vec2 home = player->getPosition();
+    for (int i = 0; i < kBombs; ++i) {
+        player->setPosition(40.0f * (kFirstBombColumn + i) + 20, 40.0f * kBombRow + 20);
+        level.putBombCommand();
+    }
+    player->setPosition(home);
+}
+
+void BM_TwelveBombsChain(benchmark::State& state) {
+    const std::string folder = benchlevel::makeLevelFolder("blastmaze-bench-chain", chainValues(), openLayout());
+    engine::FileUtils::getInstance().setContentRoot(folder);
+    engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
+    store.open(folder + "/save.db");
+    store.setIntegerForKey(SavedKeys::BOMB_QUANTITY, kBombs);
+    store.setIntegerForKey(SavedKeys::POWER_QUANTITY, 1);
+    store.flush();
+    auto backend = std::make_unique<engine::HeadlessBackend>();
+    RandomSeed::useFixedSeed(1);
+    GameScene::mGameLevelIndex = 1;
+    engine::Scene* scene = nullptr;
+    if (!folder.empty() && GameAssetLoader::loadEverything().empty()) scene = GameScene::createScene();
+    if (!scene) {
+        state.SkipWithError(("the level cannot be built: " + GameScene::getBuildError()).c_str());
+    } else {
+        engine::Director::getInstance().runWithScene(scene);
+        backend->stepFrames(1);
+        GameScene* level = GameScene::getInstance();
+        int chainFrames = 0;
+        for (auto _ : state) {
+            state.PauseTiming();
+            layRowOfBombs(*level);
+            if (level->getActiveBombs().size() != static_cast<std::size_t>(kBombs)) {
+                state.SkipWithError(("the row of bombs could not be laid: " + std::to_string(level->getActiveBombs().size()) + " of " + std::to_string(level->getBombQuantity())).c_str());
+                break;
+            }
+            level->explodingCommand(level->getActiveBombs().front());
+            state.ResumeTiming();
+            chainFrames = 0;
+            while (level->getExplodingBombs().size() < static_cast<std::size_t>(kBombs) &&
+                   chainFrames < kMaxChainFrames) {
+                backend->stepFrames(1);
+                ++chainFrames;
+            }
+            state.PauseTiming();
+            backend->stepFrames(kFramesToSettle);
+            state.ResumeTiming();
+        }
+        state.counters["chain_frames"] = chainFrames;
+    }
+    engine::Director::getInstance().reset();
+    backend.reset();
+    store.close();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+BENCHMARK(BM_TwelveBombsChain)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
