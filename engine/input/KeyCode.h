@@ -19,6 +19,9 @@ enum class KeyCode : int {
     D = 68,
     S = 83,
     W = 87,
+    // Remote detonation on desktop, with LeftCtrl.
+    E = 69,
+    LeftCtrl = 14,
 };
 
 }  // namespace engine

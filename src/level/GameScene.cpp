@@ -61,8 +61,6 @@ constexpr int kPauseButtonPriority = -2000;
 
 constexpr const char* kLevelMusic = "Audio/bg_music_main.mp3";
 constexpr const char* kFootsteps = "Audio/move.wav";
-constexpr float kShieldSeconds = 15;
-constexpr const char* kShieldTimer = "PlayerShieldActivate";
 
 // Steering: where the stick and the pad rest, the pad's size and place in
 // the touch order, and the stored choice between them.
@@ -497,6 +495,7 @@ void GameScene::addIconToBar(Sprite*& icon, const char* frame, float x) {
 }
 
 void GameScene::initButton() {
+    initBombButtons();
     initSteeringControls();
     pauseButton = MButton::createButtonWithFrameName(
         "PauseButton.png", "PauseButton.png", [this](Ref*) { handlePauseGame(); }, 0.5f, 0.5f, 0.6f, 0.6f,
@@ -519,11 +518,7 @@ bool GameScene::initBomberPlayer() {
     boardLayer->addChild(bomberPlayer);
     bomberPlayer->setCanKickBomb(kickBombEnable);
     bomberPlayer->setBomberPlayerSpeedByStep(speedQuantity);
-    if (armorEnable) {
-        shieldTime = 0;
-        bomberPlayer->activateShield();
-        schedule([this](float dt) { PlayerShieldActivate(dt); }, 1.0f, kShieldTimer);
-    }
+    if (armorEnable) startShield();
     return true;
 }
 
@@ -531,16 +526,6 @@ void GameScene::initCameraFollow() {
     const Rect world(-kCameraMargin, 0, levelColumns * kTile + 2 * kCameraMargin, Director::kDesignHeight);
     cameraFollow = Follow::create(bomberPlayer, world);
     boardLayer->runAction(cameraFollow.get());
-}
-
-void GameScene::PlayerShieldActivate(float dt) {
-    shieldTime += dt;
-    if (shieldTime < kShieldSeconds) return;
-    armorEnable = false;
-    shieldTime = 0;
-    bomberPlayer->deactivateShield();
-    unschedule(kShieldTimer);
-    armorIcon->setSpriteFrame("pu_armor_label.png");
 }
 
 // ---- play ----
@@ -553,7 +538,9 @@ void GameScene::update(float dt) {
     playerMoveSoundRun();
     moveEnemy(dt, tileGrid, bomberPlayer);
     checkExplodeObject(dt);
+    checkPlayerCollideEnemy(dt);
     moveBomb(dt);
+    checkPlayerHitPowerUp(dt);
 }
 
 void GameScene::playerMoveSoundRun() {
@@ -964,8 +951,13 @@ void GameScene::checkExplodeObject(float) {
     for (const Bomb* bomb : explodingBombs) {
         if (!isBlastOnScreen(bomb)) continue;
         const ArmRects arms = armRectsOf(bomb);
+        checkExplodePlayer(arms.left, arms.right, arms.up, arms.down);
         checkExplodeEnemy(arms.left, arms.right, arms.up, arms.down);
     }
+}
+
+void GameScene::checkExplodePlayer(const Rect& left, const Rect& right, const Rect& up, const Rect& down) {
+    if (meetsAnyArm(bomberPlayer->getSmallBomberPlayerRect(), left, right, up, down)) handlePlayerDie();
 }
 
 void GameScene::checkExplodeEnemy(const Rect& left, const Rect& right, const Rect& up, const Rect& down) {
@@ -1088,4 +1080,171 @@ void GameScene::resumeBombs() {
         bomb->setPauseExploding(false);
         explodingCommand(bomb);
     }
+}
+
+// ---- quantities, pick-ups, shield and hits ----
+
+namespace {
+
+constexpr float kShieldSeconds = 15;
+constexpr const char* kShieldTimer = "PlayerShieldActivate";
+constexpr const char* kLivesIndicatorTimer = "finishPlayerLivesIndicating";
+constexpr const char* kProtectionTimer = "playerFinishExplossionProof";
+// The lives indicator over a hit player shows for two one-second ticks.
+constexpr float kLivesIndicatorSeconds = 2;
+// A hit player stands frozen this long, and cannot be hurt again until the second.
+constexpr float kFrozenSeconds = 0.3f;
+constexpr float kProtectedSeconds = 0.5f;
+constexpr float kProtectionTick = 0.1f;
+constexpr int kTimeItemSeconds = 30;
+constexpr const char* kEatItemSound = "Audio/eat_item.wav";
+
+constexpr int kBombButtonPriority = -1000;
+const Vec2 kBombButtonPos(710, 85);
+constexpr unsigned char kBombButtonOpacity = 200;
+const Vec2 kExplodeButtonPos(720, 200);
+constexpr unsigned char kExplodeButtonOpacity = 180;
+
+}  // namespace
+
+void GameScene::initBombButtons() {
+    bombButton = MButton::createButtonWithFrameName(
+        "bomb_button.png", "bomb_button.png", [this](Ref*) { putBombCommand(); }, 0.75f, 0.85f, kBombButtonPriority);
+    addBombButton(bombButton, kBombButtonPos, kBombButtonOpacity);
+    explodeButton = MButton::createButtonWithFrameName(
+        "bomb_control.png", "bomb_control.png", [this](Ref*) { explodeCommand(); }, 0.6f, 0.7f, kBombButtonPriority);
+    addBombButton(explodeButton, kExplodeButtonPos, kExplodeButtonOpacity);
+    if (explodeButton) explodeButton->setVisible(controlBombEnable);
+}
+
+void GameScene::addBombButton(MButton* button, const Vec2& position, unsigned char opacity) {
+    if (!button) return;
+    button->setPosition(position);
+    button->setOpacity(opacity);
+    button->setButtonGlobalZOder(kControlZ);
+    addChild(button);
+}
+
+void GameScene::startShield() {
+    shieldTime = 0;
+    bomberPlayer->activateShield();
+    schedule([this](float dt) { PlayerShieldActivate(dt); }, 1.0f, kShieldTimer);
+}
+
+void GameScene::PlayerShieldActivate(float dt) {
+    shieldTime += dt;
+    if (shieldTime < kShieldSeconds) return;
+    armorEnable = false;
+    shieldTime = 0;
+    bomberPlayer->deactivateShield();
+    unschedule(kShieldTimer);
+    armorIcon->setSpriteFrame("pu_armor_label.png");
+}
+
+void GameScene::checkPlayerCollideEnemy(float) {
+    const Rect playerRect = bomberPlayer->getSmallBomberPlayerRect();
+    for (const BaseEnemy* enemy : enemies) {
+        if (playerRect.intersectsRect(enemy->getSmallEnemyRect())) handlePlayerDie();
+    }
+}
+
+void GameScene::checkPlayerHitPowerUp(float) {
+    const Vec2 centre = bomberPlayer->getPosition();
+    std::vector<PlayerPowerUp*> collected;
+    for (PlayerPowerUp* item : activePowerUps) {
+        if (item->getPowerUpRect().containsPoint(centre)) collected.push_back(item);
+    }
+    for (PlayerPowerUp* item : collected) {
+        activePowerUps.erase(std::find(activePowerUps.begin(), activePowerUps.end(), item));
+        handlePlayerHitPowerUP(item->getPowerUpType());
+        item->deActivatePowerUp();
+    }
+}
+
+void GameScene::handlePlayerHitPowerUP(PowerUpType type) {
+    switch (type) {
+    case PU_ARMOR:
+        armorEnable = true;
+        startShield();
+        armorIcon->setSpriteFrame("power_up_armor.png");
+        break;
+    case PU_BOMB: bombLabel->setString(std::to_string(++bombQuantity)); break;
+    case PU_CONTROL:
+        controlBombEnable = true;
+        if (explodeButton) explodeButton->setVisible(true);
+        controlIcon->setSpriteFrame("power_up_control.png");
+        break;
+    case PU_KICK:
+        kickBombEnable = true;
+        bomberPlayer->setCanKickBomb(true);
+        kickIcon->setSpriteFrame("power_up_kick.png");
+        break;
+    case PU_LIFE: livesLabel->setString(std::to_string(++lifeQuantity)); break;
+    case PU_POWER: powerLabel->setString(std::to_string(++powerQuantity)); break;
+    case PU_SPEED:
+        speedLabel->setString(std::to_string(++speedQuantity));
+        bomberPlayer->setBomberPlayerSpeedByStep(speedQuantity);
+        break;
+    // The clock shows the new time at its next tick.
+    case PU_TIME: timeLeft += kTimeItemSeconds; break;
+    case PU_KEY:
+        keyFound = true;
+        exitDoor->setSpriteFrame("door_on.png");
+        keyIcon->setSpriteFrame("power_up_key.png");
+        break;
+    case PU_GOLD: goldQuantity += 1; break;
+    }
+    AudioEngine::getInstance().playEffect(kEatItemSound, false, 1, 0, 1);
+}
+
+void GameScene::handlePlayerDie() {
+    if (playerExplosionProof || armorEnable) return;
+    bomberPlayer->setPlayerTemporatyDeathStatus(true);
+    playerExplosionProof = true;
+    lifeQuantity -= 1;
+    livesLabel->setString(std::to_string(lifeQuantity));
+    reducePlayerSkill();
+    bomberPlayer->getRemainLiveLabel()->setString(std::to_string(lifeQuantity));
+    bomberPlayer->getRemainLiveIndicator()->setVisible(true);
+    livesIndicatorTime = 0;
+    schedule([this](float dt) { finishPlayerLivesIndicating(dt); }, 1.0f, kLivesIndicatorTimer);
+    if (lifeQuantity > 0) {
+        explosionProofTime = 0;
+        schedule([this](float dt) { playerFinishExplossionProof(dt); }, kProtectionTick, kProtectionTimer);
+        return;
+    }
+    gameStopped = true;
+    bomberPlayer->playerDying();
+}
+
+void GameScene::reducePlayerSkill() {
+    if (controlBombEnable) {
+        controlBombEnable = false;
+        if (explodeButton) explodeButton->setVisible(false);
+        controlIcon->setSpriteFrame("pu_control_label.png");
+    }
+    if (bomberPlayer->getCanKickBomb()) {
+        kickBombEnable = false;
+        bomberPlayer->setCanKickBomb(false);
+        kickIcon->setSpriteFrame("pu_kick_label.png");
+    }
+}
+
+void GameScene::finishPlayerLivesIndicating(float dt) {
+    livesIndicatorTime += dt;
+    if (livesIndicatorTime < kLivesIndicatorSeconds) return;
+    unschedule(kLivesIndicatorTimer);
+    bomberPlayer->getRemainLiveIndicator()->setVisible(false);
+    livesIndicatorTime = 0;
+}
+
+void GameScene::playerFinishExplossionProof(float dt) {
+    if (gameStopped) return;
+    explosionProofTime += dt;
+    if (bomberPlayer->getPlayerTemporatyDeathStatus() && explosionProofTime >= kFrozenSeconds) {
+        bomberPlayer->setPlayerTemporatyDeathStatus(false);
+    }
+    if (explosionProofTime < kProtectedSeconds) return;
+    unschedule(kProtectionTimer);
+    playerExplosionProof = false;
 }

@@ -80,8 +80,33 @@ public:
     void addElement(engine::Node* node);
     void handlePauseGame();
     void handleUnpauseGame();
+    // ---- quantities, pick-ups, shield and hits ----
     // The shield timer, every second while the shield is on.
     void PlayerShieldActivate(float dt);
+    // Frame step 7: an enemy touching the player hurts it.
+    void checkPlayerCollideEnemy(float dt);
+    // Frame step 9: the revealed items under the player's centre are taken.
+    void checkPlayerHitPowerUp(float dt);
+    void handlePlayerHitPowerUP(PowerUpType type);
+    // The player is hit: a life lost, unless shielded or just hit.
+    void handlePlayerDie();
+    // What a lost life takes: remote detonation and kicking.
+    void reducePlayerSkill();
+    // The timers of the lives indicator (every second) and of the
+    // protection after a hit (every tenth of a second).
+    void finishPlayerLivesIndicating(float dt);
+    void playerFinishExplossionProof(float dt);
+    bool getPlayerExplosionProof() const { return playerExplosionProof; }
+    MButton* getBombButton() const { return bombButton; }
+    MButton* getExplodeButton() const { return explodeButton; }
+    engine::TextLabel* getLivesLabel() const { return livesLabel; }
+    engine::TextLabel* getBombLabel() const { return bombLabel; }
+    engine::TextLabel* getPowerLabel() const { return powerLabel; }
+    engine::TextLabel* getSpeedLabel() const { return speedLabel; }
+    engine::Sprite* getKeyIcon() const { return keyIcon; }
+    engine::Sprite* getControlIcon() const { return controlIcon; }
+    engine::Sprite* getKickIcon() const { return kickIcon; }
+    engine::Sprite* getArmorIcon() const { return armorIcon; }
 
     // The frame and its own steps.
     void update(float dt) override;
@@ -138,6 +163,8 @@ public:
     void powerUpDectection(const engine::Vec2& cell);
     // Every blast on screen against the walkers, once a frame.
     void checkExplodeObject(float dt);
+    void checkExplodePlayer(const engine::Rect& left, const engine::Rect& right, const engine::Rect& up,
+                            const engine::Rect& down);
     void checkExplodeEnemy(const engine::Rect& left, const engine::Rect& right, const engine::Rect& up,
                            const engine::Rect& down);
     // Closes the gap a bomb leaves in the numbering of the bombs on the board.
@@ -206,6 +233,9 @@ private:
     void addLabelToBar(engine::TextLabel*& label, int value, const engine::Vec2& anchor, float x);
     void addIconToBar(engine::Sprite*& icon, const char* frame, float x);
     void initSteeringControls();
+    void initBombButtons();
+    void addBombButton(MButton* button, const engine::Vec2& position, unsigned char opacity);
+    void startShield();
     // The mover of the direction table's row for `direction`.
     void movePlayerAlong(float dt, moveDirection direction);
     void slidePlayer(float dt, moveDirection direction, const engine::Vec2& blockingCell);

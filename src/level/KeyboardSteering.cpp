@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Director.h"
+#include "src/controls/MButton.h"
 #include "src/level/GameScene.h"
 
 using namespace engine;
@@ -24,6 +25,21 @@ bool angleOf(KeyCode key, float& angle) {
     case KeyCode::DownArrow:
     case KeyCode::S: angle = -90; return true;
     default: return false;
+    }
+}
+
+// The level's button a key presses, through the button's own callback; the
+// explode button only while it is shown.
+MButton* buttonOf(KeyCode key) {
+    GameScene* level = GameScene::getInstance();
+    switch (key) {
+    case KeyCode::Space: return level->getBombButton();
+    case KeyCode::E:
+    case KeyCode::LeftCtrl: {
+        MButton* button = level->getExplodeButton();
+        return button && button->isVisible() ? button : nullptr;
+    }
+    default: return nullptr;
     }
 }
 
@@ -58,6 +74,10 @@ void KeyboardSteering::removeListener() {
 }
 
 void KeyboardSteering::onKeyPressed(KeyCode key) {
+    if (MButton* button = buttonOf(key)) {
+        button->activate();
+        return;
+    }
     float angle = 0;
     if (!angleOf(key, angle)) return;
     if (std::find(heldKeys.begin(), heldKeys.end(), key) != heldKeys.end()) return;

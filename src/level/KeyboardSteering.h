@@ -11,7 +11,8 @@
 // W, A, S, D send the level the angles the pad would. A newly pressed key is
 // a touch that begins; letting go of one while others are held goes back to
 // the last of them still down, and letting go of the last one is the touch
-// ending. It never keeps a key from the listeners after it.
+// ending. Space presses the bomb button, E or Left Ctrl the explode button
+// while it is shown. It never keeps a key from the listeners after it.
 class KeyboardSteering : public engine::Node {
 public:
     static KeyboardSteering* create();

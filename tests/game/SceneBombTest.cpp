@@ -286,6 +286,24 @@ TEST_F(SceneBombs, ABlastKillsTheEnemyInItsArmAndTheListLosesItAfterThePass) {
     EXPECT_FALSE(farAway->getEnemyDeadStatus());
 }
 
+TEST_F(SceneBombs, ABlastHurtsThePlayerOnlyInsideAnArm) {
+    struct Case {
+        int column;
+        int row;
+        int livesLost;
+    };
+    // The bomb at (4, 3) with power 1 reaches (3 to 5, 3) and (4, 2 to 4).
+    for (const Case& c : {Case{5, 3, 1}, Case{4, 4, 1}, Case{5, 4, 0}, Case{6, 3, 0}}) {
+        ASSERT_NE(build(kRoom), nullptr);
+        const int lives = level->getLifeQuantity();
+        level->explodingCommand(layAt(4, 3));
+        standAt(c.column, c.row);
+        step(3);
+        EXPECT_EQ(lives - level->getLifeQuantity(), c.livesLost) << c.column << ", " << c.row;
+        leaveLevel();
+    }
+}
+
 TEST_F(SceneBombs, ABlastAskedForDuringAPauseGoesOffOnResume) {
     ASSERT_NE(build(kRoom), nullptr);
     Bomb* bomb = layAt(3, 3);
@@ -301,6 +319,23 @@ TEST_F(SceneBombs, ABlastAskedForDuringAPauseGoesOffOnResume) {
     step(2);
     EXPECT_TRUE(blastOnScreen(bomb));
     EXPECT_EQ(level->getExplodingBombs(), std::vector<Bomb*>{bomb});
+}
+
+TEST_F(SceneBombs, ABombSetOffByABlastRunningThroughAPauseWaitsForTheResume) {
+    ASSERT_NE(build(kRoom, {{SavedKeys::BOMB_QUANTITY, 2}}), nullptr);
+    Bomb* first = layAt(3, 3);
+    Bomb* second = layAt(4, 3);
+    // The blast's first step comes with the next frame, inside the pause.
+    level->explodingCommand(first);
+    level->handlePauseGame();
+    step(3);
+    EXPECT_TRUE(blastOnScreen(first)) << "a blast under way runs on in the pause";
+    EXPECT_TRUE(second->getPauseExploding());
+    EXPECT_FALSE(second->getAlreadyExploded());
+
+    level->handleUnpauseGame();
+    EXPECT_TRUE(second->getAlreadyExploded());
+    EXPECT_FALSE(second->getPauseExploding());
 }
 
 }  // namespace

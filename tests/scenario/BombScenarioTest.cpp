@@ -78,11 +78,13 @@ TEST_F(BombRoom, WithOneBombTheNextIsLaidWhenTheBlastEndsAndTheFuseIsThreePointT
 }
 
 TEST_F(BombRoom, AnArmPassesTheFenceStopsAtTheFirstCrateAndAnUncoveredItemDiesInTheNextBlastUnlessKey) {
-    // Two seeds that hide the key under either crate.
+    // Two seeds that hide the key under either crate. The player stays on its
+    // bombs under the shield: a hit would take the explode button away.
     for (const char* seed : {"2", "3"}) {
-        const std::vector<json> lines = play("1 bomb\n2 detonate\n70 bomb\n71 detonate\n", 120,
-                                             {"--seed", seed, "--set", "power_quantity=3", "--set",
-                                              "control_bomb_enable=1"});
+        const std::vector<json> lines =
+            play("1 bomb\n2 detonate\n70 bomb\n71 detonate\n", 120,
+                 {"--seed", seed, "--set", "power_quantity=3", "--set", "control_bomb_enable=1", "--set",
+                  "armor_enable=1"});
         const std::vector<json> blasts = eventsNamed(lines, "blast");
         const std::vector<json> broken = eventsNamed(lines, "tile_broken");
         const std::vector<json> revealed = eventsNamed(lines, "item_revealed");

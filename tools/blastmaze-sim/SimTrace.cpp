@@ -71,6 +71,7 @@ void SimTrace::startWatching() {
     popup_ = openPopup();
     scene_ = engine::Director::getInstance().getRunningScene();
     blasts_.startWatching();
+    hits_.startWatching();
 }
 
 void SimTrace::writeLine(const json& line) {
@@ -88,6 +89,7 @@ void SimTrace::writeEvents(int frame) {
 
 void SimTrace::writeBlastEvents(int frame) {
     for (const json& line : blasts_.eventsOf(frame)) writeLine(line);
+    for (const json& line : hits_.eventsOf(frame)) writeLine(line);
 }
 
 void SimTrace::writeAudioEvents(int frame) {

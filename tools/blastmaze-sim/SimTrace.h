@@ -11,6 +11,7 @@
 #include "engine/bridge/RecordingPlatformPart.h"
 #include "src/services/SavedKeys.h"
 #include "tools/blastmaze-sim/BlastEvents.h"
+#include "tools/blastmaze-sim/HitEvents.h"
 
 // The JSON Lines trace of a run: a snapshot of the level after the build and
 // after every K-th step, and a line for every event in between (sounds,
@@ -49,4 +50,5 @@ private:
     std::string popupType_;
     const void* scene_ = nullptr;
     BlastEvents blasts_;
+    HitEvents hits_;
 };

@@ -26,16 +26,21 @@ KeyCode keyCodeOf(SDL_Keycode key) {
     case SDLK_a: return KeyCode::A;
     case SDLK_s: return KeyCode::S;
     case SDLK_d: return KeyCode::D;
+    case SDLK_e: return KeyCode::E;
+    case SDLK_LCTRL: return KeyCode::LeftCtrl;
     default: return KeyCode::Unknown;
     }
 }
 
-KeyCode keyCodeOfDpad(Uint8 button) {
+// The dpad is the arrows; A and B the keys of the bomb and explode buttons.
+KeyCode keyCodeOfPadButton(Uint8 button) {
     switch (button) {
     case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return KeyCode::LeftArrow;
     case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return KeyCode::RightArrow;
     case SDL_CONTROLLER_BUTTON_DPAD_UP: return KeyCode::UpArrow;
     case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return KeyCode::DownArrow;
+    case SDL_CONTROLLER_BUTTON_A: return KeyCode::Space;
+    case SDL_CONTROLLER_BUTTON_B: return KeyCode::E;
     default: return KeyCode::Unknown;
     }
 }
@@ -183,7 +188,7 @@ void SdlEventTranslator::translateGamepadDevice(const SDL_Event& event) {
 }
 
 void SdlEventTranslator::translateGamepadButton(const SDL_Event& event) {
-    const KeyCode code = keyCodeOfDpad(event.cbutton.button);
+    const KeyCode code = keyCodeOfPadButton(event.cbutton.button);
     if (code == KeyCode::Unknown || inBackground_) return;
     if (event.type == SDL_CONTROLLERBUTTONDOWN) {
         director_.getEventDispatcher().dispatchKeyPressed(code);

@@ -216,12 +216,19 @@ TEST_F(SdlEventTranslatorTest, ArrowsAndWasdComeAsTheirOwnKeysWithoutRepeats) {
     EXPECT_EQ(keys, expected);
 }
 
-TEST_F(SdlEventTranslatorTest, TheGamepadsDpadIsTheArrowKeys) {
-    for (const Uint8 button : {SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_A}) {
+TEST_F(SdlEventTranslatorTest, TheGamepadsDpadIsTheArrowKeysAndAAndBTheButtonKeys) {
+    for (const Uint8 button : {SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_A,
+                               SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X}) {
         send(gamepadButton(SDL_CONTROLLERBUTTONDOWN, button));
         send(gamepadButton(SDL_CONTROLLERBUTTONUP, button));
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"pressed 28", "released 28", "pressed 26", "released 26"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"pressed 28", "released 28", "pressed 26", "released 26", "pressed 59",
+                                              "released 59", "pressed 69", "released 69"}));
+}
+
+TEST_F(SdlEventTranslatorTest, EAndLeftCtrlComeAsTheirOwnKeys) {
+    for (const SDL_Keycode code : {SDLK_e, SDLK_LCTRL, SDLK_RCTRL}) send(key(SDL_KEYDOWN, code));
+    EXPECT_EQ(keys, (std::vector<std::string>{"pressed 69", "pressed 14"}));
 }
 
 TEST_F(SdlEventTranslatorTest, TheLeftStickPressesTheArrowOfItsQuarterPastTheDeadZone) {
