@@ -1,58 +1,33 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/scenario/SimProcess.h"
+#include "tests/scenario/SimRoom.h"
 
 namespace scenariotest {
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 // The generated pictures beside the bomb room's level files: the player
 // starts in (2, 5), a fence at (1, 5), crates at (4, 5) and (5, 5) hiding the
 // key and an extra-bomb item.
-class BombRoom : public ::testing::Test {
+class BombRoom : public SimRoom {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "blastmaze-bombs-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-        for (const fs::directory_entry& entry : fs::directory_iterator(BLASTMAZE_CONTENT_DIR)) {
-            if (entry.path().filename() == "GameProperty") continue;
-            fs::create_symlink(entry.path(), fs::path(root) / entry.path().filename());
-        }
-        fs::create_directory_symlink(fs::path(BLASTMAZE_TEST_DATA_DIR) / "game/scenebombs/GameProperty",
-                                     fs::path(root) / "GameProperty");
-    }
+    BombRoom() : SimRoom("game/scenebombs") {}
 
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
-
-    // The trace of the room run with the script and further arguments.
+    // The trace of the room run with the script, a snapshot after the last step.
     std::vector<json> play(const std::string& script, int frames, std::vector<std::string> more = {}) {
-        const std::string file = root + "/script.txt";
-        std::ofstream(file) << script;
-        std::vector<std::string> arguments = {"--assets", root, "--frames", std::to_string(frames), "--script", file,
-                                              "--trace", "-", "--trace-every", std::to_string(frames)};
-        arguments.insert(arguments.end(), more.begin(), more.end());
-        const SimResult run = runSim(arguments);
-        EXPECT_EQ(run.exitCode, 0) << run.err;
-        return run.lines();
+        return SimRoom::play(script, frames, frames, std::move(more));
     }
 
     static json at(int column, int row) { return {{"col", column}, {"row", row}}; }
 
     static json cellOf(const json& event) { return {{"col", event["col"]}, {"row", event["row"]}}; }
-
-    std::string root;
 };
 
 TEST_F(BombRoom, WithOneBombTheNextIsLaidWhenTheBlastEndsAndTheFuseIsThreePointTwoSeconds) {

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/scenario/SimProcess.h"
+#include "tests/scenario/SimRoom.h"
 
 namespace scenariotest {
 namespace {
@@ -16,40 +17,17 @@ using nlohmann::json;
 
 // The generated pictures beside the walking room's level files: the room is
 // 11 columns wide and the player starts in cell (1, 1), at (60, 60).
-class WalkingRoom : public ::testing::Test {
+class WalkingRoom : public SimRoom {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "blastmaze-walk-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-        for (const fs::directory_entry& entry : fs::directory_iterator(BLASTMAZE_CONTENT_DIR)) {
-            if (entry.path().filename() == "GameProperty") continue;
-            fs::create_symlink(entry.path(), fs::path(root) / entry.path().filename());
-        }
-        fs::create_directory_symlink(fs::path(BLASTMAZE_TEST_DATA_DIR) / "game/walk/GameProperty",
-                                     fs::path(root) / "GameProperty");
-    }
-
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
+    WalkingRoom() : SimRoom("game/walk") {}
 
     // Runs the room with the script and any further arguments; the snapshots.
     std::vector<json> walk(const std::string& script, int frames, std::vector<std::string> more = {}) {
-        const std::string file = root + "/script.txt";
-        std::ofstream(file) << script;
-        std::vector<std::string> arguments = {"--assets", root, "--seed", "3", "--frames", std::to_string(frames),
-                                              "--script", file, "--trace", "-"};
-        arguments.insert(arguments.end(), more.begin(), more.end());
-        const SimResult run = runSim(arguments);
-        EXPECT_EQ(run.exitCode, 0) << run.err;
-        return snapshots(run.lines());
+        more.insert(more.begin(), {"--seed", "3"});
+        return snapshots(play(script, frames, 1, std::move(more)));
     }
 
     static const json& player(const std::vector<json>& snapshots, int frame) { return snapshots.at(frame)["player"]; }
-
-    std::string root;
 };
 
 TEST_F(WalkingRoom, TheSpeedStepSetsTheWalkingSpeed) {
