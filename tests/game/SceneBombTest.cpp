@@ -14,6 +14,7 @@
 #include "src/player/PlayerPowerUp.h"
 #include "src/services/SavedKeys.h"
 #include "tests/game/LevelTestBed.h"
+#include "tools/blastmaze-sim/HitEvents.h"
 
 namespace gametest {
 namespace {
@@ -284,6 +285,41 @@ TEST_F(SceneBombs, ABlastKillsTheEnemyInItsArmAndTheListLosesItAfterThePass) {
     step(2);
     EXPECT_EQ(level->getEnemies(), std::vector<BaseEnemy*>{farAway});
     EXPECT_FALSE(farAway->getEnemyDeadStatus());
+}
+
+TEST_F(SceneBombs, TheRunnerTellsEachEnemyHitAndDeath) {
+    struct Case {
+        int health;
+        int healthAfter;
+        bool dies;
+    };
+    for (const Case& c : {Case{1, 0, true}, Case{2, 1, false}}) {
+        SCOPED_TRACE(c.health);
+        LevelFixture fixture = levelFromDrawing(kRoom);
+        fixture.values.slots[0] = {0, c.health, 1, 505};
+        level = buildFixture(fixture);
+        ASSERT_NE(level, nullptr);
+        HitEvents hits;
+        hits.startWatching();
+        level->explodingCommand(layAt(4, 5));
+        std::vector<nlohmann::ordered_json> events;
+        for (int frame = 1; frame <= 30; ++frame) {
+            step();
+            for (const nlohmann::ordered_json& event : hits.eventsOf(frame)) {
+                if (event["event"].get<std::string>().rfind("enemy_", 0) == 0) events.push_back(event);
+            }
+        }
+        ASSERT_EQ(events.size(), c.dies ? 2u : 1u) << nlohmann::ordered_json(events).dump();
+        EXPECT_EQ(events[0]["event"], "enemy_hit");
+        EXPECT_EQ(events[0]["type"], 0);
+        EXPECT_EQ(events[0]["col"], 5);
+        EXPECT_EQ(events[0]["row"], 5);
+        EXPECT_EQ(events[0]["health"], c.healthAfter);
+        if (c.dies) {
+            EXPECT_EQ(events[1]["event"], "enemy_dead");
+        }
+        leaveLevel();
+    }
 }
 
 TEST_F(SceneBombs, ABlastHurtsThePlayerOnlyInsideAnArm) {

@@ -1,5 +1,6 @@
 #include "tools/blastmaze-sim/HitEvents.h"
 
+#include "src/enemies/BaseEnemy.h"
 #include "src/level/GameScene.h"
 
 using json = nlohmann::ordered_json;
@@ -9,7 +10,18 @@ void HitEvents::startWatching() { seen_ = current(); }
 HitEvents::Seen HitEvents::current() {
     if (!GameScene::hasInstance() || !GameScene::getInstance()->getBomberPlayer()) return {};
     const GameScene& level = *GameScene::getInstance();
-    return {true, level.getLifeQuantity(), level.getArmorEnable()};
+    Seen seen{true, level.getLifeQuantity(), level.getArmorEnable(), {}};
+    for (const BaseEnemy* enemy : level.getEnemies()) {
+        const int column = static_cast<int>(enemy->getPositionX() / 40);
+        const int row = static_cast<int>(enemy->getPositionY() / 40);
+        seen.enemies[enemy] = {enemy->getEnemyType(), column, row, enemy->getHealthRemaining(),
+                               enemy->getEnemyDeadStatus()};
+    }
+    return seen;
+}
+
+json HitEvents::enemyEvent(int frame, const char* name, const SeenEnemy& enemy) {
+    return {{"frame", frame}, {"event", name}, {"type", enemy.type}, {"col", enemy.column}, {"row", enemy.row}};
 }
 
 std::vector<json> HitEvents::eventsOf(int frame) {
@@ -22,6 +34,19 @@ std::vector<json> HitEvents::eventsOf(int frame) {
         }
         if (now.shield != seen_.shield) {
             events.push_back({{"frame", frame}, {"event", now.shield ? "shield_on" : "shield_off"}});
+        }
+        for (const auto& [enemy, before] : seen_.enemies) {
+            const auto after = now.enemies.find(enemy);
+            // An enemy leaves the scene's list in the frame its last point goes.
+            const SeenEnemy& latest = after == now.enemies.end() ? before : after->second;
+            const bool dead = after == now.enemies.end() || latest.dead;
+            // A death the health did not show yet is a hit of its own.
+            if (latest.health < before.health || (dead && !before.dead && before.health > 0)) {
+                json hit = enemyEvent(frame, "enemy_hit", latest);
+                hit["health"] = dead ? 0 : latest.health;
+                events.push_back(hit);
+            }
+            if (dead && !before.dead) events.push_back(enemyEvent(frame, "enemy_dead", latest));
         }
     }
     seen_ = now;
