@@ -14,21 +14,28 @@ MButton* MButton::createButtonWithFrameName(const std::string& normalFrame, cons
 MButton* MButton::createButtonWithFrameName(const std::string& normalFrame, const std::string& touchFrame,
                                             Callback callback, float scaleNormalX, float scaleNormalY,
                                             float scaleTouchX, float scaleTouchY, int priority) {
-    Sprite* picture = Sprite::createWithSpriteFrameName(normalFrame);
-    if (!picture) return nullptr;
     auto* button = new MButton();
-    button->normalFrameName = normalFrame;
-    button->touchFrameName = touchFrame;
-    button->scaleNormalX = scaleNormalX;
-    button->scaleNormalY = scaleNormalY;
-    button->scaleTouchX = scaleTouchX;
-    button->scaleTouchY = scaleTouchY;
-    button->init();
-    button->setPriority(priority);
-    button->buttonSprite = picture;
+    const bool made =
+        button->initWithFrames(normalFrame, touchFrame, scaleNormalX, scaleNormalY, scaleTouchX, scaleTouchY, priority);
+    return createdIfInitialised(button, made && button->initWithCallback(std::move(callback)));
+}
+
+bool MButton::initWithFrames(const std::string& normalFrame, const std::string& touchFrame, float scaleNormalX,
+                             float scaleNormalY, float scaleTouchX, float scaleTouchY, int priority) {
+    Sprite* picture = Sprite::createWithSpriteFrameName(normalFrame);
+    if (!picture) return false;
+    normalFrameName = normalFrame;
+    touchFrameName = touchFrame;
+    this->scaleNormalX = scaleNormalX;
+    this->scaleNormalY = scaleNormalY;
+    this->scaleTouchX = scaleTouchX;
+    this->scaleTouchY = scaleTouchY;
+    init();
+    setPriority(priority);
+    buttonSprite = picture;
     picture->setScale(scaleNormalX, scaleNormalY);
-    button->addChild(picture);
-    return createdIfInitialised(button, button->initWithCallback(std::move(callback)));
+    addChild(picture);
+    return true;
 }
 
 MButton* MButton::create(const std::string& fileName, Callback callback, int priority) {

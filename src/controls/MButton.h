@@ -55,16 +55,23 @@ protected:
     MButton() = default;
     ~MButton() override;
 
+    // The picture, the scales and the listener of a button made from frames;
+    // false when the normal frame is missing.
+    bool initWithFrames(const std::string& normalFrame, const std::string& touchFrame, float scaleNormalX,
+                        float scaleNormalY, float scaleTouchX, float scaleTouchY, int priority);
+    // Shows the pressed picture of a touch that begins over the button and
+    // claims it.
+    virtual bool onTouchBegan(engine::Touch* touch);
+
+    bool enabled = false;
+
 private:
-    static MButton* createWithSprite(engine::Sprite* sprite, Callback callback, int priority);
-    bool onTouchBegan(engine::Touch* touch);
     void onTouchEnded(engine::Touch* touch);
     bool isTouchInside(const engine::Touch* touch) const;
     void showRestingPicture();
     void removeListener();
 
     bool selectedState = false;
-    bool enabled = false;
     Callback callback;
     int priority = -1000;
     float scaleNormalX = 1;
