@@ -99,6 +99,18 @@ TEST(SimScript, TheBuildIsTracedBeforeTheFirstFrame) {
     EXPECT_FALSE(snapshot["enemies"].empty());
 }
 
+TEST(SimCommandLine, TheScreenshotIsAPictureOfTheLastFrame) {
+    const std::string file = (std::filesystem::temp_directory_path() / "blastmaze-sim-shot.png").string();
+    std::filesystem::remove(file);
+    const SimResult run = runSim({"--level", "1", "--frames", "2", "--screenshot", file});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    std::ifstream picture(file, std::ios::binary);
+    std::string signature(8, '\0');
+    picture.read(signature.data(), 8);
+    EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n");
+    std::filesystem::remove(file);
+}
+
 struct BadRun {
     std::vector<std::string> arguments;
     int exitCode;
@@ -120,6 +132,7 @@ TEST(SimCommandLine, BadArgumentsAndFilesGiveOneLineAndAnExitCode) {
         {{"--trace", "/no/such/folder/trace"}, 2, "cannot write"},
         {{"--store", "/proc/blastmaze.db"}, 2, "cannot open the store"},
         {{"--assets", std::filesystem::temp_directory_path().string()}, 1, "cannot load the sprite sheet"},
+        {{"--screenshot", "/no/such/folder/shot.png"}, 1, "--screenshot"},
     };
     for (const BadRun& bad : runs) {
         const SimResult run = runSim(bad.arguments);

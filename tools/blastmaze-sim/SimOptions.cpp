@@ -63,6 +63,7 @@ SimOptionsParser::Outcome SimOptionsParser::parse(int argc, const char* const* a
         ->type_name("K")
         ->check(CLI::Range(1, SimOptions::kMostFrames).description(""));
     app.add_option("--dump-level", options.dumpFile, "Write the built level as JSON here")->type_name("FILE|-");
+    app.add_option("--screenshot", options.screenshotFile, "Draw the last frame into this PNG")->type_name("FILE");
 
     addStartOption(app, options);
     try {

@@ -22,6 +22,7 @@ struct SimOptions {
     std::string traceFile;
     int traceEvery = 1;
     std::string dumpFile;
+    std::string screenshotFile;
     // Where the run begins: the level of --level, or the app's first scene.
     std::string start = kStartLevel;
 

@@ -13,6 +13,8 @@
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Director.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/backends/sdl/SdlBackend.h"
+#include "engine/scene/DrawList.h"
 #include "src/frontend/GameAssetLoader.h"
 #include "src/level/GameScene.h"
 #include "src/level/RandomSeed.h"
@@ -89,9 +91,24 @@ int SimRunner::execute() {
         trace.writeEvents(frame);
         if (frame % options_.traceEvery == 0) trace.writeSnapshot(frame);
     }
+    const bool pictured = options_.screenshotFile.empty() || writeScreenshot();
     Director::getInstance().reset();
     trace.writeEvents(options_.frames);
-    return kExitOk;
+    return pictured ? kExitOk : kExitCannotRun;
+}
+
+bool SimRunner::writeScreenshot() {
+    Director& director = Director::getInstance();
+    std::string error;
+    std::unique_ptr<SdlBackend> picture = SdlBackend::openOffscreen(
+        static_cast<int>(Director::kDesignWidth), static_cast<int>(Director::kDesignHeight), director, error);
+    if (!picture) return complain("--screenshot: " + error);
+    DrawList frame;
+    if (director.getRunningScene()) frame.build(*director.getRunningScene());
+    if (director.getOverlay()) frame.append(*director.getOverlay());
+    picture->getRenderer().render(frame);
+    if (!picture->saveScreenshot(options_.screenshotFile, error)) return complain("--screenshot: " + error);
+    return true;
 }
 
 bool SimRunner::readScript() {

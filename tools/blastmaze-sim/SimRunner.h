@@ -29,6 +29,8 @@ private:
 
     int execute();
     bool readScript();
+    // The last frame, drawn with the software renderer into the PNG asked for.
+    bool writeScreenshot();
     bool openOutputs();
     bool openStore();
     bool loadContent();
