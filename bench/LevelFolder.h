@@ -15,6 +15,38 @@
 
 namespace benchlevel {
 
+constexpr int kColumns = 50;
+constexpr int kRows = 11;
+constexpr int kWall = 11;
+constexpr int kCrate = 16;
+
+// All 50 columns, walled round; pillars on the even cells of the even rows
+// when asked for.
+inline levelrules::TileLayout walledLayout(bool pillars) {
+    levelrules::TileLayout layout;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const bool border = row == 0 || row == kRows - 1 || column == 0 || column == kColumns - 1;
+            const bool pillar = pillars && row % 2 == 0 && column % 2 == 0;
+            layout.setType({column, row}, border || pillar ? kWall : 0);
+        }
+    }
+    return layout;
+}
+
+// A 50-column level on layout 1 with the player starting in the coded cell,
+// crates as its random tile type and nothing else yet.
+inline levelrules::LevelValues plainValues(int startCode) {
+    levelrules::LevelValues values;
+    values.levelColumns = kColumns;
+    values.randomTileType = kCrate;
+    values.startCode = startCode;
+    values.floorTypeA = 1;
+    values.floorTypeB = 2;
+    values.layoutNumber = 1;
+    return values;
+}
+
 // Empty when the folder cannot be made.
 inline std::string makeLevelFolder(const std::string& name, const levelrules::LevelValues& values,
                                    const levelrules::TileLayout& layout) {

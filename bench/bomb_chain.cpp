@@ -27,10 +27,6 @@
 
 namespace {
 
-constexpr int kColumns = 50;
-constexpr int kRows = 11;
-constexpr int kWall = 11;
-constexpr int kCrate = 16;
 constexpr int kBombs = 12;
 constexpr int kBombRow = 1;
 constexpr int kFirstBombColumn = 2;
@@ -41,26 +37,9 @@ constexpr int kMaxChainFrames = 60;
 // An open board with walls round it and no enemies; a crate far away holds
 // the key.
 levelrules::TileLayout openLayout() {
-    levelrules::TileLayout layout;
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            const bool border = row == 0 || row == kRows - 1 || column == 0 || column == kColumns - 1;
-            layout.setType({column, row}, border ? kWall : 0);
-        }
-    }
-    layout.setType({45, 9}, kCrate);
+    levelrules::TileLayout layout = benchlevel::walledLayout(false);
+    layout.setType({45, 9}, benchlevel::kCrate);
     return layout;
-}
-
-levelrules::LevelValues chainValues() {
-    levelrules::LevelValues values;
-    values.levelColumns = kColumns;
-    values.randomTileType = kCrate;
-    values.startCode = 4005;
-    values.floorTypeA = 1;
-    values.floorTypeB = 2;
-    values.layoutNumber = 1;
-    return values;
 }
 
 void layRowOfBombs(GameScene& level) {
@@ -74,7 +53,7 @@ void layRowOfBombs(GameScene& level) {
 }
 
 void BM_TwelveBombsChain(benchmark::State& state) {
-    const std::string folder = benchlevel::makeLevelFolder("blastmaze-bench-chain", chainValues(), openLayout());
+    const std::string folder = benchlevel::makeLevelFolder("blastmaze-bench-chain", benchlevel::plainValues(4005), openLayout());
     engine::FileUtils::getInstance().setContentRoot(folder);
     engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
     store.open(folder + "/save.db");

@@ -26,38 +26,21 @@ namespace {
 
 using levelrules::LevelKeys;
 
-constexpr int kColumns = 50;
-constexpr int kRows = 11;
-constexpr int kWall = 11;
-constexpr int kCrate = 16;
 constexpr int kEnemiesPerSlot = 5;
 constexpr float kFrameTime = 1.0f / 60;
 
 // Walls round the board and pillars on the even cells of the even rows; a
 // crate far from the hunt holds the key.
 levelrules::TileLayout pillarLayout() {
-    levelrules::TileLayout layout;
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            const bool border = row == 0 || row == kRows - 1 || column == 0 || column == kColumns - 1;
-            const bool pillar = row % 2 == 0 && column % 2 == 0;
-            layout.setType({column, row}, border || pillar ? kWall : 0);
-        }
-    }
-    layout.setType({40, 5}, kCrate);
+    levelrules::TileLayout layout = benchlevel::walledLayout(true);
+    layout.setType({40, 5}, benchlevel::kCrate);
     return layout;
 }
 
 // The player in (10, 5); ten cells 160 to 200 units from it, five hunters of
 // a kind with a chase radius of 200 on each.
 levelrules::LevelValues huntValues() {
-    levelrules::LevelValues values;
-    values.levelColumns = kColumns;
-    values.randomTileType = kCrate;
-    values.startCode = 1005;
-    values.floorTypeA = 1;
-    values.floorTypeB = 2;
-    values.layoutNumber = 1;
+    levelrules::LevelValues values = benchlevel::plainValues(1005);
     const int kinds[] = {8, 9, 10, 11, 12, 13, 14, 15, 19, 8};
     const int cells[] = {605, 1405, 1001, 1009, 1505, 505, 1301, 701, 1309, 709};
     for (int slot = 0; slot < LevelKeys::kEnemySlotCount; ++slot) {

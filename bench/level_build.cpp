@@ -24,36 +24,21 @@ namespace {
 
 using levelrules::LevelKeys;
 
-constexpr int kColumns = 50;
-constexpr int kRows = 11;
-constexpr int kWall = 11;
-constexpr int kCrate = 16;
-
 // Walls round the board, pillars on every other cell of the even rows, a
 // crate on every fifth free cell of the odd rows.
 levelrules::TileLayout largestLayout() {
-    levelrules::TileLayout layout;
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            const bool border = row == 0 || row == kRows - 1 || column == 0 || column == kColumns - 1;
-            const bool pillar = row % 2 == 0 && column % 2 == 0;
-            int type = border || pillar ? kWall : 0;
-            if (type == 0 && row % 2 == 1 && column > 3 && column % 5 == 0) type = kCrate;
-            layout.setType({column, row}, type);
+    levelrules::TileLayout layout = benchlevel::walledLayout(true);
+    for (int row = 1; row < benchlevel::kRows - 1; row += 2) {
+        for (int column = 5; column < benchlevel::kColumns - 1; column += 5) {
+            layout.setType({column, row}, benchlevel::kCrate);
         }
     }
     return layout;
 }
 
 levelrules::LevelValues largestValues() {
-    levelrules::LevelValues values;
-    values.levelColumns = kColumns;
-    values.randomTileType = kCrate;
+    levelrules::LevelValues values = benchlevel::plainValues(101);
     values.randomTileCount = 150;
-    values.startCode = 101;
-    values.floorTypeA = 1;
-    values.floorTypeB = 2;
-    values.layoutNumber = 1;
     values.powerUpCounts = {2, 2, 2, 2, 2, 2, 2, 2};
     values.goldCount = 10;
     const int kinds[] = {0, 3, 5, 8, 14, 19, 20, 21, 22, 24};
