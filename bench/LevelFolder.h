@@ -8,6 +8,11 @@
 #include <fstream>
 #include <string>
 
+#include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/scene/Director.h"
+#include "src/frontend/GameAssetLoader.h"
+#include "src/level/GameScene.h"
+#include "src/level/RandomSeed.h"
 #include "src/levelrules/LevelKeys.h"
 #include "src/levelrules/LevelValues.h"
 #include "src/levelrules/TileLayout.h"
@@ -66,6 +71,22 @@ inline std::string makeLevelFolder(const std::string& name, const levelrules::Le
     std::ofstream(fs::path(folder) / LevelKeys::layoutPath(1))
         << PlistWriter::document(layout.toEntries(), PlistWriter::ValueStyle::Integer);
     return folder;
+}
+
+// Loads the content of `folder` (made above), builds its level 1 with a fixed
+// seed and runs it for one frame; the level, or null with `error` saying why.
+inline GameScene* startLevel(const std::string& folder, engine::HeadlessBackend& backend, std::string& error) {
+    RandomSeed::useFixedSeed(1);
+    GameScene::mGameLevelIndex = 1;
+    engine::Scene* scene = nullptr;
+    if (!folder.empty() && GameAssetLoader::loadEverything().empty()) scene = GameScene::createScene();
+    if (!scene) {
+        error = "the level cannot be built: " + GameScene::getBuildError();
+        return nullptr;
+    }
+    engine::Director::getInstance().runWithScene(scene);
+    backend.stepFrames(1);
+    return GameScene::getInstance();
 }
 
 }  // namespace benchlevel

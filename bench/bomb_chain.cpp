@@ -16,9 +16,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "src/board/GameUtility.h"
 #include "src/bombs/Bomb.h"
-#include "src/frontend/GameAssetLoader.h"
 #include "src/level/GameScene.h"
-#include "src/level/RandomSeed.h"
 #include "src/levelrules/LevelKeys.h"
 #include "src/levelrules/LevelValues.h"
 #include "src/levelrules/TileLayout.h"
@@ -61,16 +59,11 @@ void BM_TwelveBombsChain(benchmark::State& state) {
     store.setIntegerForKey(SavedKeys::POWER_QUANTITY, 1);
     store.flush();
     auto backend = std::make_unique<engine::HeadlessBackend>();
-    RandomSeed::useFixedSeed(1);
-    GameScene::mGameLevelIndex = 1;
-    engine::Scene* scene = nullptr;
-    if (!folder.empty() && GameAssetLoader::loadEverything().empty()) scene = GameScene::createScene();
-    if (!scene) {
-        state.SkipWithError(("the level cannot be built: " + GameScene::getBuildError()).c_str());
+    std::string error;
+    GameScene* level = benchlevel::startLevel(folder, *backend, error);
+    if (!level) {
+        state.SkipWithError(error.c_str());
     } else {
-        engine::Director::getInstance().runWithScene(scene);
-        backend->stepFrames(1);
-        GameScene* level = GameScene::getInstance();
         int chainFrames = 0;
         for (auto _ : state) {
             state.PauseTiming();

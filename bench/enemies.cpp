@@ -15,9 +15,7 @@
 #include "engine/scene/Director.h"
 #include "engine/store/KeyValueStore.h"
 #include "src/enemies/BaseEnemy.h"
-#include "src/frontend/GameAssetLoader.h"
 #include "src/level/GameScene.h"
-#include "src/level/RandomSeed.h"
 #include "src/levelrules/LevelKeys.h"
 #include "src/levelrules/LevelValues.h"
 #include "src/levelrules/TileLayout.h"
@@ -54,16 +52,11 @@ void BM_FrameOfFiftyHunters(benchmark::State& state) {
     engine::FileUtils::getInstance().setContentRoot(folder);
     engine::KeyValueStore::getInstance().open(folder + "/save.db");
     auto backend = std::make_unique<engine::HeadlessBackend>();
-    RandomSeed::useFixedSeed(1);
-    GameScene::mGameLevelIndex = 1;
-    engine::Scene* scene = nullptr;
-    if (!folder.empty() && GameAssetLoader::loadEverything().empty()) scene = GameScene::createScene();
-    if (!scene) {
-        state.SkipWithError(("the level cannot be built: " + GameScene::getBuildError()).c_str());
+    std::string error;
+    GameScene* level = benchlevel::startLevel(folder, *backend, error);
+    if (!level) {
+        state.SkipWithError(error.c_str());
     } else {
-        engine::Director::getInstance().runWithScene(scene);
-        backend->stepFrames(1);
-        GameScene* level = GameScene::getInstance();
         TileGrid board = level->getTileGrid();
         std::vector<engine::Vec2> starts;
         for (const BaseEnemy* enemy : level->getEnemies()) starts.push_back(enemy->getPosition());
