@@ -21,6 +21,7 @@
 #include "src/enemies/EnemyBaseBullet.h"
 #include "src/enemies/EnemyFactory.h"
 #include "src/frontend/PopupGame.h"
+#include "src/frontend/TableMenuScene.h"
 #include "src/level/KeyboardSteering.h"
 #include "src/level/LevelFileReader.h"
 #include "src/level/RandomSeed.h"
@@ -183,6 +184,7 @@ bool GameScene::initScene() {
     initButton();
     if (!initBomberPlayer()) return false;
     initCameraFollow();
+    startLevelClock();
     AudioEngine::getInstance().playBackgroundMusic(kLevelMusic, true);
     CallBackNativeAd::getInstance()->loadAdFullScreen();
     CallBackNativeAd::getInstance()->hideAdBanner();
@@ -534,6 +536,7 @@ void GameScene::addElement(Node* node) { boardLayer->addChild(node); }
 
 void GameScene::update(float dt) {
     if (gameStopped) return;
+    checkCompleteLevel(dt);
     playerMove(dt);
     playerMoveSoundRun();
     moveEnemy(dt, tileGrid, bomberPlayer);
@@ -568,11 +571,15 @@ void GameScene::moveEnemy(float dt, TileGrid& board, BomberPlayer* player) {
 void GameScene::handlePauseGame() {
     if (gameStopped) return;
     gameStopped = true;
-    pause();
+    pauseLevelObjects();
     PopupGame* popup = PopupGame::create(POPUP_PAUSE);
     popup->setPosition(0, 0);
     addChild(popup);
     AudioEngine::getInstance().pauseAllEffects();
+}
+
+void GameScene::pauseLevelObjects() {
+    pause();
     for (BaseEnemy* enemy : enemies) enemy->pause();
     for (Bomb* bomb : gameUtility->getBombPool()) bomb->pause();
 }
@@ -1131,6 +1138,12 @@ void GameScene::startShield() {
     schedule([this](float dt) { PlayerShieldActivate(dt); }, 1.0f, kShieldTimer);
 }
 
+void GameScene::turnOnArmor() {
+    armorEnable = true;
+    startShield();
+    armorIcon->setSpriteFrame("power_up_armor.png");
+}
+
 void GameScene::PlayerShieldActivate(float dt) {
     shieldTime += dt;
     if (shieldTime < kShieldSeconds) return;
@@ -1163,11 +1176,7 @@ void GameScene::checkPlayerHitPowerUp(float) {
 
 void GameScene::handlePlayerHitPowerUP(PowerUpType type) {
     switch (type) {
-    case PU_ARMOR:
-        armorEnable = true;
-        startShield();
-        armorIcon->setSpriteFrame("power_up_armor.png");
-        break;
+    case PU_ARMOR: turnOnArmor(); break;
     case PU_BOMB: bombLabel->setString(std::to_string(++bombQuantity)); break;
     case PU_CONTROL:
         controlBombEnable = true;
@@ -1215,6 +1224,7 @@ void GameScene::handlePlayerDie() {
     }
     gameStopped = true;
     bomberPlayer->playerDying();
+    handleGameOver(OVER_LIVES);
 }
 
 void GameScene::reducePlayerSkill() {
@@ -1247,4 +1257,120 @@ void GameScene::playerFinishExplossionProof(float dt) {
     if (explosionProofTime < kProtectedSeconds) return;
     unschedule(kProtectionTimer);
     playerExplosionProof = false;
+}
+
+// ---- the clock and the level's end ----
+
+namespace {
+
+constexpr const char* kClockTimer = "updateTimeLimit";
+constexpr int kContinueSeconds = 30;
+constexpr float kEndingWait = 1.5f;
+constexpr float kToLevelSelectFade = 0.5f;
+constexpr int kLastLevel = 250;
+constexpr const char* kFailMusic = "Audio/bg_music_level_fail.mp3";
+constexpr const char* kCompleteMusic = "Audio/bg_music_level_complete.mp3";
+
+}  // namespace
+
+void GameScene::startLevelClock() {
+    schedule([this](float dt) { updateTimeLimit(dt); }, 1.0f, kClockTimer);
+}
+
+void GameScene::updateTimeLimit(float) {
+    if (gameStopped) return;
+    if (timeLeft > 0) timeLeft -= 1;
+    timeLabel->setString(clockText(timeLeft));
+    if (timeLeft > 0) return;
+    unschedule(kClockTimer);
+    gameStopped = true;
+    handleGameOver(OVER_TIME);
+}
+
+void GameScene::handleGameOver(GameOverType reason) {
+    isPlayGame = false;
+    pauseLevelObjects();
+    AudioEngine::getInstance().stopAllEffects();
+    AudioEngine::getInstance().playBackgroundMusic(kFailMusic, false);
+    handleGameOverCounter();
+    if (!gameOverTimer) {
+        gameOverTimer = Node::create();
+        addChild(gameOverTimer);
+    }
+    gameOverTimer->runAction(Sequence::create({
+        DelayTime::create(kEndingWait),
+        CallFunc::create([this, reason] { gameOverDesicion(reason); }),
+    }));
+}
+
+void GameScene::handleGameOverCounter() {
+    KeyValueStore& store = KeyValueStore::getInstance();
+    if (store.getIntegerForKey(SavedKeys::IS_ENABLE_SHOW_RATE_GAME) == 1) return;
+    SavedKeys::writeAndFlush(SavedKeys::GAME_OVER_COUNTER, store.getIntegerForKey(SavedKeys::GAME_OVER_COUNTER) + 1);
+}
+
+void GameScene::showFullScreenAd() {
+    CallBackNativeAd::getInstance()->showAdFullScreenWithNoCallBack();
+    CallBackNativeAd::getInstance()->loadAdFullScreen();
+}
+
+void GameScene::gameOverDesicion(GameOverType reason) {
+    showFullScreenAd();
+    typePopupGame type = POPUP_GAME_OVER;
+    if (!continueUsed) {
+        continueUsed = true;
+        type = reason == OVER_LIVES ? POPUP_GAME_OVER_LIVES : POPUP_GAME_OVER_TIME;
+    }
+    PopupGame* popup = PopupGame::create(type);
+    popup->setPosition(0, 0);
+    addChild(popup);
+}
+
+void GameScene::continueFromReward(GameOverType reason) {
+    isPlayGame = true;
+    gameStopped = false;
+    playerExplosionProof = false;
+    handleUnpauseGame();
+    if (reason == OVER_TIME) {
+        timeLeft = kContinueSeconds;
+        startLevelClock();
+    }
+    if (reason == OVER_LIVES) {
+        livesLabel->setString(std::to_string(++lifeQuantity));
+        bomberPlayer->playerRecover();
+        turnOnArmor();
+    }
+    AudioEngine::getInstance().playBackgroundMusic(kLevelMusic, true);
+}
+
+void GameScene::checkCompleteLevel(float) {
+    if (!keyFound || lifeQuantity < 1 || !enemies.empty()) return;
+    if (!exitDoorRect.containsPoint(bomberPlayer->getPosition())) return;
+    handleCompleteLevel();
+}
+
+void GameScene::handleCompleteLevel() {
+    showFullScreenAd();
+    AudioEngine::getInstance().stopAllEffects();
+    AudioEngine::getInstance().playBackgroundMusic(kCompleteMusic, false);
+    gameStopped = true;
+    levelCompleted = true;
+    mGameLevelIndex = mGameLevelIndex < kLastLevel ? mGameLevelIndex + 1 : 1;
+    saveCurrentGameLevel();
+    saveHighLevel();
+    runAction(Sequence::create({
+        DelayTime::create(kEndingWait),
+        CallFunc::create([this] { gotoMenuTableScene(); }),
+    }));
+}
+
+void GameScene::saveCurrentGameLevel() { SavedKeys::writeAndFlush(SavedKeys::GAME_CURRENT_LEVEL, mGameLevelIndex); }
+
+void GameScene::saveHighLevel() {
+    if (KeyValueStore::getInstance().getIntegerForKey(SavedKeys::GAME_HIGH_LEVEL) >= mGameLevelIndex) return;
+    SavedKeys::writeAndFlush(SavedKeys::GAME_HIGH_LEVEL, mGameLevelIndex);
+}
+
+void GameScene::gotoMenuTableScene() {
+    Director::getInstance().replaceSceneWithFade(kToLevelSelectFade, TableMenuScene::scene());
 }

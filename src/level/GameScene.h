@@ -14,6 +14,7 @@
 #include "src/board/GameUtility.h"
 #include "src/board/MoveDirection.h"
 #include "src/board/TileGrid.h"
+#include "src/level/GameOverType.h"
 #include "src/levelrules/LevelValues.h"
 #include "src/levelrules/TileLayout.h"
 #include "src/player/PowerUpType.h"
@@ -107,6 +108,24 @@ public:
     engine::Sprite* getControlIcon() const { return controlIcon; }
     engine::Sprite* getKickIcon() const { return kickIcon; }
     engine::Sprite* getArmorIcon() const { return armorIcon; }
+
+    // ---- the clock and the level's end ----
+    // The level clock, every second from the build.
+    void updateTimeLimit(float dt);
+    void handleGameOver(GameOverType reason);
+    void handleGameOverCounter();
+    // The game-over popup, 1.5 s after the game over.
+    void gameOverDesicion(GameOverType reason);
+    void showFullScreenAd();
+    // Back to play after a rewarded video, for the reason the popup was opened.
+    void continueFromReward(GameOverType reason);
+    // Frame step 2: with the key, every enemy dead and a life left, the door ends the level.
+    void checkCompleteLevel(float dt);
+    void handleCompleteLevel();
+    void saveCurrentGameLevel();
+    void saveHighLevel();
+    void gotoMenuTableScene();
+    bool isLevelCompleted() const { return levelCompleted; }
 
     // The frame and its own steps.
     void update(float dt) override;
@@ -236,6 +255,11 @@ private:
     void initBombButtons();
     void addBombButton(MButton* button, const engine::Vec2& position, unsigned char opacity);
     void startShield();
+    // Armour taken or given back by a continue: the shield for its 15 ticks.
+    void turnOnArmor();
+    void startLevelClock();
+    // Stops the layer, the enemies and the bombs; the player keeps its animations.
+    void pauseLevelObjects();
     // The mover of the direction table's row for `direction`.
     void movePlayerAlong(float dt, moveDirection direction);
     void slidePlayer(float dt, moveDirection direction, const engine::Vec2& blockingCell);
@@ -253,6 +277,10 @@ private:
 
     bool gameStopped = false;
     bool continueUsed = false;
+    bool levelCompleted = false;
+    // Runs the wait before the game-over popup: a child of the layer, so it
+    // keeps running while the layer itself is paused.
+    engine::Node* gameOverTimer = nullptr;
     int goldQuantity = 0;
     int bombQuantity = 0;
     int powerQuantity = 0;

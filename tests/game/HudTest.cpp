@@ -20,12 +20,6 @@ namespace {
 
 using engine::KeyCode;
 
-// Two crates: one hides the key, the other the item a test asks for.
-const std::vector<std::string> kTwoCrateRoom = {
-    "#########", "#......+#", "#.......#", "#.......#", "#.......#", "#......+#",
-    "#.......#", "#.......#", "#.......#", "#S......#", "#########",
-};
-
 // A second is sixty frames.
 constexpr int kSecond = 60;
 
@@ -48,17 +42,7 @@ protected:
         return level;
     }
 
-    // Uncovers the item of that type and walks the player onto it for a frame.
-    void pickUp(PowerUpType type) {
-        for (PlayerPowerUp* item : level->getPowerUps()) {
-            if (item->getPowerUpType() != type) continue;
-            level->powerUpDectection(item->getIndexInBoard());
-            level->getBomberPlayer()->setPosition(item->getPosition());
-            step();
-            return;
-        }
-        FAIL() << "no item of type " << type;
-    }
+    void pickUp(PowerUpType type) { takeItem(level, type); }
 
     std::size_t effects(const char* file) const {
         std::size_t count = 0;

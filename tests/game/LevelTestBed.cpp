@@ -10,6 +10,8 @@
 #include "engine/store/KeyValueStore.h"
 #include "src/frontend/GameAssetLoader.h"
 #include "src/level/RandomSeed.h"
+#include "src/player/BomberPlayer.h"
+#include "src/player/PlayerPowerUp.h"
 #include "src/levelrules/LevelKeys.h"
 #include "tools/levelgen/LayoutDrawing.h"
 #include "tools/levelgen/PlistWriter.h"
@@ -20,6 +22,11 @@ namespace fs = std::filesystem;
 
 const std::vector<std::string> kOpenRoom = {
     "#########", "#.......#", "#.......#", "#.......#", "#.......#", "#.......#",
+    "#.......#", "#.......#", "#.......#", "#S......#", "#########",
+};
+
+const std::vector<std::string> kTwoCrateRoom = {
+    "#########", "#......+#", "#.......#", "#.......#", "#.......#", "#......+#",
     "#.......#", "#.......#", "#.......#", "#S......#", "#########",
 };
 
@@ -102,6 +109,17 @@ GameScene* LevelTestBed::buildFixture(const LevelFixture& fixture) {
     GameScene* level = buildLevel(1);
     EXPECT_NE(level, nullptr) << GameScene::getBuildError();
     return level;
+}
+
+void LevelTestBed::takeItem(GameScene* level, PowerUpType type) {
+    for (PlayerPowerUp* item : level->getPowerUps()) {
+        if (item->getPowerUpType() != type) continue;
+        level->powerUpDectection(item->getIndexInBoard());
+        level->getBomberPlayer()->setPosition(item->getPosition());
+        step();
+        return;
+    }
+    FAIL() << "no item of type " << type;
 }
 
 void LevelTestBed::leaveLevel() {

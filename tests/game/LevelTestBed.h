@@ -11,6 +11,7 @@
 #include "src/level/GameScene.h"
 #include "src/levelrules/LevelValues.h"
 #include "src/levelrules/TileLayout.h"
+#include "src/player/PowerUpType.h"
 
 namespace gametest {
 
@@ -28,6 +29,9 @@ LevelFixture levelFromDrawing(const std::vector<std::string>& rows);
 
 // Nine columns of open floor inside the walls, the start in the lower left.
 extern const std::vector<std::string> kOpenRoom;
+// The open room with two crates: one hides the key, the other an item a
+// test asks for.
+extern const std::vector<std::string> kTwoCrateRoom;
 
 // A headless game over a content folder of its own: the generated pictures,
 // and the level files the test writes. Every sprite sheet is loaded, the
@@ -50,6 +54,8 @@ protected:
     void step(int frames = 1) { backend->stepFrames(frames); }
     // Replaces the level with an empty scene and steps until the old one is gone.
     void leaveLevel();
+    // Uncovers the level's item of that type and walks the player onto it for a frame.
+    void takeItem(GameScene* level, PowerUpType type);
 
     std::unique_ptr<engine::HeadlessBackend> backend;
     engine::RecordingPlatformPart platform;

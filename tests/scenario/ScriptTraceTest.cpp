@@ -93,7 +93,7 @@ TEST(SimScript, TheBuildIsTracedBeforeTheFirstFrame) {
     EXPECT_EQ(snapshot["frame"], 0);
     EXPECT_EQ(snapshot["state"], "playing");
     EXPECT_EQ(snapshot["hud"], (json{{"lives", 2}, {"bombs", 1}, {"power", 1}, {"speed", 1}, {"time", 240},
-                                     {"gold", 0}, {"key", false}, {"armor", false}, {"kick", false},
+                                     {"clock", "4:00"}, {"gold", 0}, {"key", false}, {"armor", false}, {"kick", false},
                                      {"control", false}}));
     EXPECT_EQ(snapshot["player"]["dir"], "none");
     EXPECT_FALSE(snapshot["enemies"].empty());

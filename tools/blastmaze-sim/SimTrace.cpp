@@ -145,6 +145,7 @@ std::string SimTrace::state() {
     if (!GameScene::hasInstance()) return "gone";
     const bool stopped = GameScene::getInstance()->isGameStopped();
     if (!GameScene::isGamePlaying()) return stopped ? "gameover" : "gone";
+    if (GameScene::getInstance()->isLevelCompleted()) return "completed";
     return stopped ? "paused" : "playing";
 }
 
@@ -198,6 +199,7 @@ json SimTrace::levelSnapshot() {
           {"power", level.getPowerQuantity()},
           {"speed", level.getSpeedQuantity()},
           {"time", level.getTimeLeft()},
+          {"clock", level.getTimeLabel()->getString()},
           {"gold", level.getGoldQuantity()},
           {"key", level.getKeyFound()},
           {"armor", level.getArmorEnable()},

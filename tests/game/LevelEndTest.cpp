@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/Director.h"
+#include "engine/store/KeyValueStore.h"
+#include "src/enemies/BaseEnemy.h"
+#include "src/frontend/PopupGame.h"
+#include "src/player/BomberPlayer.h"
+#include "src/services/SavedKeys.h"
+#include "tests/game/LevelTestBed.h"
+
+namespace gametest {
+namespace {
+
+using engine::KeyValueStore;
+
+constexpr int kSecond = 60;
+constexpr int kPopupWait = 90;
+
+int stored(const char* key) { return KeyValueStore::getInstance().getIntegerForKey(key); }
+
+void store(const std::vector<std::pair<const char*, int>>& values) {
+    for (const auto& [key, value] : values) KeyValueStore::getInstance().setIntegerForKey(key, value);
+    KeyValueStore::getInstance().flush();
+}
+
+class LevelEnd : public LevelTestBed {
+protected:
+    GameScene* build(int enemies = 0, int levelNumber = 1) {
+        LevelFixture fixture = levelFromDrawing(kTwoCrateRoom);
+        // Enemies of kind 0 on the cell (6, 8), one per slot.
+        for (int slot = 0; slot < enemies; ++slot) fixture.values.slots[slot] = {0, 1, 1, 608};
+        writeLevel(levelNumber, fixture);
+        level = buildLevel(levelNumber);
+        EXPECT_NE(level, nullptr) << GameScene::getBuildError();
+        return level;
+    }
+
+    PopupGame* popup() const { return dynamic_cast<PopupGame*>(level->getChildByTag(POPUP_TAG)); }
+
+    std::size_t musicPlays(const char* file) const {
+        std::size_t count = 0;
+        for (const auto& call : backend->getAudio().getCallsNamed("playBackgroundMusic")) {
+            count += call.arguments[0].asString() == file;
+        }
+        return count;
+    }
+
+    std::size_t requests(const char* name) const {
+        std::size_t count = 0;
+        for (const auto& request : platform.getRequests()) count += request.name == name;
+        return count;
+    }
+
+    // Loses both starting lives, a second apart.
+    void loseEveryLife() {
+        level->handlePlayerDie();
+        step(kSecond);
+        level->handlePlayerDie();
+    }
+
+    void standInTheOpenDoor() {
+        takeItem(level, PU_KEY);
+        level->getBomberPlayer()->setPosition(level->getExitDoor()->getPosition());
+    }
+
+    void killEveryEnemy() {
+        const engine::Rect everywhere(-1000, -1000, 10000, 10000);
+        level->checkExplodeEnemy(everywhere, everywhere, everywhere, everywhere);
+    }
+
+    GameScene* level = nullptr;
+};
+
+TEST_F(LevelEnd, TheClockTicksFromTheBuildAndRunsOutShowingZero) {
+    build();
+    EXPECT_EQ(level->getTimeLabel()->getString(), "4:00");
+    step(kSecond - 2);
+    EXPECT_EQ(level->getTimeLabel()->getString(), "4:00");
+    step(1);
+    EXPECT_EQ(level->getTimeLabel()->getString(), "3:59");
+
+    step(239 * kSecond - 1);
+    EXPECT_EQ(level->getTimeLabel()->getString(), "0:01");
+    EXPECT_TRUE(GameScene::isGamePlaying());
+    step(1);
+    EXPECT_EQ(level->getTimeLabel()->getString(), "0:00");
+    EXPECT_FALSE(GameScene::isGamePlaying());
+    EXPECT_TRUE(level->isGameStopped());
+    EXPECT_EQ(musicPlays("Audio/bg_music_level_fail.mp3"), 1u);
+
+    step(kPopupWait - 1);
+    EXPECT_EQ(popup(), nullptr);
+    step(1);
+    ASSERT_NE(popup(), nullptr) << "the wait runs although the layer is paused";
+    EXPECT_EQ(popup()->getPopupType(), POPUP_GAME_OVER_TIME);
+    EXPECT_EQ(requests("showAdFullScreenWithNoCallBack"), 1u);
+    EXPECT_EQ(level->getTimeLabel()->getString(), "0:00");
+}
+
+TEST_F(LevelEnd, TheLastLifeLostEndsTheLevelOnceAndTheClockNeverEndsItAgain) {
+    build();
+    loseEveryLife();
+    EXPECT_FALSE(GameScene::isGamePlaying());
+    const int timeAtTheEnd = level->getTimeLeft();
+    step(kPopupWait);
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_EQ(popup()->getPopupType(), POPUP_GAME_OVER_LIVES);
+
+    step(250 * kSecond);
+    EXPECT_EQ(level->getTimeLeft(), timeAtTheEnd);
+    EXPECT_EQ(musicPlays("Audio/bg_music_level_fail.mp3"), 1u);
+    EXPECT_EQ(stored(SavedKeys::GAME_OVER_COUNTER), 1);
+    EXPECT_EQ(requests("showAdFullScreenWithNoCallBack"), 1u);
+}
+
+TEST_F(LevelEnd, AContinueAfterRunningOutOfTimeGivesThirtySecondsAndNoSecondContinue) {
+    build();
+    step(240 * kSecond + kPopupWait);
+    ASSERT_NE(popup(), nullptr);
+    popup()->removeFromParent();
+    level->continueFromReward(OVER_TIME);
+    EXPECT_TRUE(GameScene::isGamePlaying());
+    EXPECT_FALSE(level->isGameStopped());
+    EXPECT_EQ(level->getTimeLeft(), 30);
+    EXPECT_EQ(level->getTimeLabel()->getString(), "0:00");
+    EXPECT_EQ(musicPlays("Audio/bg_music_main.mp3"), 2u);
+    step(kSecond);
+    EXPECT_EQ(level->getTimeLabel()->getString(), "0:29");
+
+    step(29 * kSecond + kPopupWait);
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_EQ(popup()->getPopupType(), POPUP_GAME_OVER);
+    EXPECT_EQ(stored(SavedKeys::GAME_OVER_COUNTER), 2);
+}
+
+TEST_F(LevelEnd, AContinueAfterLosingEveryLifeGivesOneLifeAndAFreshShield) {
+    build();
+    loseEveryLife();
+    step(kPopupWait);
+    popup()->removeFromParent();
+    level->continueFromReward(OVER_LIVES);
+    EXPECT_EQ(level->getLifeQuantity(), 1);
+    EXPECT_EQ(level->getLivesLabel()->getString(), "1");
+    EXPECT_FALSE(level->getBomberPlayer()->getPlayerDeadStatus());
+    EXPECT_FALSE(level->getBomberPlayer()->getPlayerTemporatyDeathStatus());
+    EXPECT_TRUE(level->getArmorEnable());
+    EXPECT_FALSE(level->getPlayerExplosionProof());
+
+    step(14 * kSecond);
+    level->handlePlayerDie();
+    EXPECT_EQ(level->getLifeQuantity(), 1) << "still shielded on the fourteenth tick";
+    step(kSecond);
+    EXPECT_FALSE(level->getArmorEnable());
+    level->handlePlayerDie();
+    EXPECT_EQ(level->getLifeQuantity(), 0);
+    step(kPopupWait);
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_EQ(popup()->getPopupType(), POPUP_GAME_OVER);
+}
+
+TEST_F(LevelEnd, TheDoorEndsTheLevelOnlyWithTheKeyNoEnemyAndALifeLeft) {
+    build(1);
+    level->getBomberPlayer()->setPosition(level->getExitDoor()->getPosition());
+    step();
+    EXPECT_FALSE(level->isLevelCompleted()) << "no key yet";
+
+    standInTheOpenDoor();
+    step();
+    EXPECT_FALSE(level->isLevelCompleted()) << "an enemy is alive";
+
+    killEveryEnemy();
+    EXPECT_TRUE(level->getEnemies().empty());
+    EXPECT_FALSE(level->isLevelCompleted());
+    step();
+    EXPECT_TRUE(level->isLevelCompleted()) << "the frame after the last enemy died";
+    EXPECT_TRUE(level->isGameStopped());
+    EXPECT_TRUE(GameScene::isGamePlaying());
+    EXPECT_EQ(musicPlays("Audio/bg_music_level_complete.mp3"), 1u);
+}
+
+TEST_F(LevelEnd, ADeadPlayerInTheOpenDoorNeverCompletes) {
+    build();
+    takeItem(level, PU_KEY);
+    loseEveryLife();
+    level->getBomberPlayer()->setPosition(level->getExitDoor()->getPosition());
+    level->checkCompleteLevel(0);
+    EXPECT_FALSE(level->isLevelCompleted());
+}
+
+TEST_F(LevelEnd, CompletingALevelStoresTheNextAndRaisesTheHighLevel) {
+    struct Case {
+        int level;
+        int highBefore;
+        int current;
+        int highAfter;
+    };
+    for (const Case c : {Case{37, 20, 38, 38}, Case{37, 50, 38, 50}, Case{250, 250, 1, 250}}) {
+        SCOPED_TRACE(c.level);
+        store({{SavedKeys::GAME_HIGH_LEVEL, c.highBefore}});
+        build(0, c.level);
+        standInTheOpenDoor();
+        step();
+        ASSERT_TRUE(level->isLevelCompleted());
+        EXPECT_EQ(GameScene::mGameLevelIndex, c.current);
+        EXPECT_EQ(stored(SavedKeys::GAME_CURRENT_LEVEL), c.current);
+        EXPECT_EQ(stored(SavedKeys::GAME_HIGH_LEVEL), c.highAfter);
+        leaveLevel();
+    }
+}
+
+TEST_F(LevelEnd, TheLevelSelectFollowsACompletionAfterTheWaitAndAFade) {
+    build();
+    standInTheOpenDoor();
+    step();
+    const engine::Scene* levelScene = engine::Director::getInstance().getRunningScene();
+    step(kPopupWait - 1);
+    EXPECT_EQ(engine::Director::getInstance().getRunningScene(), levelScene);
+    step(2);
+    EXPECT_NE(engine::Director::getInstance().getRunningScene(), levelScene) << "the fade starts";
+    EXPECT_TRUE(GameScene::hasInstance()) << "the level fades out";
+    step(30);
+    EXPECT_FALSE(GameScene::hasInstance());
+}
+
+TEST_F(LevelEnd, GameOversAreCountedUntilTheRatingIsAnswered) {
+    for (const int answered : {0, 1}) {
+        SCOPED_TRACE(answered);
+        store({{SavedKeys::GAME_OVER_COUNTER, 4}, {SavedKeys::IS_ENABLE_SHOW_RATE_GAME, answered}});
+        build();
+        loseEveryLife();
+        EXPECT_EQ(stored(SavedKeys::GAME_OVER_COUNTER), answered ? 4 : 5);
+        leaveLevel();
+    }
+}
+
+}  // namespace
+}  // namespace gametest

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/scenario/SimProcess.h"
+#include "tests/scenario/SimRoom.h"
+
+namespace scenariotest {
+namespace {
+
+using nlohmann::json;
+
+// The bomb room: the player starts in (2, 5), the door is in (9, 6), and with
+// seed 1 the key lies under the crate in (4, 5).
+class LevelEndRoom : public SimRoom {
+protected:
+    LevelEndRoom() : SimRoom("game/scenebombs") {}
+};
+
+const json* snapshotAt(const std::vector<json>& lines, int frame) {
+    for (const json& line : lines) {
+        if (!line.contains("event") && line["frame"] == frame) return &line;
+    }
+    return nullptr;
+}
+
+TEST_F(LevelEndRoom, TheClockRunsDownFromFourMinutesAndEndsTheLevelAtZero) {
+    const std::vector<json> lines = play("", 240 * 60 + 100, 60);
+    ASSERT_NE(snapshotAt(lines, 60), nullptr);
+    EXPECT_EQ((*snapshotAt(lines, 60))["hud"]["clock"], "3:59");
+    EXPECT_EQ((*snapshotAt(lines, 239 * 60))["state"], "playing");
+    const json& end = *snapshotAt(lines, 240 * 60);
+    EXPECT_EQ(end["state"], "gameover");
+    EXPECT_EQ(end["hud"]["clock"], "0:00");
+
+    const std::vector<json> popups = eventsNamed(lines, "popup");
+    ASSERT_FALSE(popups.empty());
+    EXPECT_EQ(popups[0]["open"], true);
+    EXPECT_EQ(popups[0]["type"], "game_over_time");
+    EXPECT_EQ(popups[0]["frame"], 240 * 60 + 90) << "a second and a half after the clock ran out";
+}
+
+TEST_F(LevelEndRoom, WalkingIntoTheDoorWithTheKeyCompletesTheLevelAndOpensTheLevelSelect) {
+    const std::vector<json> lines =
+        play("1 bomb\n2 detonate\n60 dir 0 force\n102 dir 90 force\n124 dir 0 force\n", 400, 10,
+             {"--seed", "1", "--set", "armor_enable=1", "--set", "power_quantity=3", "--set", "control_bomb_enable=1"});
+    const std::vector<json> taken = eventsNamed(lines, "item_taken");
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0]["type"], "key");
+
+    int completedAt = -1;
+    for (const json& line : lines) {
+        if (line.contains("event") || line["state"] != "completed") continue;
+        completedAt = line["frame"];
+        EXPECT_EQ(line["player"]["col"], 9);
+        EXPECT_EQ(line["player"]["row"], 6);
+        break;
+    }
+    ASSERT_GT(completedAt, 0);
+
+    std::vector<std::string> writes;
+    for (const json& line : eventsNamed(lines, "store_write")) {
+        writes.push_back(line["key"].get<std::string>() + "=" + std::to_string(line["value"].get<int>()));
+    }
+    EXPECT_NE(std::find(writes.begin(), writes.end(), "game_current_level=2"), writes.end());
+    EXPECT_NE(std::find(writes.begin(), writes.end(), "game_high_level=2"), writes.end());
+
+    const std::vector<json> scenes = eventsNamed(lines, "scene");
+    ASSERT_GE(scenes.size(), 2u);
+    EXPECT_EQ(scenes[1]["scene"], "level_select");
+    EXPECT_NEAR(scenes[1]["frame"].get<int>() - completedAt, 90, 10) << "after the wait of 1.5 s";
+}
+
+}  // namespace
+}  // namespace scenariotest
