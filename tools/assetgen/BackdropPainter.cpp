@@ -143,7 +143,13 @@ void page(Canvas& c, const PaintJob& job) {
     c.stroke(Color{1, 1, 1, 0.6}, 3.0);
     const std::string name = std::string("AREA ") + std::to_string(int(Look::number(job.look, "area", 1))) + " - " +
                              theme(job.look).name;
-    c.text(job.fonts, name, c.width() / 2.0, c.height() - 22.0, 20.0, kWhite, kInk, 4.0);
+    // The level buttons cover the page but for a margin at either side: the
+    // area's name runs up the left one.
+    cairo_save(c.cr());
+    cairo_translate(c.cr(), 42.0, c.height() / 2.0);
+    cairo_rotate(c.cr(), -M_PI / 2.0);
+    c.text(job.fonts, name, 0.0, 0.0, 20.0, kWhite, kInk, 4.0);
+    cairo_restore(c.cr());
 }
 
 }  // namespace
