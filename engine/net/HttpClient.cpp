@@ -12,6 +12,8 @@ HttpClient::HttpClient(const HttpClientOptions& options)
         EventQueue::main().post([this, alive, id, response = std::move(response)] {
             if (*alive) complete(id, response);
         });
+        // Only once the answer is queued, so that none counts as neither.
+        --inFlight_;
     });
 }
 
@@ -26,12 +28,19 @@ HttpClient& HttpClient::getInstance() {
 }
 
 void HttpClient::get(const std::string& url, Ref* target, Handler handler) {
+    HttpRequest request;
+    request.url = url;
+    get(request, target, std::move(handler));
+}
+
+void HttpClient::get(const HttpRequest& request, Ref* target, Handler handler) {
     const unsigned long id = nextId_++;
     Pending& pending = pending_[id];
     pending.handler = std::move(handler);
     pending.hasTarget = target != nullptr;
     pending.target = WeakRef<Ref>(target);
-    worker_->submit(id, url);
+    ++inFlight_;
+    worker_->submit(id, request);
 }
 
 void HttpClient::complete(unsigned long id, const HttpResponse& response) {

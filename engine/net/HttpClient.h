@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -8,6 +9,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/WeakRef.h"
+#include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
 
 namespace engine {
@@ -25,7 +27,8 @@ struct HttpClientOptions {
 // Asynchronous GET requests. Transfers run on the client's own worker
 // thread; each handler runs later on the main thread, at the event step of a
 // frame. HTTPS certificates and host names are always checked, redirects go
-// only to http and https, and a body over the size cap fails the request.
+// only to http and https, and a body over the size cap (the client's, or a
+// lower one of the request's) fails the request.
 class HttpClient {
 public:
     using Handler = std::function<void(HttpClient* client, const HttpResponse& response)>;
@@ -41,8 +44,13 @@ public:
     // The handler is dropped, not called, if `target` is gone by the time
     // the answer arrives; a null target never is.
     void get(const std::string& url, Ref* target, Handler handler);
+    void get(const HttpRequest& request, Ref* target, Handler handler);
 
     const HttpClientOptions& getOptions() const { return options_; }
+    // Requests whose answer has not reached the main queue yet; a headless
+    // run waits for none before its next step, so answers land on the same
+    // frame every run.
+    std::size_t transfersInFlight() const { return inFlight_; }
 
 private:
     struct Pending {
@@ -57,6 +65,7 @@ private:
     // Handlers stay on the main thread; the worker only sees ids and URLs.
     std::map<unsigned long, Pending> pending_;
     unsigned long nextId_ = 1;
+    std::atomic<std::size_t> inFlight_{0};
     std::shared_ptr<bool> alive_;
     std::unique_ptr<HttpWorker> worker_;
 };

@@ -1,5 +1,7 @@
 #include "engine/net/HttpWorker.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -56,16 +58,21 @@ HttpWorker::~HttpWorker() {
     curl_multi_cleanup(multi_);
 }
 
-void HttpWorker::submit(unsigned long id, const std::string& url) {
+void HttpWorker::submit(unsigned long id, const HttpRequest& request) {
     if (!multi_) {
-        finished_(id, failedResponse(url, "the HTTP client did not start"));
+        finished_(id, failedResponse(request.url, "the HTTP client did not start"));
         return;
     }
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        queued_.push_back(Job{id, url});
+        queued_.push_back(Job{id, request.url, capFor(request)});
     }
     curl_multi_wakeup(multi_);
+}
+
+std::size_t HttpWorker::capFor(const HttpRequest& request) const {
+    if (request.maxBodyBytes == HttpRequest::kClientCap) return options_.maxBodyBytes;
+    return std::min(request.maxBodyBytes, options_.maxBodyBytes);
 }
 
 void HttpWorker::run() {
@@ -97,7 +104,7 @@ void HttpWorker::start(const Job& job) {
     transfer->id = job.id;
     transfer->url = job.url;
     transfer->easy = easy;
-    transfer->maxBodyBytes = options_.maxBodyBytes;
+    transfer->maxBodyBytes = job.maxBodyBytes;
     curl_easy_setopt(easy, CURLOPT_URL, job.url.c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -110,7 +117,7 @@ void HttpWorker::start(const Job& job) {
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, options_.totalTimeoutMs);
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options_.maxBodyBytes));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.maxBodyBytes));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpWorker::onBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
@@ -147,7 +154,7 @@ void HttpWorker::finish(CURL* easy, CURLcode result) {
     response.url = transfer->url;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
     if (transfer->tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
-        response.error = "body larger than " + std::to_string(options_.maxBodyBytes) + " bytes";
+        response.error = "body larger than " + std::to_string(transfer->maxBodyBytes) + " bytes";
     } else if (result != CURLE_OK) {
         response.error = failureText(result, transfer->errorText);
     } else {

@@ -28,12 +28,13 @@ public:
     HttpWorker& operator=(const HttpWorker&) = delete;
 
     // Any thread.
-    void submit(unsigned long id, const std::string& url);
+    void submit(unsigned long id, const HttpRequest& request);
 
 private:
     struct Job {
         unsigned long id = 0;
         std::string url;
+        std::size_t maxBodyBytes = 0;
     };
     struct Transfer {
         unsigned long id = 0;
@@ -45,6 +46,8 @@ private:
         char errorText[CURL_ERROR_SIZE] = {};
     };
 
+    // The lower of the request's cap and the client's.
+    std::size_t capFor(const HttpRequest& request) const;
     void run();
     bool takeJobs(std::vector<Job>& jobs);
     void start(const Job& job);

@@ -18,4 +18,5 @@ struct LaunchOptions {
     bool fullscreen = false;
     std::string screenshotFile;  // non-empty: draw into this PNG with no window, then exit
     int frames = 1;              // steps to run before the screenshot is taken
+    std::string noticeUrl;       // empty: the notice folder fixed at build time
 };

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "src/services/NoticeUrl.h"
+
 namespace {
 
 constexpr int kLargestWindowSide = 16384;
@@ -80,6 +82,10 @@ LaunchOptionsParser::Outcome LaunchOptionsParser::parse(int argc, const char* co
         ->check(CLI::Range(1, kMostFrames).description(""))
         ->needs(screenshot);
     screenshot->excludes(fullscreen);
+    CLI::Option* noticeUrl =
+        app.add_option("--notice-url", options.noticeUrl,
+                       std::string("Folder URL of the remote notice files (") + NoticeUrl::builtIn() + ")")
+            ->type_name("BASE");
 
     try {
         app.parse(argc, argv);
@@ -93,6 +99,10 @@ LaunchOptionsParser::Outcome LaunchOptionsParser::parse(int argc, const char* co
     if (*window) {
         message = readWindowSize(windowSize, options);
         if (!message.empty()) return Outcome::Error;
+    }
+    if (*noticeUrl && !NoticeUrl::isAcceptable(options.noticeUrl)) {
+        message = NoticeUrl::refusal(options.noticeUrl);
+        return Outcome::Error;
     }
     return Outcome::Run;
 }

@@ -12,6 +12,8 @@
 #include "platform/desktop/DesktopPlatformPart.h"
 #include "src/app/GameApplication.h"
 #include "src/app/LaunchOptionsParser.h"
+#include "src/services/DownloadLinkImageGame.h"
+#include "src/services/NoticeUrl.h"
 
 using namespace engine;
 
@@ -78,6 +80,7 @@ int main(int argc, char** argv) {
     }
     if (!options.assetsDir.empty()) FileUtils::getInstance().setContentRoot(options.assetsDir);
     KeyValueStore::getInstance().open(options.storeFile.empty() ? KeyValueStore::defaultPath() : options.storeFile);
+    DownloadLinkImageGame::setBaseUrl(options.noticeUrl.empty() ? NoticeUrl::builtIn() : options.noticeUrl);
     desktop::DesktopPlatformPart platformPart;
     MessageBridge::getInstance().setPlatformPart(&platformPart);
     GameApplication application(options.level);

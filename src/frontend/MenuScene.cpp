@@ -15,6 +15,7 @@
 #include "src/frontend/PopupGame.h"
 #include "src/frontend/TableMenuScene.h"
 #include "src/services/CallBackNativeAd.h"
+#include "src/services/DownloadLinkImageGame.h"
 #include "src/services/SavedKeys.h"
 
 using namespace engine;
@@ -89,6 +90,7 @@ MenuScene* MenuScene::createsceneUpdate() {
 MenuScene::~MenuScene() { removeKeyboardListener(); }
 
 bool MenuScene::initScene(typeMenuScene type) {
+    DownloadLinkImageGame::getInstance();
     if (type == MENU_WITHOUT_LOADING) {
         initMenuWithoutLoading();
     } else if (type == MENU_WITH_LOADING) {
@@ -171,6 +173,7 @@ void MenuScene::initMenuWithoutLoading() {
     addMenuButtons();
     CallBackNativeAd::getInstance()->showAdFullScreenWithNoCallBack();
     CallBackNativeAd::getInstance()->loadAdFullScreen();
+    DownloadLinkImageGame::getInstance();
 }
 
 void MenuScene::addMenuButtons() {

@@ -2,6 +2,7 @@
 
 #include "engine/bridge/MessageBridge.h"
 #include "engine/store/KeyValueStore.h"
+#include "src/services/DownloadLinkImageGame.h"
 #include "src/services/SavedKeys.h"
 
 using namespace engine;
@@ -34,4 +35,10 @@ void CallBackNativeAd::topScore() {
     ValueMap params;
     params["key_levelGame"] = std::to_string(highLevel);
     MessageBridge::getInstance().send("submitHighScoreLeaderboard", params);
+}
+
+void CallBackNativeAd::moreGame() {
+    ValueMap params;
+    params["IdMoreGame"] = DownloadLinkImageGame::getInstance()->getLinkGame();
+    MessageBridge::getInstance().send("moreGame", params);
 }

@@ -3,8 +3,9 @@
 #include <string>
 
 // The requests the game makes of the app's platform part (advertisements,
-// the leaderboard, the rating dialog, quitting), one method each. Requests
-// are fire-and-forget over the message bridge. A process-wide singleton.
+// the leaderboard, the rating dialog, the more-games page, quitting), one
+// method each. Requests are fire-and-forget over the message bridge. A
+// process-wide singleton.
 class CallBackNativeAd {
 public:
     static CallBackNativeAd* getInstance();
@@ -14,6 +15,9 @@ public:
     // Submits the highest unlocked level.
     void topScore();
     void exitGame();
+    // Opens the more-games page with the link the remote notice files gave
+    // (empty until it has arrived).
+    void moreGame();
     void loadAdBanner();
     void loadAdBannerNow();
     void loadAdFullScreen();

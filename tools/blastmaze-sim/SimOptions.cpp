@@ -5,6 +5,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "src/services/NoticeUrl.h"
 #include "src/services/SavedKeys.h"
 
 namespace {
@@ -66,6 +67,9 @@ SimOptionsParser::Outcome SimOptionsParser::parse(int argc, const char* const* a
     app.add_option("--screenshot", options.screenshotFile, "Draw the last frame into this PNG")->type_name("FILE");
 
     addStartOption(app, options);
+    CLI::Option* noticeUrl = app.add_option("--notice-url", options.noticeUrl,
+                                            "Fetch the remote notice files from this folder URL (default: none)")
+                                 ->type_name("BASE");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -79,6 +83,10 @@ SimOptionsParser::Outcome SimOptionsParser::parse(int argc, const char* const* a
     options.seedGiven = seed->count() > 0;
     if (options.start == SimOptions::kStartMenu && !options.dumpFile.empty()) {
         message = "--dump-level needs a run that starts in a level, not --start menu";
+        return Outcome::Error;
+    }
+    if (*noticeUrl && !NoticeUrl::isAcceptable(options.noticeUrl)) {
+        message = NoticeUrl::refusal(options.noticeUrl);
         return Outcome::Error;
     }
     for (const std::string& set : sets) {

@@ -25,6 +25,9 @@ struct SimOptions {
     std::string screenshotFile;
     // Where the run begins: the level of --level, or the app's first scene.
     std::string start = kStartLevel;
+    // The folder of the remote notice files; empty, the default, fetches
+    // nothing, so runs stay off the network and the same every time.
+    std::string noticeUrl;
 
     static constexpr const char* kStartLevel = "level";
     static constexpr const char* kStartMenu = "menu";

@@ -3,14 +3,17 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <thread>
 
 #include "engine/assets/FileUtils.h"
 #include "engine/bridge/MessageBridge.h"
 #include "engine/core/EventQueue.h"
 #include "engine/core/Log.h"
 #include "engine/input/KeyCode.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/backends/sdl/SdlBackend.h"
@@ -19,6 +22,7 @@
 #include "src/level/GameScene.h"
 #include "src/level/RandomSeed.h"
 #include "src/app/GameApplication.h"
+#include "src/services/DownloadLinkImageGame.h"
 #include "tools/blastmaze-sim/BridgeCommand.h"
 #include "tools/blastmaze-sim/LevelDump.h"
 #include "tools/blastmaze-sim/SimTrace.h"
@@ -43,6 +47,7 @@ private:
 // The first picture the loading screen shows: without it the folder is not
 // the game's content.
 constexpr const char* kLoadingPicture = "Images/LoadingImage.jpg";
+constexpr int kAnswerPollMs = 2;
 
 }  // namespace
 
@@ -73,6 +78,7 @@ int SimRunner::execute() {
     Director::getInstance().reset();
     backend_ = std::make_unique<HeadlessBackend>();
     MessageBridge::getInstance().setPlatformPart(&platform_);
+    DownloadLinkImageGame::setBaseUrl(options_.noticeUrl);
     if (!startsAtMenu() && !loadContent()) return kExitCannotRun;
 
     SimTrace trace(trace_, backend_->getAudio(), platform_);
@@ -87,6 +93,7 @@ int SimRunner::execute() {
     std::size_t next = 0;
     for (int frame = 1; frame <= options_.frames; ++frame) {
         for (; next < script_.size() && script_[next].frame == frame; ++next) apply(script_[next]);
+        awaitNoticeAnswers();
         Director::getInstance().step(Director::kFixedStep);
         trace.writeEvents(frame);
         if (frame % options_.traceEvery == 0) trace.writeSnapshot(frame);
@@ -95,6 +102,15 @@ int SimRunner::execute() {
     Director::getInstance().reset();
     trace.writeEvents(options_.frames);
     return pictured ? kExitOk : kExitCannotRun;
+}
+
+// However fast or slow the server, an answer is let in at the step after
+// its request, so a run with --notice-url traces the same frames every time.
+// The client's own timeouts bound the wait.
+void SimRunner::awaitNoticeAnswers() {
+    if (options_.noticeUrl.empty()) return;
+    const HttpClient& client = HttpClient::getInstance();
+    while (client.transfersInFlight() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(kAnswerPollMs));
 }
 
 bool SimRunner::writeScreenshot() {

@@ -39,6 +39,7 @@ private:
     bool startMenu();
     bool startsAtMenu() const { return options_.start == SimOptions::kStartMenu; }
     void runFrames();
+    void awaitNoticeAnswers();
     void apply(const ScriptCommand& command);
     // touch down|move|up ID X Y, through the dispatcher as a finger's would.
     void applyTouch(const std::vector<std::string>& arguments);

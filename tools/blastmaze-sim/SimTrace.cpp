@@ -72,6 +72,7 @@ void SimTrace::startWatching() {
     scene_ = engine::Director::getInstance().getRunningScene();
     blasts_.startWatching();
     hits_.startWatching();
+    notices_.startWatching();
 }
 
 void SimTrace::writeLine(const json& line) {
@@ -90,6 +91,7 @@ void SimTrace::writeEvents(int frame) {
 void SimTrace::writeBlastEvents(int frame) {
     for (const json& line : blasts_.eventsOf(frame)) writeLine(line);
     for (const json& line : hits_.eventsOf(frame)) writeLine(line);
+    for (const json& line : notices_.eventsOf(frame)) writeLine(line);
 }
 
 void SimTrace::writeAudioEvents(int frame) {

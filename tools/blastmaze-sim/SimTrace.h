@@ -12,11 +12,12 @@
 #include "src/services/SavedKeys.h"
 #include "tools/blastmaze-sim/BlastEvents.h"
 #include "tools/blastmaze-sim/HitEvents.h"
+#include "tools/blastmaze-sim/NoticeEvents.h"
 
 // The JSON Lines trace of a run: a snapshot of the level after the build and
 // after every K-th step, and a line for every event in between (sounds,
 // music, platform requests, stored values that changed, popups opening and
-// closing, scene changes).
+// closing, scene changes, remote notices arriving).
 class SimTrace {
 public:
     // Nothing is written without a stream.
@@ -51,4 +52,5 @@ private:
     const void* scene_ = nullptr;
     BlastEvents blasts_;
     HitEvents hits_;
+    NoticeEvents notices_;
 };

@@ -44,9 +44,12 @@ bool initVideo(std::string& error) {
 }  // namespace
 
 SdlBackend::SdlBackend(Director& director, int width, int height)
-    : director_(director), measurer_(fonts_), events_(director, width, height) {}
+    : director_(director), measurer_(fonts_), events_(director, width, height) {
+    PictureDecoder::install(&pictures_);
+}
 
 SdlBackend::~SdlBackend() {
+    PictureDecoder::install(nullptr);
     renderer_.reset();
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
     if (window_) SDL_DestroyWindow(window_);

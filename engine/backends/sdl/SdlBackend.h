@@ -6,6 +6,7 @@
 #include "engine/backends/Backend.h"
 #include "engine/backends/sdl/SdlEventTranslator.h"
 #include "engine/backends/sdl/SdlFontCache.h"
+#include "engine/backends/sdl/SdlPictureDecoder.h"
 #include "engine/backends/sdl/SdlRenderer.h"
 #include "engine/backends/sdl/SdlTextMeasurer.h"
 
@@ -19,7 +20,8 @@ class Director;
 
 // The desktop platform: a resizable window (or, for screenshots, a picture in
 // memory and no window at all), drawing through SDL_Renderer, text through
-// SDL_ttf and input through SDL's events.
+// SDL_ttf and input through SDL's events. While it exists, downloaded
+// pictures are checked by decoding them with SDL_image.
 class SdlBackend : public Backend {
 public:
     struct WindowSettings {
@@ -65,6 +67,7 @@ private:
     SdlTextMeasurer measurer_;
     std::unique_ptr<SdlRenderer> renderer_;
     SdlEventTranslator events_;
+    SdlPictureDecoder pictures_;
 };
 
 }  // namespace engine

@@ -119,6 +119,47 @@ TEST(HttpClient, FailuresAreReportedAsFailures) {
     EXPECT_FALSE(responses["ftp"].succeeded);
 }
 
+TEST(HttpClient, ARequestsCapLowersTheClientsButNeverRaisesIt) {
+    TestHttpServer server;
+    ASSERT_TRUE(server.isRunning());
+    HttpClient client(smallOptions());
+    const std::size_t textSize = std::string(TestHttpServer::kText).size();
+    const struct {
+        const char* path;
+        std::size_t cap;
+        bool succeeds;
+    } cases[] = {
+        {"/text", textSize, true},
+        {"/text", textSize - 1, false},
+        {"/text", engine::HttpRequest::kClientCap, true},
+        {"/big", TestHttpServer::kBigBody * 2, false},
+        {"/big-unsized", TestHttpServer::kBigBody / 4, false},
+    };
+    std::map<std::size_t, HttpResponse> responses;
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        engine::HttpRequest request;
+        request.url = server.url(cases[index].path);
+        request.maxBodyBytes = cases[index].cap;
+        client.get(request, nullptr,
+                   [&, index](HttpClient*, const HttpResponse& response) { responses[index] = response; });
+    }
+    EXPECT_EQ(client.transfersInFlight(), std::size(cases));
+    ASSERT_TRUE(waitFor([&] { return client.transfersInFlight() == 0; }));
+    EXPECT_TRUE(responses.empty()) << "counted out only once queued, not yet handled";
+    engine::EventQueue::main().deliverAll();
+    ASSERT_EQ(responses.size(), std::size(cases));
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const HttpResponse& response = responses[index];
+        EXPECT_EQ(response.succeeded, cases[index].succeeds) << index << ": " << response.error;
+        if (cases[index].succeeds) continue;
+        EXPECT_TRUE(response.body.empty()) << index;
+        EXPECT_NE(response.error.find("larger than"), std::string::npos) << index << ": " << response.error;
+    }
+    EXPECT_NE(responses[1].error.find(std::to_string(textSize - 1)), std::string::npos) << responses[1].error;
+    EXPECT_NE(responses[3].error.find(std::to_string(TestHttpServer::kBigBody / 2)), std::string::npos)
+        << "the client's cap stays the ceiling: " << responses[3].error;
+}
+
 TEST(HttpClient, CompletionForAGoneTargetIsDropped) {
     TestHttpServer server;
     ASSERT_TRUE(server.isRunning());

@@ -78,10 +78,37 @@ void TestHttpServer::serve(int connection) {
     const std::size_t pathStart = request.find(' ');
     const std::size_t pathEnd = request.find(' ', pathStart + 1);
     if (pathStart != std::string::npos && pathEnd != std::string::npos) {
+        const std::string target = request.substr(pathStart + 1, pathEnd - pathStart - 1);
+        {
+            std::lock_guard<std::mutex> lock(routesMutex_);
+            targetsSeen_.push_back(target);
+        }
         ++requestsSeen_;
-        answer(connection, request.substr(pathStart + 1, pathEnd - pathStart - 1));
+        if (!answerAdded(connection, target)) answer(connection, target);
     }
     close(connection);
+}
+
+void TestHttpServer::setRoute(const std::string& target, const std::string& body) {
+    std::lock_guard<std::mutex> lock(routesMutex_);
+    routes_[target] = body;
+}
+
+std::vector<std::string> TestHttpServer::targetsSeen() const {
+    std::lock_guard<std::mutex> lock(routesMutex_);
+    return targetsSeen_;
+}
+
+bool TestHttpServer::answerAdded(int connection, const std::string& target) {
+    std::string body;
+    {
+        std::lock_guard<std::mutex> lock(routesMutex_);
+        const auto found = routes_.find(target);
+        if (found == routes_.end()) return false;
+        body = found->second;
+    }
+    sendAll(connection, response("200 OK", "", body));
+    return true;
 }
 
 void TestHttpServer::answer(int connection, const std::string& path) {

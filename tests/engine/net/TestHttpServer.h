@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -14,6 +15,7 @@
 //   /slow           accepts the request and never answers
 //   /big            200 with a declared body of kBigBody bytes
 //   /big-unsized    200 streaming kBigBody bytes with no length, then closing
+// and any route a test adds, which comes before these.
 class TestHttpServer {
 public:
     static constexpr const char* kText = "hello from the test server";
@@ -27,12 +29,18 @@ public:
     bool isRunning() const { return listener_ >= 0; }
     std::string url(const std::string& path) const;
     int requestsSeen() const { return requestsSeen_; }
+    // 200 with `body` for this path and query, exactly as requested; a
+    // later call for the same target replaces the answer.
+    void setRoute(const std::string& target, const std::string& body);
+    // Every request's path and query so far, in arrival order.
+    std::vector<std::string> targetsSeen() const;
 
 private:
     void acceptLoop();
     void serve(int connection);
     void answer(int connection, const std::string& path);
     bool sendAll(int connection, const std::string& bytes);
+    bool answerAdded(int connection, const std::string& target);
 
     int listener_ = -1;
     int port_ = 0;
@@ -41,4 +49,7 @@ private:
     std::thread acceptor_;
     std::mutex mutex_;
     std::vector<std::thread> connections_;
+    mutable std::mutex routesMutex_;
+    std::map<std::string, std::string> routes_;
+    std::vector<std::string> targetsSeen_;
 };

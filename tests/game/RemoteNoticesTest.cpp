@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/bridge/MessageBridge.h"
+#include "engine/core/EventQueue.h"
+#include "engine/core/RefPtr.h"
+#include "engine/net/HttpClient.h"
+#include "engine/scene/Director.h"
+#include "src/frontend/MenuScene.h"
+#include "src/frontend/PopupGame.h"
+#include "src/services/CallBackNativeAd.h"
+#include "src/services/DownloadLinkImageGame.h"
+#include "tests/engine/net/TestHttpServer.h"
+#include "tests/game/LevelTestBed.h"
+
+namespace gametest {
+namespace {
+
+using engine::RefPtr;
+
+constexpr const char* kFolder = "/notices/";
+const std::string kLinkTarget = std::string(kFolder) + "LinkGame.txt?dl=1";
+const std::string kUpdateTarget = std::string(kFolder) + "checkUpdateGame.txt?dl=1";
+const std::string kEnableTarget = std::string(kFolder) + "EnableDownload.txt?dl=1";
+const std::string kImageTarget = std::string(kFolder) + "Image_Game.jpg?dl=1";
+
+// Long enough for any loopback transfer; only a broken fetch waits this long.
+constexpr auto kPatience = std::chrono::seconds(20);
+
+std::string contentPicture() {
+    std::ifstream file(std::string(BLASTMAZE_CONTENT_DIR) + "/Images/BgArea1.jpg", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// A downloader of the test's own against a local server, the app's one
+// left alone; the server answers what each test puts on it.
+class RemoteNotices : public LevelTestBed {
+protected:
+    void SetUp() override {
+        LevelTestBed::SetUp();
+        ASSERT_TRUE(server.isRunning());
+        ASSERT_FALSE(picture.empty());
+        DownloadLinkImageGame::setBaseUrl(server.url(kFolder));
+    }
+
+    void TearDown() override {
+        DownloadLinkImageGame::setBaseUrl("");
+        LevelTestBed::TearDown();
+    }
+
+    // Frames until every answer has arrived and been handled, including
+    // the fetches those answers start.
+    void settle() {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        const engine::HttpClient& client = engine::HttpClient::getInstance();
+        do {
+            step();
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the fetches never finished";
+        } while (client.transfersInFlight() > 0 || !engine::EventQueue::main().empty());
+    }
+
+    RefPtr<DownloadLinkImageGame> fetchAll() {
+        RefPtr<DownloadLinkImageGame> downloader = DownloadLinkImageGame::create();
+        settle();
+        return downloader;
+    }
+
+    int timesAsked(const std::string& target) const {
+        const std::vector<std::string> seen = server.targetsSeen();
+        return static_cast<int>(std::count(seen.begin(), seen.end(), target));
+    }
+
+    static MenuScene* runningMenu() {
+        engine::Scene* scene = engine::Director::getInstance().getRunningScene();
+        if (!scene || scene->getChildren().empty()) return nullptr;
+        return dynamic_cast<MenuScene*>(scene->getChildren().front());
+    }
+
+    TestHttpServer server;
+    const std::string picture = contentPicture();
+};
+
+TEST_F(RemoteNotices, TheStartUpFetchesAskForTheirFilesAndTheSwitchOnlyTakesExactlyTrue) {
+    server.setRoute(kImageTarget, picture);
+    const struct {
+        const char* body;
+        bool fetchesThePicture;
+    } cases[] = {
+        {"true", true}, {"true\n", false}, {"True", false}, {" true", false}, {"", false},
+    };
+    for (const auto& entry : cases) {
+        server.setRoute(kEnableTarget, entry.body);
+        const int picturesBefore = timesAsked(kImageTarget);
+        RefPtr<DownloadLinkImageGame> downloader = fetchAll();
+        EXPECT_EQ(timesAsked(kImageTarget) - picturesBefore, entry.fetchesThePicture ? 1 : 0) << '"' << entry.body << '"';
+        EXPECT_EQ(downloader->getImageGame() != nullptr, entry.fetchesThePicture) << '"' << entry.body << '"';
+    }
+    // The three start-up fetches go out together, so the server may see the
+    // picture's request before the last of them: only the counts are fixed.
+    for (const std::string& target : {kEnableTarget, kLinkTarget, kUpdateTarget}) {
+        EXPECT_EQ(timesAsked(target), static_cast<int>(std::size(cases))) << target;
+    }
+}
+
+TEST_F(RemoteNotices, ThePictureArrivesAsASpriteOfItsOwnSize) {
+    server.setRoute(kEnableTarget, "true");
+    server.setRoute(kImageTarget, picture);
+    RefPtr<DownloadLinkImageGame> downloader = fetchAll();
+    engine::Sprite* sprite = downloader->getImageGame();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_GT(sprite->getContentSize().width, 0);
+    EXPECT_GT(sprite->getContentSize().height, 0);
+    EXPECT_EQ(sprite->getParent(), nullptr) << "the pause popup adds it where it wants it";
+
+    downloader->initDownloadImage();
+    settle();
+    EXPECT_EQ(downloader->getImageGame(), sprite) << "a picture is held once and kept";
+}
+
+TEST_F(RemoteNotices, TheLinkIsTakenAsItComesAndASecondArrivalKeepsTheFirst) {
+    const std::string link = " https://more.example/games?id=7\r\n";
+    server.setRoute(kLinkTarget, link);
+    RefPtr<DownloadLinkImageGame> downloader = fetchAll();
+    EXPECT_EQ(downloader->getLinkGame(), link);
+
+    server.setRoute(kLinkTarget, "https://other.example/");
+    downloader->initDownloadFileTxt();
+    settle();
+    EXPECT_EQ(timesAsked(kLinkTarget), 2);
+    EXPECT_EQ(downloader->getLinkGame(), link);
+}
+
+TEST_F(RemoteNotices, ABodyOverItsCapFailsAndOneAtTheCapArrives) {
+    server.setRoute(kEnableTarget, "true");
+    const struct {
+        std::size_t linkSize;
+        std::size_t pictureSize;
+        bool linkArrives;
+        bool pictureArrives;
+    } cases[] = {
+        {DownloadLinkImageGame::TEXT_BODY_CAP, DownloadLinkImageGame::PICTURE_BODY_CAP, true, true},
+        {DownloadLinkImageGame::TEXT_BODY_CAP + 1, DownloadLinkImageGame::PICTURE_BODY_CAP + 1, false, false},
+    };
+    for (const auto& entry : cases) {
+        std::string paddedPicture = picture;
+        paddedPicture.resize(entry.pictureSize, '\0');
+        server.setRoute(kLinkTarget, std::string(entry.linkSize, 'l'));
+        server.setRoute(kImageTarget, paddedPicture);
+        RefPtr<DownloadLinkImageGame> downloader = fetchAll();
+        EXPECT_EQ(downloader->getLinkGame().size(), entry.linkArrives ? entry.linkSize : 0u) << entry.linkSize;
+        EXPECT_EQ(downloader->getImageGame() != nullptr, entry.pictureArrives) << entry.pictureSize;
+    }
+}
+
+TEST_F(RemoteNotices, APictureThatDoesNotDecodeOrDoesNotComeLeavesNone) {
+    const struct {
+        const char* name;
+        bool served;
+        std::string body;
+    } cases[] = {
+        {"junk", true, "\xff\xd8 not really a JPEG"},
+        {"empty", true, ""},
+        {"missing", false, ""},
+    };
+    for (const auto& entry : cases) {
+        const std::string folder = std::string("/") + entry.name + "/";
+        DownloadLinkImageGame::setBaseUrl(server.url(folder));
+        server.setRoute(folder + "EnableDownload.txt?dl=1", "true");
+        if (entry.served) server.setRoute(folder + "Image_Game.jpg?dl=1", entry.body);
+        RefPtr<DownloadLinkImageGame> downloader = fetchAll();
+        EXPECT_EQ(timesAsked(folder + "Image_Game.jpg?dl=1"), 1) << entry.name;
+        EXPECT_EQ(downloader->getImageGame(), nullptr) << entry.name;
+    }
+}
+
+TEST_F(RemoteNotices, WithNoNetworkNothingChanges) {
+    std::string refusing;
+    {
+        TestHttpServer gone;
+        refusing = gone.url(kFolder);
+    }
+    DownloadLinkImageGame::setBaseUrl(refusing);
+    engine::Director::getInstance().runWithScene(MenuScene::scene(MENU_WITHOUT_LOADING));
+    step();
+    engine::Scene* menuScene = engine::Director::getInstance().getRunningScene();
+    RefPtr<DownloadLinkImageGame> downloader = fetchAll();
+    EXPECT_EQ(downloader->getLinkGame(), "");
+    EXPECT_EQ(downloader->getImageGame(), nullptr);
+    EXPECT_FALSE(downloader->hasNewerVersion());
+    EXPECT_EQ(engine::Director::getInstance().getRunningScene(), menuScene);
+    ASSERT_NE(runningMenu(), nullptr);
+    EXPECT_FALSE(runningMenu()->isShowingUpdate());
+
+    GameScene* level = buildFixture(levelFromDrawing(kTwoCrateRoom));
+    ASSERT_NE(level, nullptr);
+    PopupGame* pause = PopupGame::create(POPUP_PAUSE);
+    ASSERT_NE(pause, nullptr);
+    level->addChild(pause);
+    step(60);
+    ASSERT_NE(pause->getPopupPanel(), nullptr);
+    EXPECT_EQ(pause->getPopupPanel()->getPosition(), engine::Vec2(400, 240));
+}
+
+TEST_F(RemoteNotices, AnUpdateAnswerReplacesTheLoadingScreenWhichNeverFinishes) {
+    const struct {
+        const char* body;
+        bool replaces;
+    } cases[] = {{"true", true}, {"true\n", false}};
+    for (const auto& entry : cases) {
+        server.setRoute(kUpdateTarget, entry.body);
+        engine::Director::getInstance().runWithScene(MenuScene::scene(MENU_WITH_LOADING));
+        step();
+        ASSERT_NE(runningMenu(), nullptr);
+        ASSERT_NE(runningMenu()->getLoadingLayer(), nullptr);
+        RefPtr<DownloadLinkImageGame> downloader = fetchAll();
+        step(60);
+        MenuScene* menu = runningMenu();
+        ASSERT_NE(menu, nullptr) << entry.body;
+        EXPECT_EQ(menu->isShowingUpdate(), entry.replaces) << entry.body;
+        EXPECT_EQ(downloader->hasNewerVersion(), entry.replaces) << entry.body;
+        if (entry.replaces) {
+            EXPECT_EQ(menu->getLoadingLayer(), nullptr) << "the loading phase is gone with its scene";
+        } else {
+            ASSERT_NE(menu->getLoadingLayer(), nullptr);
+            EXPECT_FALSE(menu->getLoadingLayer()->isVisible()) << "the loading phase ran on into the menu";
+        }
+    }
+}
+
+TEST_F(RemoteNotices, AnUpdateAnswerReplacesALevelToo) {
+    server.setRoute(kUpdateTarget, "true");
+    ASSERT_NE(buildFixture(levelFromDrawing(kTwoCrateRoom)), nullptr);
+    RefPtr<DownloadLinkImageGame> downloader = fetchAll();
+    step();
+    EXPECT_FALSE(GameScene::hasInstance());
+    ASSERT_NE(runningMenu(), nullptr);
+    EXPECT_TRUE(runningMenu()->isShowingUpdate());
+}
+
+// The app's own downloader fetches nothing in tests (no folder is set for
+// it), so its link is empty until a test hands it an answer; in a process of
+// its own, as ctest runs it, this test is the first to.
+TEST(MoreGames, TheRequestCarriesTheLinkAsTextEmptyBeforeItArrives) {
+    engine::RecordingPlatformPart platform;
+    engine::MessageBridge::getInstance().setPlatformPart(&platform);
+    DownloadLinkImageGame* downloader = DownloadLinkImageGame::getInstance();
+    const std::string before = downloader->getLinkGame();
+    CallBackNativeAd::getInstance()->moreGame();
+    engine::HttpResponse answer;
+    answer.succeeded = true;
+    const std::string link = "https://more.example/list";
+    answer.body.assign(link.begin(), link.end());
+    downloader->onFileTxtDownLoaded(nullptr, answer);
+    CallBackNativeAd::getInstance()->moreGame();
+    engine::MessageBridge::getInstance().setPlatformPart(nullptr);
+
+    ASSERT_EQ(platform.getRequests().size(), 2u);
+    for (const engine::PlatformRequest& request : platform.getRequests()) {
+        EXPECT_EQ(request.name, "moreGame");
+        EXPECT_EQ(request.params.size(), 1u);
+    }
+    EXPECT_EQ(platform.getRequests()[0].params.at("IdMoreGame"), engine::Value(before));
+    EXPECT_EQ(platform.getRequests()[1].params.at("IdMoreGame"), engine::Value(before.empty() ? link : before));
+}
+
+}  // namespace
+}  // namespace gametest

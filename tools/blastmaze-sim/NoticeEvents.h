@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+// The trace's notice events, told by comparing the remote-notice
+// downloader with how it stood after the last frame: notice_link with the
+// link as it arrived, notice_picture with the picture's size, and
+// notice_update when the update switch says a newer version exists.
+class NoticeEvents {
+public:
+    void startWatching();
+    std::vector<nlohmann::ordered_json> eventsOf(int frame);
+
+private:
+    struct Seen {
+        std::string link;
+        bool picture = false;
+        bool update = false;
+    };
+    static Seen current();
+
+    Seen seen_;
+};
