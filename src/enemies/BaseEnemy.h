@@ -132,6 +132,8 @@ public:
     // A new move command; the walk animation follows with the next step.
     void setEnemyDirection(moveDirection direction) { enemyDirection = direction; }
     moveDirection getAnimationDirection() const { return animationDirection; }
+    // DIR_NONE makes the next step of a movement mode restart the walk animation.
+    void setAnimationDirection(moveDirection direction) { animationDirection = direction; }
     float getDistanceCounter() const { return distanceCounter; }
     void setDistanceCounter(float distance) { distanceCounter = distance; }
     const TilePath& getChasePath() const { return chasePath; }

@@ -1,10 +1,18 @@
 #include "src/enemies/EnemyBaseBoss.h"
 
+#include <algorithm>
 #include <string>
 
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
+#include "src/board/Environment.h"
 #include "src/board/FrameAnimation.h"
 #include "src/board/GameUtility.h"
+#include "src/enemies/EnemyBaseBullet.h"
 #include "src/enemies/EnemyLooks.h"
+#include "src/level/GameScene.h"
+#include "src/player/BomberPlayer.h"
 
 using namespace engine;
 
@@ -12,7 +20,9 @@ namespace {
 
 constexpr int kAttackFrames = 12;
 constexpr float kAttackFrameDelay = 0.04f;
+constexpr float kWindUpTime = 1.0f;
 constexpr int kBulletsPerBoss = 5;
+constexpr float kTile = GameUtility::kTileSize;
 
 // By boss number 1 to 5.
 struct BossGun {
@@ -24,6 +34,10 @@ struct BossGun {
 constexpr BossGun kGuns[] = {
     {280, 0, false}, {320, 0, false}, {320, 400, false}, {360, 400, false}, {360, 400, true},
 };
+
+int tileIndexOf(float coordinate) { return static_cast<int>(coordinate / kTile); }
+
+float tileCentreOf(int index) { return kTile * static_cast<float>(index) + kTile / 2; }
 
 }  // namespace
 
@@ -51,12 +65,137 @@ void EnemyBaseBoss::initAttackAnimation() {
 
 void EnemyBaseBoss::addBulletsToPool() const {
     GameUtility* utility = GameUtility::getInstance();
-    switch (getEnemyType() - kBossTypeFirst + 1) {
-    case 1: utility->initEnemyBoss1_Bullet(kBulletsPerBoss); break;
-    case 2: utility->initEnemyBoss2_Bullet(kBulletsPerBoss); break;
-    case 3: utility->initEnemyBoss3_Bullet(kBulletsPerBoss); break;
-    case 4: utility->initEnemyBoss4_Bullet(kBulletsPerBoss); break;
-    case 5: utility->initEnemyBoss5_Bullet(kBulletsPerBoss); break;
+    switch (getEnemyType()) {
+    case 20: utility->initEnemyBoss1_Bullet(kBulletsPerBoss); break;
+    case 21: utility->initEnemyBoss2_Bullet(kBulletsPerBoss); break;
+    case 22: utility->initEnemyBoss3_Bullet(kBulletsPerBoss); break;
+    case 23: utility->initEnemyBoss4_Bullet(kBulletsPerBoss); break;
+    case 24: utility->initEnemyBoss5_Bullet(kBulletsPerBoss); break;
     default: break;
     }
+}
+
+EnemyBaseBullet* EnemyBaseBoss::takeBulletFromPool() const {
+    GameUtility* utility = GameUtility::getInstance();
+    switch (getEnemyType()) {
+    case 20: return utility->getEnemyBoss1_Bullet();
+    case 21: return utility->getEnemyBoss2_Bullet();
+    case 22: return utility->getEnemyBoss3_Bullet();
+    case 23: return utility->getEnemyBoss4_Bullet();
+    case 24: return utility->getEnemyBoss5_Bullet();
+    default: return nullptr;
+    }
+}
+
+void EnemyBaseBoss::useGun(float dt, TileGrid& board, BomberPlayer* player) {
+    attackDetect(board, player);
+    bulletMoveCommand(dt, board, player);
+}
+
+// ---- the line of fire ----
+
+// Neither the boss's tile nor the player's is looked at, so a player on the
+// next tile is always in the line of fire.
+void EnemyBaseBoss::attackDetect(TileGrid& board, BomberPlayer* player) {
+    if (attackingStatus) return;
+    if (getPosition().distance(player->getPosition()) > attachDistance) return;
+    const int bc = tileIndexOf(getPositionX());
+    const int br = tileIndexOf(getPositionY());
+    const int pc = tileIndexOf(player->getPositionX());
+    const int pr = tileIndexOf(player->getPositionY());
+    if (br == pr) {
+        if (bc < pc && isFireLineClear(board, bc, br, 1, 0, pc - bc - 1)) attack(DIR_RIGHT);
+        if (bc > pc && isFireLineClear(board, bc, br, -1, 0, bc - pc - 1)) attack(DIR_LEFT);
+        return;
+    }
+    if (bc != pc) return;
+    if (br < pr && isFireLineClear(board, bc, br, 0, 1, pr - br - 1)) attack(DIR_UP);
+    if (br > pr && isFireLineClear(board, bc, br, 0, -1, br - pr - 1)) attack(DIR_DOWN);
+}
+
+bool EnemyBaseBoss::isFireLineClear(const TileGrid& board, int column, int row, int columnStep, int rowStep,
+                                    int between) {
+    const GameUtility* utility = GameUtility::getInstance();
+    for (int i = 1; i <= between; ++i) {
+        const int c = column + i * columnStep;
+        const int r = row + i * rowStep;
+        if (!board[c][r]->getExplossionThroughEnableStatus()) return false;
+        if (utility->isPosBombAlreadyUsedByIndex(c, r)) return false;
+    }
+    return true;
+}
+
+// ---- attacking and firing ----
+
+void EnemyBaseBoss::attack(moveDirection direction) {
+    setEnemyRun(false);
+    attackingStatus = true;
+    stopAllActions();
+    std::vector<FiniteTimeAction*> steps{DelayTime::create(kWindUpTime)};
+    if (attackAnimation) steps.push_back(attackAnimation.get());
+    steps.push_back(CallFunc::create([this, direction]() { releaseBullet(direction); }));
+    runAction(Sequence::create(steps));
+}
+
+void EnemyBaseBoss::releaseBullet(moveDirection direction) {
+    EnemyBaseBullet* bullet = takeBulletFromPool();
+    if (bullet) {
+        bullet->setVisible(true);
+        bullet->setPosition(tileCentreOf(tileIndexOf(getPositionX())), tileCentreOf(tileIndexOf(getPositionY())));
+        bullet->setBulletDirection(direction);
+        bullet->setRunStatus(true);
+        bullet->updateGlobalZOder();
+        activeBullets.push_back(bullet);
+    }
+    attackingStatus = false;
+    setEnemyRun(true);
+    setAnimationDirection(DIR_NONE);
+}
+
+// ---- the bullets in flight ----
+
+void EnemyBaseBoss::bulletMoveCommand(float dt, TileGrid& board, BomberPlayer* player) {
+    for (EnemyBaseBullet* bullet : activeBullets) {
+        if (bullet->isVisible() && bullet->getRunStatus()) moveBullet(bullet, dt, board, player);
+    }
+    for (EnemyBaseBullet* burst : explodedBullets) {
+        activeBullets.erase(std::remove(activeBullets.begin(), activeBullets.end(), burst), activeBullets.end());
+    }
+    explodedBullets.clear();
+}
+
+void EnemyBaseBoss::moveBullet(EnemyBaseBullet* bullet, float dt, TileGrid& board, BomberPlayer* player) {
+    if (!bullet->getRunStatus()) return;
+    if (isBulletStopped(bullet, board, player)) {
+        bullet->bulletExplode();
+        explodedBullets.push_back(bullet);
+    } else {
+        flyBullet(bullet, dt);
+    }
+    bullet->updateGlobalZOder();
+}
+
+// Every test runs, whatever the others found: a bullet that reaches the
+// player as it meets a tile both kills and bursts, and one that meets a bomb
+// sets it off.
+bool EnemyBaseBoss::isBulletStopped(EnemyBaseBullet* bullet, TileGrid& board, BomberPlayer* player) {
+    const moveDirection direction = bullet->getBulletDirection();
+    const bool inBlast = GameScene::getInstance()->isEnemyBulletCollideExplossion(bullet);
+    const bool atTile = bullet->isEnemyBulletCollidedTitle(direction, board);
+    const bool atBomb = bullet->isEnemyBulletCollidedBomb(direction);
+    const bool atPlayer = bullet->isEnemyBulletCollidedPlayer(direction, player);
+    return inBlast || atTile || atBomb || atPlayer;
+}
+
+void EnemyBaseBoss::flyBullet(EnemyBaseBullet* bullet, float dt) {
+    const float distance = bullet->getBulletSpeed() * dt;
+    Vec2 position = bullet->getPosition();
+    switch (bullet->getBulletDirection()) {
+    case DIR_RIGHT: position.x += distance; break;
+    case DIR_UP: position.y += distance; break;
+    case DIR_LEFT: position.x -= distance; break;
+    case DIR_DOWN: position.y -= distance; break;
+    case DIR_NONE: break;
+    }
+    bullet->setPosition(position);
 }

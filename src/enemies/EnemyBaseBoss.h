@@ -1,31 +1,67 @@
 #pragma once
 
-#include "engine/actions/Action.h"
+#include <vector>
+
+#include "engine/actions/Animate.h"
 #include "engine/core/RefPtr.h"
+#include "src/board/MoveDirection.h"
+#include "src/board/TileGrid.h"
 #include "src/enemies/BaseEnemy.h"
 
+class BomberPlayer;
+class EnemyBaseBullet;
+
 // What the five bosses share: a large picture, a health bar instead of the
-// heart, the distance they shoot within, and their attack animation. Each
-// boss adds five bullets of its own kind to the level's pool.
+// heart, and a gun. A player on the boss's row or column within its reach,
+// with nothing between them that would stop a blast, makes the boss stand,
+// wind up for a second, play its attack and fire; the boss then moves its
+// bullets every frame until they burst. Each boss adds five bullets of its
+// own kind to the level's pool.
 class EnemyBaseBoss : public BaseEnemy {
 public:
     virtual float getAttachDistance() const { return attachDistance; }
     virtual void setAttachDistance(float distance) { attachDistance = distance; }
+    // Starts an attack on a player in the line of fire.
+    virtual void attackDetect(TileGrid& board, BomberPlayer* player);
+    // Stands still, winds up, plays the attack animation, then fires.
+    virtual void attack(moveDirection direction);
+    // A bullet leaves the centre of the boss's tile; the boss walks on.
+    virtual void releaseBullet(moveDirection direction);
+    // One frame of every bullet in flight; the burst ones are let go.
+    virtual void bulletMoveCommand(float dt, TileGrid& board, BomberPlayer* player);
+    virtual void moveBullet(EnemyBaseBullet* bullet, float dt, TileGrid& board, BomberPlayer* player);
 
+    // Each boss walks its own way, then uses its gun.
+    void enemyMove(float, TileGrid&, BomberPlayer*) override {}
     void initEntity() override;
     // Bosses show a health bar, not a heart.
     void initRemainLivesIndicator() override {}
+
+    bool getAttackingStatus() const { return attackingStatus; }
+    const std::vector<EnemyBaseBullet*>& getActiveBullets() const { return activeBullets; }
 
 protected:
     EnemyBaseBoss() = default;
 
     // The whole initEntity of a boss, from its type number.
     void initBoss();
+    // What follows a boss's own movement mode in every frame.
+    void useGun(float dt, TileGrid& board, BomberPlayer* player);
 
 private:
     void initAttackAnimation();
     void addBulletsToPool() const;
+    EnemyBaseBullet* takeBulletFromPool() const;
+    // Whether `between` tiles next to the boss, stepping towards the player,
+    // all let a blast through and hold no bomb.
+    static bool isFireLineClear(const TileGrid& board, int column, int row, int columnStep, int rowStep,
+                                int between);
+    static bool isBulletStopped(EnemyBaseBullet* bullet, TileGrid& board, BomberPlayer* player);
+    static void flyBullet(EnemyBaseBullet* bullet, float dt);
 
     float attachDistance = 0;
-    engine::RefPtr<engine::Action> attackAnimation;
+    engine::RefPtr<engine::Animate> attackAnimation;
+    bool attackingStatus = false;
+    std::vector<EnemyBaseBullet*> activeBullets;
+    std::vector<EnemyBaseBullet*> explodedBullets;
 };

@@ -2,8 +2,14 @@
 
 #include <string>
 
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/Sequence.h"
+#include "src/board/Environment.h"
 #include "src/board/FrameAnimation.h"
 #include "src/board/GameUtility.h"
+#include "src/board/ParkingPosition.h"
+#include "src/level/GameScene.h"
+#include "src/player/BomberPlayer.h"
 
 using namespace engine;
 
@@ -18,6 +24,8 @@ constexpr int kKinds = 5;
 constexpr int kExplosionFrames[kKinds] = {9, 11, 13, 11, 15};
 
 std::string kindName(int kind) { return "EnemyBoss" + std::to_string(kind) + "_Bullet"; }
+
+float tileCentreOf(int index) { return kLogicalSide * static_cast<float>(index) + kLogicalSide / 2; }
 
 }  // namespace
 
@@ -58,4 +66,70 @@ Rect EnemyBaseBullet::getBulletRect() const {
 void EnemyBaseBullet::updateGlobalZOder() {
     const int row = static_cast<int>(getPositionY() / GameUtility::kTileSize);
     setGlobalZOrder(static_cast<float>(GameUtility::getInstance()->getTitleGlobalZOderByRowIndex(row)));
+}
+
+// ---- impacts ----
+
+bool EnemyBaseBullet::isTileAheadReached(moveDirection direction, int& column, int& row) const {
+    const float x = getPositionX();
+    const float y = getPositionY();
+    column = static_cast<int>(x / kLogicalSide);
+    row = static_cast<int>(y / kLogicalSide);
+    float ahead = 0;
+    switch (direction) {
+    case DIR_RIGHT: ahead = tileCentreOf(++column) - x; break;
+    case DIR_UP: ahead = tileCentreOf(++row) - y; break;
+    case DIR_LEFT: ahead = x - tileCentreOf(--column); break;
+    case DIR_DOWN: ahead = y - tileCentreOf(--row); break;
+    case DIR_NONE: return false;
+    }
+    return ahead <= kLogicalSide;
+}
+
+// Off the board nothing lets a bullet through.
+bool EnemyBaseBullet::isEnemyBulletCollidedTitle(moveDirection direction, const TileGrid& board) const {
+    int column = 0;
+    int row = 0;
+    if (!isTileAheadReached(direction, column, row)) return false;
+    if (!isCellOnBoard(column, row)) return true;
+    return !board[column][row]->getExplossionThroughEnableStatus();
+}
+
+bool EnemyBaseBullet::isEnemyBulletCollidedBomb(moveDirection direction) const {
+    int column = 0;
+    int row = 0;
+    if (!isTileAheadReached(direction, column, row)) return false;
+    if (!GameUtility::getInstance()->isPosBombAlreadyUsedByIndex(column, row)) return false;
+    GameScene::getInstance()->handleBombCollideEnemyBulletByIndex(
+        Vec2(static_cast<float>(column), static_cast<float>(row)));
+    return true;
+}
+
+bool EnemyBaseBullet::isEnemyBulletCollidedPlayer(moveDirection, const BomberPlayer* player) const {
+    if (!getBulletRect().intersectsRect(player->getSmallBomberPlayerRect())) return false;
+    GameScene::getInstance()->handlePlayerDie();
+    return true;
+}
+
+// ---- the explosion and the way back into the pool ----
+
+void EnemyBaseBullet::bulletExplode() {
+    runStatus = false;
+    stopAllActions();
+    if (!explodeAnimation) {
+        finishExplode();
+        return;
+    }
+    runAction(Sequence::create({explodeAnimation.get(), CallFunc::create([this]() { finishExplode(); })}));
+}
+
+void EnemyBaseBullet::finishKindExplode() {
+    setSpriteFrame(kindName(bulletKind) + ".png");
+    EnemyBaseBullet::finishExplode();
+}
+
+void EnemyBaseBullet::finishExplode() {
+    setVisible(false);
+    bulletDirection = DIR_NONE;
+    setPosition(kParkingPosition);
 }

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Animate.h"
 #include "engine/core/RefPtr.h"
 #include "engine/scene/Sprite.h"
 #include "src/board/MoveDirection.h"
+#include "src/board/TileGrid.h"
+
+class BomberPlayer;
 
 // A boss's bullet: it flies along a row or a column until something stops it,
 // then plays a short explosion. Bullets are pooled by kind in GameUtility; a
@@ -18,6 +21,8 @@ public:
     virtual void setBulletDirection(moveDirection direction) { bulletDirection = direction; }
     virtual engine::Size getBulletSize() const { return bulletSize; }
     virtual void initEntity();
+    // Back into the pool once the explosion has played.
+    virtual void finishExplode();
 
     // The logical size becomes one tile; the picture is scaled as given.
     void setBulletSize(float scale);
@@ -25,6 +30,16 @@ public:
     // The tile-sized square centred on the bullet.
     engine::Rect getBulletRect() const;
     void updateGlobalZOder();
+
+    // The impact tests, each against the tile ahead in `direction` once the
+    // bullet has reached the centre of its own tile; the player test is by
+    // rectangles alone. A bomb ahead is set off, the player is hit.
+    bool isEnemyBulletCollidedTitle(moveDirection direction, const TileGrid& board) const;
+    bool isEnemyBulletCollidedBomb(moveDirection direction) const;
+    bool isEnemyBulletCollidedPlayer(moveDirection direction, const BomberPlayer* player) const;
+    // Stops the flight and plays the explosion; the bullet stays visible,
+    // and so out of the pool, until it is over.
+    void bulletExplode();
 
     // Boss number 1 to 5 whose bullet this is.
     int getBulletKind() const { return bulletKind; }
@@ -43,15 +58,20 @@ protected:
 
     // The whole initEntity of a kind: speed, size and explosion.
     void initBulletOfKind();
+    // The whole finishExplode of a kind: its own picture again, then parked.
+    void finishKindExplode();
 
 private:
     bool initWithKindPicture(int kind);
     void initAnimation();
+    // The tile ahead in `direction`, when the bullet is no more than a tile
+    // from its centre.
+    bool isTileAheadReached(moveDirection direction, int& column, int& row) const;
 
     int bulletKind = 0;
     float bulletSpeed = 0;
     bool runStatus = false;
     moveDirection bulletDirection = DIR_NONE;
     engine::Size bulletSize;
-    engine::RefPtr<engine::Action> explodeAnimation;
+    engine::RefPtr<engine::Animate> explodeAnimation;
 };

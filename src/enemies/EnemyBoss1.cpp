@@ -9,3 +9,9 @@ constexpr int kType = 20;
 EnemyBoss1* EnemyBoss1::create() { return createOfType(new EnemyBoss1(), kType); }
 
 void EnemyBoss1::initEntity() { initBoss(); }
+
+void EnemyBoss1::enemyMove(float dt, TileGrid& board, BomberPlayer* player) {
+    if (getEnemyDeadStatus()) return;
+    randomMovingByTurningAtRandomDistance(dt, board);
+    useGun(dt, board, player);
+}

@@ -7,6 +7,7 @@ class EnemyBoss1 : public EnemyBaseBoss {
 public:
     static EnemyBoss1* create();
     void initEntity() override;
+    void enemyMove(float dt, TileGrid& board, BomberPlayer* player) override;
 
 private:
     EnemyBoss1() = default;

@@ -9,3 +9,5 @@ constexpr int kKind = 1;
 EnemyBoss1_Bullet* EnemyBoss1_Bullet::create() { return createOfKind(new EnemyBoss1_Bullet(), kKind); }
 
 void EnemyBoss1_Bullet::initEntity() { initBulletOfKind(); }
+
+void EnemyBoss1_Bullet::finishExplode() { finishKindExplode(); }

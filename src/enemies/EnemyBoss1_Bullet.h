@@ -7,6 +7,7 @@ class EnemyBoss1_Bullet : public EnemyBaseBullet {
 public:
     static EnemyBoss1_Bullet* create();
     void initEntity() override;
+    void finishExplode() override;
 
 private:
     EnemyBoss1_Bullet() = default;

@@ -9,3 +9,9 @@ constexpr int kType = 21;
 EnemyBoss2* EnemyBoss2::create() { return createOfType(new EnemyBoss2(), kType); }
 
 void EnemyBoss2::initEntity() { initBoss(); }
+
+void EnemyBoss2::enemyMove(float dt, TileGrid& board, BomberPlayer* player) {
+    if (getEnemyDeadStatus()) return;
+    randomMovingByTurningAtCrossing(dt, board);
+    useGun(dt, board, player);
+}

@@ -7,6 +7,7 @@ class EnemyBoss2 : public EnemyBaseBoss {
 public:
     static EnemyBoss2* create();
     void initEntity() override;
+    void enemyMove(float dt, TileGrid& board, BomberPlayer* player) override;
 
 private:
     EnemyBoss2() = default;

@@ -9,3 +9,5 @@ constexpr int kKind = 2;
 EnemyBoss2_Bullet* EnemyBoss2_Bullet::create() { return createOfKind(new EnemyBoss2_Bullet(), kKind); }
 
 void EnemyBoss2_Bullet::initEntity() { initBulletOfKind(); }
+
+void EnemyBoss2_Bullet::finishExplode() { finishKindExplode(); }

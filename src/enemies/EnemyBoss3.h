@@ -7,6 +7,7 @@ class EnemyBoss3 : public EnemyBaseBoss {
 public:
     static EnemyBoss3* create();
     void initEntity() override;
+    void enemyMove(float dt, TileGrid& board, BomberPlayer* player) override;
 
 private:
     EnemyBoss3() = default;

@@ -9,3 +9,5 @@ constexpr int kKind = 3;
 EnemyBoss3_Bullet* EnemyBoss3_Bullet::create() { return createOfKind(new EnemyBoss3_Bullet(), kKind); }
 
 void EnemyBoss3_Bullet::initEntity() { initBulletOfKind(); }
+
+void EnemyBoss3_Bullet::finishExplode() { finishKindExplode(); }

@@ -7,6 +7,7 @@ class EnemyBoss3_Bullet : public EnemyBaseBullet {
 public:
     static EnemyBoss3_Bullet* create();
     void initEntity() override;
+    void finishExplode() override;
 
 private:
     EnemyBoss3_Bullet() = default;

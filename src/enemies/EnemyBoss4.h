@@ -7,6 +7,7 @@ class EnemyBoss4 : public EnemyBaseBoss {
 public:
     static EnemyBoss4* create();
     void initEntity() override;
+    void enemyMove(float dt, TileGrid& board, BomberPlayer* player) override;
 
 private:
     EnemyBoss4() = default;

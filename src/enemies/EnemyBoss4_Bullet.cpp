@@ -9,3 +9,5 @@ constexpr int kKind = 4;
 EnemyBoss4_Bullet* EnemyBoss4_Bullet::create() { return createOfKind(new EnemyBoss4_Bullet(), kKind); }
 
 void EnemyBoss4_Bullet::initEntity() { initBulletOfKind(); }
+
+void EnemyBoss4_Bullet::finishExplode() { finishKindExplode(); }

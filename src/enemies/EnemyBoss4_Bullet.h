@@ -7,6 +7,7 @@ class EnemyBoss4_Bullet : public EnemyBaseBullet {
 public:
     static EnemyBoss4_Bullet* create();
     void initEntity() override;
+    void finishExplode() override;
 
 private:
     EnemyBoss4_Bullet() = default;

@@ -7,6 +7,7 @@ class EnemyBoss5 : public EnemyBaseBoss {
 public:
     static EnemyBoss5* create();
     void initEntity() override;
+    void enemyMove(float dt, TileGrid& board, BomberPlayer* player) override;
 
 private:
     EnemyBoss5() = default;

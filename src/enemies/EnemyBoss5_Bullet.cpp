@@ -9,3 +9,5 @@ constexpr int kKind = 5;
 EnemyBoss5_Bullet* EnemyBoss5_Bullet::create() { return createOfKind(new EnemyBoss5_Bullet(), kKind); }
 
 void EnemyBoss5_Bullet::initEntity() { initBulletOfKind(); }
+
+void EnemyBoss5_Bullet::finishExplode() { finishKindExplode(); }

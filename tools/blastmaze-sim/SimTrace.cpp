@@ -72,6 +72,7 @@ void SimTrace::startWatching() {
     scene_ = engine::Director::getInstance().getRunningScene();
     blasts_.startWatching();
     hits_.startWatching();
+    bosses_.startWatching();
     notices_.startWatching();
 }
 
@@ -91,6 +92,7 @@ void SimTrace::writeEvents(int frame) {
 void SimTrace::writeBlastEvents(int frame) {
     for (const json& line : blasts_.eventsOf(frame)) writeLine(line);
     for (const json& line : hits_.eventsOf(frame)) writeLine(line);
+    for (const json& line : bosses_.eventsOf(frame)) writeLine(line);
     for (const json& line : notices_.eventsOf(frame)) writeLine(line);
 }
 
@@ -210,5 +212,6 @@ json SimTrace::levelSnapshot() {
         {"bombs", std::move(bombs)},
         {"enemies", std::move(enemies)},
         {"items", std::move(items)},
+        {"bullets", BossEvents::bulletsSnapshot()},
     };
 }

@@ -11,6 +11,7 @@
 #include "engine/bridge/RecordingPlatformPart.h"
 #include "src/services/SavedKeys.h"
 #include "tools/blastmaze-sim/BlastEvents.h"
+#include "tools/blastmaze-sim/BossEvents.h"
 #include "tools/blastmaze-sim/HitEvents.h"
 #include "tools/blastmaze-sim/NoticeEvents.h"
 
@@ -52,5 +53,6 @@ private:
     const void* scene_ = nullptr;
     BlastEvents blasts_;
     HitEvents hits_;
+    BossEvents bosses_;
     NoticeEvents notices_;
 };
