@@ -14,8 +14,9 @@ namespace engine {
 
 namespace {
 
-// Fades and wall time end on sums of 1/60 s steps that may land a hair short.
-constexpr double kTimeTolerance = 1e-9;
+// Fades and wall time end on sums of 1/60 s steps, which may miss a
+// duration given as a float by a hair.
+constexpr double kTimeTolerance = 1e-6;
 constexpr unsigned char kOpaque = 255;
 
 }  // namespace

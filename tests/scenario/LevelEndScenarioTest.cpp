@@ -73,5 +73,39 @@ TEST_F(LevelEndRoom, WalkingIntoTheDoorWithTheKeyCompletesTheLevelAndOpensTheLev
     EXPECT_NEAR(scenes[1]["frame"].get<int>() - completedAt, 90, 10) << "after the wait of 1.5 s";
 }
 
+TEST_F(LevelEndRoom, ThePayoutOfTheVideoTakesTheContinueAfterTheLastLife) {
+    // Standing on two bombs in turn costs both lives.
+    const std::vector<json> lines = play("1 bomb\n240 bomb\n600 bridge getRewardFromAd\n", 700, 10);
+    const std::vector<json> hits = eventsNamed(lines, "player_hit");
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[1]["lives"], 0);
+    const std::vector<json> popups = eventsNamed(lines, "popup");
+    ASSERT_GE(popups.size(), 2u);
+    EXPECT_EQ(popups[0]["type"], "game_over_lives");
+    EXPECT_EQ(popups[0]["frame"], hits[1]["frame"].get<int>() + 90);
+    EXPECT_EQ(popups[1]["open"], false);
+    EXPECT_EQ(popups[1]["frame"], 600);
+
+    const json& after = *snapshotAt(lines, 610);
+    EXPECT_EQ(after["state"], "playing");
+    EXPECT_EQ(after["hud"]["lives"], 1);
+    EXPECT_EQ(after["hud"]["armor"], true);
+    EXPECT_EQ(after["player"]["dead"], false);
+}
+
+TEST_F(LevelEndRoom, AfterTheContinueForTimeTheNextTimeOutOffersNoContinue) {
+    const int out = 240 * 60;
+    const std::string script = std::to_string(out + 150) + " bridge getRewardFromAd\n";
+    const std::vector<json> lines = play(script, out + 150 + 30 * 60 + 100, 60);
+    const std::vector<json> popups = eventsNamed(lines, "popup");
+    ASSERT_GE(popups.size(), 3u);
+    EXPECT_EQ(popups[0]["type"], "game_over_time");
+    EXPECT_EQ(popups[1]["open"], false);
+    EXPECT_EQ(popups[2]["type"], "game_over");
+    // The payout comes before the step of its frame, which so counts as the
+    // first sixtieth of the thirty seconds.
+    EXPECT_EQ(popups[2]["frame"], out + 150 - 1 + 30 * 60 + 90);
+}
+
 }  // namespace
 }  // namespace scenariotest

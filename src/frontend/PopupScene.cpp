@@ -1,0 +1,64 @@
+#include "src/frontend/PopupScene.h"
+
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "src/frontend/LevelErrorNotice.h"
+#include "src/level/GameScene.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kWaitBeforeLevel = 0.2f;
+constexpr float kFadeToLevelSeconds = 0.1f;
+
+}  // namespace
+
+Scene* PopupScene::scene(typePopupScene type) {
+    Scene* scene = Scene::create();
+    if (PopupScene* layer = create(type)) scene->addChild(layer);
+    return scene;
+}
+
+PopupScene* PopupScene::create(typePopupScene type) {
+    auto* layer = new PopupScene();
+    if (!layer->init()) return createdIfInitialised(layer, false);
+    layer->initScene();
+    layer->sceneType = type;
+    if (type == POPUP_SCENE_ENTER_GAME) layer->initPopupEnterGameScene();
+    return createdIfInitialised(layer, true);
+}
+
+void PopupScene::initScene() {
+    Sprite* background = Sprite::create("Images/PopupGameBg.jpg");
+    if (!background) return;
+    background->setAnchorPoint(Vec2(0, 0));
+    background->setPosition(0, 0);
+    const Size picture = background->getContentSize();
+    background->setScale(Director::kDesignWidth / picture.width, Director::kDesignHeight / picture.height);
+    addChild(background);
+}
+
+void PopupScene::initPopupEnterGameScene() {
+    runAction(Sequence::create({
+        DelayTime::create(kWaitBeforeLevel),
+        CallFunc::create([this] { finishedActionPopup(); }),
+    }));
+}
+
+void PopupScene::finishedActionPopup() {
+    if (sceneType != POPUP_SCENE_ENTER_GAME) return;
+    GameScene::clearInstance();
+    Director::getInstance().replaceSceneWithFade(kFadeToLevelSeconds, buildLevelScene());
+}
+
+Scene* PopupScene::buildLevelScene() {
+    Scene* level = GameScene::createScene();
+    if (level) return level;
+    Log::error(GameScene::getBuildError());
+    return LevelErrorNotice::scene(GameScene::getBuildError());
+}
