@@ -3,12 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/EaseElasticOut.h"
-#include "engine/actions/EaseSineIn.h"
-#include "engine/actions/ScaleTo.h"
-#include "engine/actions/Sequence.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/bridge/MessageBridge.h"
@@ -17,6 +11,7 @@
 #include "src/controls/MButton.h"
 #include "src/controls/NButton.h"
 #include "src/frontend/GameNotification.h"
+#include "src/frontend/PanelAnimation.h"
 #include "src/frontend/PopupScene.h"
 #include "src/frontend/TableMenuScene.h"
 #include "src/level/GameScene.h"
@@ -50,13 +45,9 @@ constexpr int kMoreGameLocalZ = 100;
 constexpr float kMoreGameZ = 200;
 const Vec2 kPausePanelUnderPicture(400, 152);
 
-// The panel pops in from a tenth of its size with an elastic overshoot.
-constexpr float kShrunkScale = 0.1f;
-constexpr float kShowSeconds = 0.5f;
-constexpr float kShowElasticPeriod = 0.6f;
+// How long a panel that has popped in waits before its buttons act.
 constexpr float kShortShowWait = 0.1f;
 constexpr float kLongShowWait = 0.2f;
-constexpr float kHideSeconds = 0.2f;
 constexpr float kToLevelSelectFade = 0.5f;
 constexpr float kToLevelFade = 0.5f;
 
@@ -212,12 +203,7 @@ Sprite* PopupGame::addControlBox(const Vec2& position, float width, int localZOr
 }
 
 void PopupGame::runShowAnimation(float wait) {
-    popupPanel->setScale(kShrunkScale);
-    popupPanel->runAction(Sequence::create({
-        EaseElasticOut::create(ScaleTo::create(kShowSeconds, 1.0f), kShowElasticPeriod),
-        DelayTime::create(wait),
-        CallFunc::create([this] { finishedShowPopup(); }),
-    }));
+    PanelAnimation::popIn(popupPanel, wait, [this] { finishedShowPopup(); });
 }
 
 // ---- the variants ----
@@ -392,10 +378,7 @@ void PopupGame::hidePopupGame() {
         removePopup();
         return;
     }
-    popupPanel->runAction(Sequence::create({
-        EaseSineIn::create(ScaleTo::create(kHideSeconds, kShrunkScale)),
-        CallFunc::create([this] { removePopup(); }),
-    }));
+    PanelAnimation::popOut(popupPanel, [this] { removePopup(); });
 }
 
 void PopupGame::removePopup() {
