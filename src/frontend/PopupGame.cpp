@@ -10,6 +10,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "src/controls/MButton.h"
 #include "src/controls/NButton.h"
+#include "src/frontend/GameAssetLoader.h"
 #include "src/frontend/GameNotification.h"
 #include "src/frontend/PanelAnimation.h"
 #include "src/frontend/PopupScene.h"
@@ -44,6 +45,7 @@ const Vec2 kMoreGamePosition(400, 390);
 constexpr int kMoreGameLocalZ = 100;
 constexpr float kMoreGameZ = 200;
 const Vec2 kPausePanelUnderPicture(400, 152);
+constexpr const char* kUpdateButtonFrame = "btn_bg.png";
 
 // How long a panel that has popped in waits before its buttons act.
 constexpr float kShortShowWait = 0.1f;
@@ -301,7 +303,11 @@ void PopupGame::initSettingGame() {
 void PopupGame::initUpdateGame() {
     initMessagePanel("Images/NoticeBg.png", Size(400, 180));
     addPanelText("New version, please update !", kFont, 28, kRed, Vec2(0, 60), kFrontLocalZ, kNoGlobalZ);
-    MButton* update = addPanelButton("btn_bg.png", Vec2(0, -15), 0.5f, 0.55f, [this] { callbackUpdateGame(); },
+    // The update answer may come while the loading screen runs, before the
+    // sheet with this button is in; the notice is never left, so nothing
+    // else would load it.
+    if (!SpriteFrameCache::getInstance().getSpriteFrameByName(kUpdateButtonFrame)) GameAssetLoader::loadEverything();
+    MButton* update = addPanelButton(kUpdateButtonFrame, Vec2(0, -15), 0.5f, 0.55f, [this] { callbackUpdateGame(); },
                                      kFrontLocalZ, kNoGlobalZ);
     TextLabel* label = TextLabel::createWithTTF("Update", kFont, 28);
     if (update && label) {

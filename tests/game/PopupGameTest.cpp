@@ -250,11 +250,16 @@ TEST_F(Popups, ExitAsksThePlatformToQuitOnlyAfterTheQuestionHasShown) {
     EXPECT_EQ(popupOf(menu), nullptr);
 }
 
-TEST_F(Popups, TheUpdateButtonOpensTheMoreGamesPage) {
-    Director::getInstance().runWithScene(MenuScene::sceneUpdateGame());
-    step(kLongShowFrames);
-    tap(Vec2(400, 225));
-    EXPECT_EQ(requests("moreGame"), 1u);
+TEST_F(Popups, TheUpdateButtonOpensTheMoreGamesPageEvenBeforeTheLoadingScreenHasLoadedItsPicture) {
+    for (const bool sheetsLoaded : {true, false}) {
+        SCOPED_TRACE(sheetsLoaded);
+        if (!sheetsLoaded) engine::SpriteFrameCache::getInstance().removeSpriteFrames();
+        Director::getInstance().replaceScene(MenuScene::sceneUpdateGame());
+        step(kLongShowFrames);
+        const std::size_t before = requests("moreGame");
+        tap(Vec2(400, 225));
+        EXPECT_EQ(requests("moreGame"), before + 1);
+    }
 }
 
 TEST_F(Popups, TheBackKeyClosesTheSettingsOnceShownButNeverAGameOverPopup) {
