@@ -616,7 +616,8 @@ void PopupGame::initGameStore() {
     addAt(popupPanel, goldLabel, Vec2(385, 202), 1);
     addAt(popupPanel, frameShownAt("StoreContainerBg.png", Size(790, 390)), Vec2(0, -20), -1);
     addAt(popupPanel, frameShownAt("MeassageBg.png", Size(340, 340)), Vec2(200, -12));
-    infoLabel = storeText(storeGoodOf(PU_BOMB).description, 30, kWhite, Vec2(0, 0.5f));
+    // Dark, as the summary's labels are: white would vanish on the light message box.
+    infoLabel = storeText(storeGoodOf(PU_BOMB).description, 30, kBlack, Vec2(0, 0.5f));
     addAt(popupPanel, infoLabel, Vec2(60, 60), 1);
     // Only the release buys; a press on its own does nothing.
     addAt(popupPanel,
