@@ -42,6 +42,7 @@ GameNotification* GameNotification::create(typeNotification type) {
     notice->setPosition(0, 0);
     notice->setLocalZOrder(kNoticeZOrder);
     notice->setTag(NOTICE_TAG);
+    notice->noticeType = type;
     if (type >= NOTICE_NOT_ENOUGH_COINS && type <= NOTICE_ALREADY_ENABLED) notice->initNoticeNotCompleteSale(type);
     if (type == NOTICE_GET_MORE_GOLD) notice->initGetMoreGold();
     return createdIfInitialised(notice, true);

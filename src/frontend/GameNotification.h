@@ -28,6 +28,7 @@ public:
     // The rewarded video paid out: 20 gold, shown on the store beneath.
     void getCoinsFromReward();
 
+    typeNotification getNoticeType() const { return noticeType; }
     engine::Node* getNoticePanel() const { return noticePanel; }
     MButton* getViewAdButton() const { return viewAdButton; }
     engine::TextLabel* getMessageLabel() const { return messageLabel; }
@@ -44,6 +45,7 @@ private:
     void addCancelButton(const engine::Vec2& position, int localZOrder);
     void removeNoticeListener();
 
+    typeNotification noticeType = NOTICE_NOT_ENOUGH_COINS;
     engine::Node* noticePanel = nullptr;
     engine::RefPtr<engine::EventListenerTouchOneByOne> noticeListener;
     bool noticeShown = false;

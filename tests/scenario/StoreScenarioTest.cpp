@@ -45,6 +45,15 @@ TEST(StoreScenario, PurchasesAndTheRewardedGoldAreStoredAsTheyHappen) {
     EXPECT_EQ(popups[0], (json{{"frame", 131}, {"event", "popup"}, {"type", "store"}, {"open", true}}));
     ASSERT_EQ(popups.size(), 2u);
     EXPECT_EQ(popups[1]["frame"], 360) << "the store stays open through the reward, until the run ends";
+
+    std::vector<json> notices;
+    for (const json& notice : eventsNamed(lines, "store_notice")) {
+        notices.push_back({notice["frame"], notice["type"], notice["open"]});
+    }
+    EXPECT_EQ(notices, (std::vector<json>{{171, "not_enough_coins", true},
+                                           {222, "not_enough_coins", false},
+                                           {241, "get_more_gold", true},
+                                           {332, "get_more_gold", false}}));
 }
 
 }  // namespace

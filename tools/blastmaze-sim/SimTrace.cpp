@@ -4,6 +4,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "src/bombs/Bomb.h"
 #include "src/enemies/BaseEnemy.h"
+#include "src/frontend/GameNotification.h"
 #include "src/frontend/PopupGame.h"
 #include "src/level/GameScene.h"
 #include "src/player/BomberPlayer.h"
@@ -56,6 +57,24 @@ const char* popupName(typePopupGame type) {
 
 const PopupGame* openPopup() { return ScreenNames::openPopup(); }
 
+const char* noticeName(typeNotification type) {
+    switch (type) {
+    case NOTICE_NOT_ENOUGH_COINS: return "not_enough_coins";
+    case NOTICE_OVER_MAX: return "over_max";
+    case NOTICE_ALREADY_ENABLED: return "already_enabled";
+    case NOTICE_GET_MORE_GOLD: return "get_more_gold";
+    }
+    return "unknown";
+}
+
+// The store puts its notices on itself or on its panel.
+const GameNotification* openNotice(const PopupGame* popup) {
+    if (!popup) return nullptr;
+    const engine::Node* notice = popup->getChildByTag(NOTICE_TAG);
+    if (!notice && popup->getPopupPanel()) notice = popup->getPopupPanel()->getChildByTag(NOTICE_TAG);
+    return dynamic_cast<const GameNotification*>(notice);
+}
+
 }  // namespace
 
 SimTrace::SimTrace(std::ostream* out, const engine::RecordingAudioEngine& audio,
@@ -68,7 +87,8 @@ void SimTrace::startWatching() {
     for (std::size_t i = 0; i < stored_.size(); ++i) {
         stored_[i] = engine::KeyValueStore::getInstance().getIntegerForKey(SavedKeys::all()[i].name);
     }
-    popup_ = openPopup();
+    const PopupGame* popup = openPopup();
+    popup_ = {popup, popup ? popupName(popup->getPopupType()) : ""};
     scene_ = engine::Director::getInstance().getRunningScene();
     blasts_.startWatching();
     hits_.startWatching();
@@ -86,6 +106,7 @@ void SimTrace::writeEvents(int frame) {
     writeBridgeEvents(frame);
     writeStoreEvents(frame);
     writePopupEvents(frame);
+    writeStoreNoticeEvents(frame);
     writeBlastEvents(frame);
 }
 
@@ -130,12 +151,19 @@ void SimTrace::writeStoreEvents(int frame) {
 
 void SimTrace::writePopupEvents(int frame) {
     const PopupGame* popup = openPopup();
-    if (popup == popup_) return;
-    if (popup_) writeLine({{"frame", frame}, {"event", "popup"}, {"type", popupType_}, {"open", false}});
-    popup_ = popup;
-    if (!popup) return;
-    popupType_ = popupName(popup->getPopupType());
-    writeLine({{"frame", frame}, {"event", "popup"}, {"type", popupType_}, {"open", true}});
+    writeOpening(frame, "popup", {popup, popup ? popupName(popup->getPopupType()) : ""}, popup_);
+}
+
+void SimTrace::writeStoreNoticeEvents(int frame) {
+    const GameNotification* notice = openNotice(openPopup());
+    writeOpening(frame, "store_notice", {notice, notice ? noticeName(notice->getNoticeType()) : ""}, notice_);
+}
+
+void SimTrace::writeOpening(int frame, const char* event, const Opened& now, Opened& seen) {
+    if (now.node == seen.node) return;
+    if (seen.node) writeLine({{"frame", frame}, {"event", event}, {"type", seen.type}, {"open", false}});
+    seen = now;
+    if (now.node) writeLine({{"frame", frame}, {"event", event}, {"type", now.type}, {"open", true}});
 }
 
 void SimTrace::writeSceneEvents(int frame) {

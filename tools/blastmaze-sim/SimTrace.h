@@ -33,11 +33,19 @@ public:
     static std::string state();
 
 private:
+    // What is open of a kind of screen, to trace its opening and closing.
+    struct Opened {
+        const void* node = nullptr;
+        std::string type;
+    };
+
     void writeLine(const nlohmann::ordered_json& line);
     void writeAudioEvents(int frame);
     void writeBridgeEvents(int frame);
     void writeStoreEvents(int frame);
     void writePopupEvents(int frame);
+    void writeStoreNoticeEvents(int frame);
+    void writeOpening(int frame, const char* event, const Opened& now, Opened& seen);
     void writeSceneEvents(int frame);
     void writeBlastEvents(int frame);
     static nlohmann::ordered_json levelSnapshot();
@@ -48,8 +56,8 @@ private:
     std::size_t audioSeen_ = 0;
     std::size_t requestsSeen_ = 0;
     std::array<int, SavedKeys::KEY_COUNT> stored_{};
-    const void* popup_ = nullptr;
-    std::string popupType_;
+    Opened popup_;
+    Opened notice_;
     const void* scene_ = nullptr;
     BlastEvents blasts_;
     HitEvents hits_;
