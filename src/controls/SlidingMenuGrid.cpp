@@ -121,6 +121,8 @@ void SlidingMenuGrid::layOut(int cols, int rows, bool vertical) {
 void SlidingMenuGrid::setPageCountAndLayout(int pages, const std::vector<Sprite*>& backgrounds) {
     pageCount = pages;
     for (std::size_t i = 0; i < backgrounds.size(); ++i) {
+        // A missing picture leaves its page bare and keeps the rest in place.
+        if (!backgrounds[i]) continue;
         backgrounds[i]->setPosition(screenWidth / 2 + screenWidth * static_cast<float>(i), screenHeight / 2);
         pageContainer->addChild(backgrounds[i], kBackgroundZ);
     }
@@ -330,6 +332,12 @@ void SlidingMenuGrid::onTouchCancelled(Touch*) {
     selectedItem = nullptr;
     touchState = 0;
     unselectEnabledItems();
+    // A drag called off (the window losing focus, a fade) would otherwise
+    // leave the pages between two of them, and the next tap would only
+    // snap them back.
+    if (!isMoving) return;
+    isMoving = false;
+    moveToCurrentPage(true);
 }
 
 void SlidingMenuGrid::unselectEnabledItems() {

@@ -194,6 +194,10 @@ void MenuScene::loadingSoundAndMusicSetting() {
 }
 
 void MenuScene::callbackStartGame() {
+    // Two fingers on play in one frame would build two level selects and
+    // send their rating request twice.
+    if (leaving) return;
+    leaving = true;
     Director::getInstance().replaceSceneWithFade(kFadeSeconds, TableMenuScene::scene());
 }
 

@@ -63,5 +63,6 @@ private:
     engine::Sprite* preloaderBackground = nullptr;
     engine::ProgressBar* preloaderBar = nullptr;
     bool isUpdateScene = false;
+    bool leaving = false;
     engine::RefPtr<engine::EventListenerKeyboard> keyboardListener;
 };

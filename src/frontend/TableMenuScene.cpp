@@ -129,18 +129,21 @@ MenuItem* TableMenuScene::createLevelButton(int level) {
 }
 
 void TableMenuScene::lockLevels() {
+    // Level 1 is always open, even under a stored value below it.
     const int highLevel = KeyValueStore::getInstance().getIntegerForKey(SavedKeys::GAME_HIGH_LEVEL);
-    const int playable = highLevel == 0 ? 1 : highLevel;
-    for (int index = std::max(playable, 0); index < kLevelCount; ++index) levelButtons[index]->setEnabled(false);
+    const int playable = std::max(highLevel, 1);
+    for (int index = playable; index < kLevelCount; ++index) levelButtons[index]->setEnabled(false);
 }
 
 std::vector<Sprite*> TableMenuScene::createAreaPictures() const {
     std::vector<Sprite*> pictures;
     for (int area = 1; area <= kAreaCount; ++area) {
+        // Kept even when unreadable, so every other picture stays on its own area's page.
         Sprite* picture = Sprite::create(numbered("Area/Area_", area, ".png"));
-        if (!picture) continue;
-        const Size size = picture->getContentSize();
-        picture->setScale(kAreaPictureWidth / size.width, kAreaPictureHeight / size.height);
+        if (picture) {
+            const Size size = picture->getContentSize();
+            picture->setScale(kAreaPictureWidth / size.width, kAreaPictureHeight / size.height);
+        }
         pictures.push_back(picture);
     }
     return pictures;
@@ -190,7 +193,14 @@ void TableMenuScene::addButtons() {
     }
 }
 
+bool TableMenuScene::claimSceneChange() {
+    if (sceneChangeClaimed) return false;
+    sceneChangeClaimed = true;
+    return true;
+}
+
 void TableMenuScene::callbackGameScene(int level) {
+    if (!claimSceneChange()) return;
     GameScene::setGameLevel(level);
     Scene* next = GameScene::createScene();
     if (!next) {
@@ -203,6 +213,7 @@ void TableMenuScene::callbackGameScene(int level) {
 void TableMenuScene::callbackPlayNow() { callbackGameScene(storedCurrentLevel()); }
 
 void TableMenuScene::callbackBackToMenu() {
+    if (!claimSceneChange()) return;
     Director::getInstance().replaceSceneWithFade(kFadeSeconds, MenuScene::scene(MENU_WITHOUT_LOADING));
 }
 

@@ -53,7 +53,13 @@ private:
     void createLevelGrid();
     void showCurrentLevel();
     void addButtons();
+    // Two fingers lifted in one frame would ask for two next screens; the
+    // second would replace the first before it ever ran, and a level scene
+    // dying that way takes the running level's singletons with it. Only the
+    // first request counts.
+    bool claimSceneChange();
 
     SlidingMenuGrid* levelGrid = nullptr;
     std::vector<engine::RefPtr<engine::MenuItem>> levelButtons;
+    bool sceneChangeClaimed = false;
 };

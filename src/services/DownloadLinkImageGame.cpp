@@ -1,5 +1,8 @@
 #include "src/services/DownloadLinkImageGame.h"
 
+#include <string>
+
+#include "engine/assets/ImageInfo.h"
 #include "engine/backends/PictureDecoder.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpRequest.h"
@@ -18,6 +21,19 @@ constexpr const char* kEnableFile = "EnableDownload.txt";
 constexpr const char* kImageFile = "Image_Game.jpg";
 // Byte for byte and no longer: a line break after it means off.
 constexpr const char* kOn = "true";
+// The picture is shown small in the pause popup. A header claiming more
+// would have the decoder spend seconds and gigabytes on a download of a few
+// kilobytes, so it is turned away before anything is decoded.
+constexpr float kLargestPictureSide = 2048;
+
+bool isModestPicture(const unsigned char* bytes, std::size_t size, std::string& error) {
+    Size pixels;
+    if (!ImageInfo::readSizeFromMemory(bytes, size, pixels, error)) return false;
+    if (pixels.width <= kLargestPictureSide && pixels.height <= kLargestPictureSide) return true;
+    error = "it claims " + std::to_string(static_cast<long>(pixels.width)) + " x " +
+            std::to_string(static_cast<long>(pixels.height)) + " pixels";
+    return false;
+}
 
 std::string& baseUrl() {
     static std::string base;
@@ -94,7 +110,8 @@ void DownloadLinkImageGame::onImageDownLoaded(HttpClient*, const HttpResponse& r
     const auto* bytes = reinterpret_cast<const unsigned char*>(response.body.data());
     std::string error;
     Texture* texture = nullptr;
-    if (PictureDecoder::current().decodes(bytes, response.body.size(), error)) {
+    if (isModestPicture(bytes, response.body.size(), error) &&
+        PictureDecoder::current().decodes(bytes, response.body.size(), error)) {
         texture = Texture::createWithData(bytes, response.body.size(), error);
     }
     if (!texture) {

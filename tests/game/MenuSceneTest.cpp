@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/assets/SpriteFrameCache.h"
+#include "engine/bridge/MessageBridge.h"
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Director.h"
 #include "engine/store/KeyValueStore.h"
@@ -197,6 +199,22 @@ TEST_F(MainMenu, TheUpdateNoticeIgnoresTheBackKeyAndMakesNoRequests) {
     EXPECT_EQ(popups().size(), 1u);
     EXPECT_TRUE(platform.getRequests().empty());
     EXPECT_TRUE(backend->getAudio().getCallsNamed("playBackgroundMusic").empty());
+}
+
+TEST_F(MainMenu, TwoFingersOnPlayInOneFrameBuildOneLevelSelect) {
+    SavedKeys::writeAndFlush(SavedKeys::GAME_OVER_COUNTER, 6);
+    showMenu(MENU_WITHOUT_LOADING);
+    platform.clearRequests();
+    backend->touchDown(0, kPlayButton);
+    backend->touchDown(1, kPlayButton);
+    step();
+    backend->touchUp(0, kPlayButton);
+    backend->touchUp(1, kPlayButton);
+    step(31);
+    ASSERT_NE(firstLayerOf<TableMenuScene>(), nullptr);
+    const std::vector<std::string> names = platform.getRequestNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "requestRateGame"), 1);
+    engine::MessageBridge::getInstance().removeGroup("RateGameSelectors");
 }
 
 TEST_F(MainMenu, PlayLeadsToTheLevelSelectAndBackComesToTheMenuWithoutLoading) {

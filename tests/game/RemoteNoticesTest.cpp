@@ -39,6 +39,26 @@ std::string contentPicture() {
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
+// The JPEG with its frame header claiming `side` pixels each way.
+std::string claimingSide(std::string jpeg, unsigned int side) {
+    std::size_t at = 2;
+    while (at + 9 < jpeg.size()) {
+        const auto byte = [&jpeg](std::size_t i) {
+            return static_cast<unsigned int>(static_cast<unsigned char>(jpeg[i]));
+        };
+        if (byte(at + 1) >= 0xc0 && byte(at + 1) <= 0xc3) {
+            for (const std::size_t field : {at + 5, at + 7}) {
+                jpeg[field] = static_cast<char>(side >> 8);
+                jpeg[field + 1] = static_cast<char>(side & 0xff);
+            }
+            return jpeg;
+        }
+        at += 2 + (byte(at + 2) << 8 | byte(at + 3));
+    }
+    ADD_FAILURE() << "no frame header in the picture";
+    return jpeg;
+}
+
 // A downloader of the test's own against a local server, the app's one
 // left alone; the server answers what each test puts on it.
 class RemoteNotices : public LevelTestBed {
@@ -167,6 +187,7 @@ TEST_F(RemoteNotices, APictureThatDoesNotDecodeOrDoesNotComeLeavesNone) {
     } cases[] = {
         {"junk", true, "\xff\xd8 not really a JPEG"},
         {"empty", true, ""},
+        {"huge", true, claimingSide(picture, 20000)},
         {"missing", false, ""},
     };
     for (const auto& entry : cases) {

@@ -78,6 +78,13 @@ TEST_F(PagedGrid, TwoHundredFiftyItemsFillFivePagesRowByRow) {
     EXPECT_EQ(items[50]->getPosition(), Vec2(912, 360));
     EXPECT_EQ(items[249]->getPosition(), Vec2(112 + 9 * 64 + 3200, 360 - 4 * 60));
     EXPECT_EQ(grid->getFooterNode()->getPosition(), Vec2(365, 60));
+
+    engine::Sprite* first = engine::Sprite::create("Area/Area_1.png");
+    engine::Sprite* third = engine::Sprite::create("Area/Area_3.png");
+    grid->setPageCountAndLayout(5, {first, nullptr, third});
+    EXPECT_EQ(first->getPosition(), Vec2(400, 240));
+    EXPECT_EQ(third->getPosition(), Vec2(2000, 240)) << "a missing picture leaves only its own page bare";
+    EXPECT_EQ(third->getParent(), grid->getPageContainer());
     EXPECT_EQ(SlidingMenuGrid::menuWithArray(makeItems(51), 10, 5, Vec2(112, 120), Vec2(64, 60))->getPageCount(), 2)
         << "one item over a full page makes a second page";
 }
@@ -162,6 +169,25 @@ TEST_F(PagedGrid, OnePageNeverTurnsAndTinyMovesAreIgnored) {
     EXPECT_EQ(grid->getPageContainer()->getPosition(), Vec2(5, 0));
     backend->touchUp(0, Vec2(405, 300));
     step();
+}
+
+TEST_F(PagedGrid, ACancelledDragSnapsBackAndTheNextTapCounts) {
+    SlidingMenuGrid* grid = showGrid(250);
+    backend->touchDown(0, kFirstItem);
+    step();
+    for (float x = 100; x >= 40; x -= 10) {
+        backend->touchMove(0, Vec2(x, kFirstItem.y));
+        step();
+    }
+    ASSERT_EQ(grid->getPageContainer()->getPosition(), Vec2(-72, 0));
+    backend->touchCancel(0, Vec2(40, kFirstItem.y));
+    step(20);
+    EXPECT_EQ(grid->getCurrentPage(), 0);
+    EXPECT_EQ(grid->getPageContainer()->getPosition(), Vec2(0, 0)) << "left between two pages";
+    EXPECT_EQ(activations[0], 0);
+
+    drag(kFirstItem, 0);
+    EXPECT_EQ(activations[0], 1) << "the tap after the cancel";
 }
 
 TEST_F(PagedGrid, GotoPageClampsToThePagesThereAre) {

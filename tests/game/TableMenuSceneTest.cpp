@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,7 @@ TEST_F(LevelSelect, LevelsPastTheHighestUnlockedOneAreLocked) {
     const struct {
         int highLevel;
         int lastPlayable;
-    } cases[] = {{0, 1}, {1, 1}, {50, 50}, {250, 250}};
+    } cases[] = {{0, 1}, {1, 1}, {50, 50}, {250, 250}, {-3, 1}, {400, 250}};
     for (const auto& c : cases) {
         SavedKeys::writeAndFlush(SavedKeys::GAME_HIGH_LEVEL, c.highLevel);
         const TableMenuScene* levels = show();
@@ -91,6 +92,24 @@ TEST_F(LevelSelect, TheButtonsShowTheirAreaAndTheirNumberAtFiftySevenUnitsWide) 
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->getString(), "101");
     EXPECT_EQ(number->getFontFile(), "fonts/HoboStd.ttf");
+}
+
+TEST_F(LevelSelect, AMissingAreaPictureLeavesOnlyItsOwnPageBare) {
+    namespace fs = std::filesystem;
+    const fs::path areas = fs::path(root) / "Area";
+    const fs::path generated = fs::read_symlink(areas);
+    fs::remove(areas);
+    fs::create_directory(areas);
+    for (const char* kept : {"Area_1.png", "Area_3.png", "Area_4.png", "Area_5.png"}) {
+        fs::create_symlink(generated / kept, areas / kept);
+    }
+    const TableMenuScene* levels = show();
+    ASSERT_NE(levels, nullptr);
+    std::vector<float> pictureCentres;
+    for (const engine::Node* child : levels->getLevelGrid()->getPageContainer()->getChildren()) {
+        if (child->getLocalZOrder() == -1) pictureCentres.push_back(child->getPositionX());
+    }
+    EXPECT_EQ(pictureCentres, (std::vector<float>{400, 2000, 2800, 3600}));
 }
 
 TEST_F(LevelSelect, ItOpensOnThePageOfTheCurrentLevelWithTheMarkerAboveIt) {
@@ -130,6 +149,28 @@ TEST_F(LevelSelect, PlayNowStartsTheClampedCurrentLevelAndALevelButtonItsOwn) {
     ASSERT_TRUE(GameScene::hasInstance()) << GameScene::getBuildError();
     EXPECT_EQ(GameScene::mGameLevelIndex, 1);
     EXPECT_EQ(stored(SavedKeys::GAME_CURRENT_LEVEL), 1);
+}
+
+TEST_F(LevelSelect, TwoFingersLiftedInOneFrameStartOnlyTheFirstChoice) {
+    LevelFixture fixture = levelFromDrawing(kOpenRoom);
+    fixture.values.randomTileCount = 2;
+    writeLevel(1, fixture);
+    const Vec2 kBackButton(50, 440);
+    for (const Vec2& second : {kFirstLevel, kBackButton}) {
+        SCOPED_TRACE(second == kFirstLevel ? "both on level 1" : "level 1, then back");
+        show();
+        backend->touchDown(0, kFirstLevel);
+        step();
+        backend->touchDown(1, second);
+        step();
+        backend->touchUp(0, kFirstLevel);
+        backend->touchUp(1, second);
+        step(32);
+        ASSERT_TRUE(GameScene::hasInstance()) << "a second scene replaced the level before it ran";
+        EXPECT_TRUE(GameScene::isGamePlaying());
+        EXPECT_EQ(engine::Director::getInstance().getRunningScene()->getChildren().front(), GameScene::getInstance());
+        leaveLevel();
+    }
 }
 
 TEST_F(LevelSelect, ALockedButtonStartsNothing) {
