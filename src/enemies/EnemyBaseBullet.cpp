@@ -71,6 +71,7 @@ void EnemyBaseBullet::updateGlobalZOder() {
 // ---- impacts ----
 
 bool EnemyBaseBullet::isTileAheadReached(moveDirection direction, int& column, int& row) const {
+    if (direction > DIR_DOWN) return false;
     const float x = getPositionX();
     const float y = getPositionY();
     column = static_cast<int>(x / kLogicalSide);
@@ -81,7 +82,7 @@ bool EnemyBaseBullet::isTileAheadReached(moveDirection direction, int& column, i
     case DIR_UP: ahead = tileCentreOf(++row) - y; break;
     case DIR_LEFT: ahead = x - tileCentreOf(--column); break;
     case DIR_DOWN: ahead = y - tileCentreOf(--row); break;
-    case DIR_NONE: return false;
+    case DIR_NONE: break;
     }
     return ahead <= kLogicalSide;
 }

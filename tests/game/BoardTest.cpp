@@ -118,6 +118,34 @@ TEST_F(Board, TwoBossesOfOneKindLeaveTenOfTheirBulletsInThePool) {
     for (const EnemyBaseBullet* bullet : utility->getBossBulletPool(1)) EXPECT_FALSE(bullet->isVisible());
 }
 
+TEST_F(Board, ABulletPoolHandsOutItsFirstHiddenBulletAndGrowsOnlyWhenAllAreOut) {
+    LevelFixture fixture = levelFromDrawing(kOpenRoom);
+    fixture.values.randomTileCount = 3;
+    fixture.values.slots[0] = {22, 2, 1, 0};
+    GameScene* level = buildFixture(fixture);
+    ASSERT_NE(level, nullptr);
+    GameUtility* utility = level->getGameUtility();
+    ASSERT_EQ(utility->getBossBulletCount(3), 5);
+    std::vector<EnemyBaseBullet*> out;
+    for (int i = 0; i < 6; ++i) {
+        EnemyBaseBullet* bullet = utility->getEnemyBoss3_Bullet();
+        ASSERT_NE(bullet, nullptr);
+        EXPECT_FALSE(bullet->isVisible()) << i;
+        bullet->setVisible(true);
+        out.push_back(bullet);
+    }
+    EXPECT_EQ(utility->getBossBulletCount(3), 6);
+    EXPECT_EQ(out[5], utility->getBossBulletPool(3)[5]);
+    EXPECT_EQ(out[5]->getParent(), level->getBoardLayer());
+    EXPECT_EQ(out[5]->getBulletKind(), 3);
+    EXPECT_EQ(out[5]->getBulletDirection(), DIR_NONE);
+    EXPECT_EQ(utility->getBossBulletCount(2), 0) << "the other kinds keep their own pools";
+
+    out[1]->setVisible(false);
+    EXPECT_EQ(utility->getEnemyBoss3_Bullet(), out[1]);
+    EXPECT_EQ(utility->getBossBulletCount(3), 6);
+}
+
 // What a tile is made of, type by type, when it is created.
 struct TileKind {
     int type;

@@ -243,6 +243,43 @@ TEST_F(Bosses, BulletsStopAtTheCentreOfTheTileBeforeTheFirstSolidOrBreakableTile
     }
 }
 
+TEST_F(Bosses, ABulletWithoutOneOfTheFourDirectionsMeetsNoTileAndNoBomb) {
+    putPlayerAt(11, 9);
+    EnemyBaseBoss* boss = placeBoss(kBoss1, 1, 7);
+    ASSERT_NE(boss, nullptr);
+    EnemyBaseBullet* bullet = fire(boss, DIR_LEFT);
+    ASSERT_NE(bullet, nullptr);
+    // The wall to the left; bombs marked on the bullet's own tile and all round it.
+    for (int column = 0; column <= 2; ++column) {
+        for (int row = 6; row <= 8; ++row) markBomb(column, row);
+    }
+    ASSERT_TRUE(bullet->isEnemyBulletCollidedTitle(DIR_LEFT, board));
+    for (moveDirection odd : {DIR_NONE, static_cast<moveDirection>(5), static_cast<moveDirection>(7)}) {
+        EXPECT_FALSE(bullet->isEnemyBulletCollidedTitle(odd, board)) << odd;
+        EXPECT_FALSE(bullet->isEnemyBulletCollidedBomb(odd)) << odd;
+    }
+}
+
+TEST_F(Bosses, ABulletThatBurstsLeavesTheBossesOtherBulletsFlying) {
+    putPlayerAt(11, 9);
+    EnemyBaseBoss* boss = placeBoss(kBoss2, 1, 7);
+    ASSERT_NE(boss, nullptr);
+    EnemyBaseBullet* intoTheWall = fire(boss, DIR_LEFT);
+    EnemyBaseBullet* alongTheRow = fire(boss, DIR_RIGHT);
+    EnemyBaseBullet* upTheColumn = fire(boss, DIR_UP);
+    ASSERT_NE(intoTheWall, nullptr);
+    ASSERT_NE(alongTheRow, nullptr);
+    ASSERT_NE(upTheColumn, nullptr);
+    ASSERT_NE(intoTheWall, alongTheRow);
+
+    flyFrames(boss, 1);
+    EXPECT_FALSE(intoTheWall->getRunStatus());
+    EXPECT_FALSE(isActive(boss, intoTheWall));
+    EXPECT_EQ(boss->getActiveBullets(), (std::vector<EnemyBaseBullet*>{alongTheRow, upTheColumn}));
+    EXPECT_NEAR(alongTheRow->getPositionX(), centre(1, 7).x + 5, 0.01);
+    EXPECT_NEAR(upTheColumn->getPositionY(), centre(1, 7).y + 5, 0.01);
+}
+
 TEST_F(Bosses, ABurstBulletReturnsToThePoolOnlyOnceItsExplosionHasPlayed) {
     struct Case {
         int type;
