@@ -86,6 +86,13 @@ float flippedVolume(float volume) { return volume == 0 ? 1.0f : 0.0f; }
 
 void storeMute(const Toggle& toggle, float volume) { SavedKeys::writeAndFlush(toggle.muteKey, volume == 0 ? 1 : 0); }
 
+// The exit question (the back key) and the update notice (a quick remote
+// answer) may come while the loading screen runs, before the sheet with
+// their buttons is in; they would stand there without them.
+void loadSheetsLacking(const char* buttonFrame) {
+    if (!SpriteFrameCache::getInstance().getSpriteFrameByName(buttonFrame)) GameAssetLoader::loadEverything();
+}
+
 }  // namespace
 
 struct PopupGame::ControlsLayout {
@@ -271,6 +278,7 @@ void PopupGame::addHomeAndReplay(const Vec2& home, const Vec2& replay, float sca
 }
 
 void PopupGame::initExitGame() {
+    loadSheetsLacking("btn_yes.png");
     initMessagePanel("Images/exitBg.png", Size(440, 200));
     addPanelText("Do you really want to exit ?", kExitFont, 30, kBlack, Vec2(0, 20), kFrontLocalZ, kNoGlobalZ);
     addPanelButton("btn_no.png", Vec2(-120, -40), 0.3f, 0.35f, [this] { hidePopupGame(); }, kFrontLocalZ,
@@ -303,10 +311,7 @@ void PopupGame::initSettingGame() {
 void PopupGame::initUpdateGame() {
     initMessagePanel("Images/NoticeBg.png", Size(400, 180));
     addPanelText("New version, please update !", kFont, 28, kRed, Vec2(0, 60), kFrontLocalZ, kNoGlobalZ);
-    // The update answer may come while the loading screen runs, before the
-    // sheet with this button is in; the notice is never left, so nothing
-    // else would load it.
-    if (!SpriteFrameCache::getInstance().getSpriteFrameByName(kUpdateButtonFrame)) GameAssetLoader::loadEverything();
+    loadSheetsLacking(kUpdateButtonFrame);
     MButton* update = addPanelButton(kUpdateButtonFrame, Vec2(0, -15), 0.5f, 0.55f, [this] { callbackUpdateGame(); },
                                      kFrontLocalZ, kNoGlobalZ);
     TextLabel* label = TextLabel::createWithTTF("Update", kFont, 28);
@@ -598,8 +603,9 @@ void PopupGame::initGameStore() {
           kStoreBackgroundLocalZ);
     createPanel(kScreenCentre);
     addAt(popupPanel,
-          MButton::createButtonWithFrameName("btn_back.png", "btn_back.png", [this](Ref*) { hidePopupGame(); }, 0.3f,
-                                             0.4f, buttonPriority),
+          MButton::createButtonWithFrameName("btn_back.png", "btn_back.png",
+                                             [this](Ref*) { if (!isNoticeOpen()) hidePopupGame(); }, 0.3f, 0.4f,
+                                             buttonPriority),
           Vec2(-350, 205));
     if (Sprite* goldFrame = frameShownAt("GoldLabelFrame.png", Size(160, 45))) {
         goldFrame->setAnchorPoint(Vec2(1.0f, 0.5f));
@@ -681,12 +687,14 @@ void PopupGame::initPowerUpSummary() {
 }
 
 void PopupGame::callbackPowerUpInformation(Ref* sender, PowerUpType type) {
+    if (isNoticeOpen()) return;
     if (selectionFrame) selectionFrame->setPosition(static_cast<Node*>(sender)->getPosition());
     selectedPowerUp = type;
     infoLabel->setString(storeGoodOf(type).description);
 }
 
 void PopupGame::callbackBuyPowerUpItem() {
+    if (isNoticeOpen()) return;
     KeyValueStore& store = KeyValueStore::getInstance();
     const int gold = store.getIntegerForKey(SavedKeys::GOLD_QUANTITY);
     const StoreGood& good = storeGoodOf(selectedPowerUp);
@@ -714,12 +722,18 @@ void PopupGame::callbackBuyPowerUpItem() {
 }
 
 void PopupGame::callbackGetMoreGold() {
+    if (isNoticeOpen()) return;
     GameNotification* notice = GameNotification::create(NOTICE_GET_MORE_GOLD);
     notice->setPosition(0, 0);
     addChild(notice, 1);
 }
 
 void PopupGame::updateGoldLable(const std::string& text) { goldLabel->setString(text); }
+
+// The refusal for short gold sits on the panel, every other notice on the popup.
+bool PopupGame::isNoticeOpen() const {
+    return getChildByTag(NOTICE_TAG) || (popupPanel && popupPanel->getChildByTag(NOTICE_TAG));
+}
 
 TextLabel** PopupGame::summaryLabelOf(PowerUpType type) {
     switch (type) {

@@ -149,6 +149,9 @@ public:
     PowerUpType getSelectedPowerUp() const { return selectedPowerUp; }
 
 private:
+    // A finger already on a button of the store when another one's release
+    // opened a notice still reaches that button; the store ignores it.
+    bool isNoticeOpen() const;
     // The summary's value label of a counted good, or its icon of an
     // ability; null for the other kind.
     engine::TextLabel** summaryLabelOf(PowerUpType type);

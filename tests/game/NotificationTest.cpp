@@ -87,6 +87,41 @@ TEST_F(Notices, ANoticeBlocksTheStoreUntilItsCancelButtonPopsItOut) {
     EXPECT_EQ(notices(store).size(), 1u) << "the store hears taps again";
 }
 
+// A finger that was already on a button of the store when another one's
+// release opened a notice is lifted while the notice is up: the store does
+// not hear it.
+TEST_F(Notices, AFingerLiftedAfterTheNoticeOpenedPressesNothingOfTheStore) {
+    const struct {
+        const char* name;
+        Vec2 opener;
+        Vec2 second;
+        int gold;
+        int bombs;
+    } cases[] = {{"buy twice, short of gold", buyButton(), buyButton(), 9, 0},
+                 {"buy twice, bombs full", buyButton(), buyButton(), 500, 5},
+                 {"get more gold twice", getMoreGoldButton(), getMoreGoldButton(), 9, 0},
+                 {"back", buyButton(), backButton(), 9, 0},
+                 {"a tile", buyButton(), tileOf(PU_KICK), 9, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SavedKeys::writeAndFlush(SavedKeys::GOLD_QUANTITY, c.gold);
+        SavedKeys::writeAndFlush(SavedKeys::BOMB_QUANTITY, c.bombs);
+        PopupGame* store = openStore();
+        backend->touchDown(0, c.opener);
+        backend->touchDown(1, c.second);
+        step();
+        backend->touchUp(0, c.opener);
+        step();
+        ASSERT_EQ(notices(store).size(), 1u);
+        backend->touchUp(1, c.second);
+        step(kHideFrames);
+        ASSERT_TRUE(storeIsOpen());
+        EXPECT_EQ(notices(store).size(), 1u);
+        EXPECT_EQ(store->getSelectedPowerUp(), PU_BOMB);
+        EXPECT_EQ(stored(SavedKeys::GOLD_QUANTITY), c.gold);
+    }
+}
+
 TEST_F(Notices, APayoutToTheGetMoreGoldNoticeCreditsTwentyAndLeavesTheStoreOpen) {
     SavedKeys::writeAndFlush(SavedKeys::GOLD_QUANTITY, 7);
     PopupGame* store = openStore();

@@ -262,6 +262,23 @@ TEST_F(Popups, TheUpdateButtonOpensTheMoreGamesPageEvenBeforeTheLoadingScreenHas
     }
 }
 
+TEST_F(Popups, TheExitQuestionAskedOverTheLoadingScreenHasItsButtons) {
+    engine::SpriteFrameCache::getInstance().removeSpriteFrames();
+    Director::getInstance().runWithScene(MenuScene::scene(MENU_WITH_LOADING));
+    step();
+    pressBack();
+    menu = runningScreen<MenuScene>();
+    ASSERT_NE(menu, nullptr);
+    PopupGame* question = popupOf(menu);
+    ASSERT_NE(question, nullptr);
+    step(kLongShowFrames);
+    tap(Vec2(520, 200));
+    EXPECT_EQ(requests("exitGameNow"), 1u) << "yes";
+    tap(Vec2(280, 200));
+    step(kHideFrames);
+    EXPECT_EQ(popupOf(menu), nullptr) << "no";
+}
+
 TEST_F(Popups, TheBackKeyClosesTheSettingsOnceShownButNeverAGameOverPopup) {
     PopupGame* settings = openOverMenu(&MenuScene::callbackSettingGame);
     ASSERT_NE(settings, nullptr);
