@@ -195,8 +195,9 @@ void MenuScene::loadingSoundAndMusicSetting() {
 
 void MenuScene::callbackStartGame() {
     // Two fingers on play in one frame would build two level selects and
-    // send their rating request twice.
-    if (leaving) return;
+    // send their rating request twice; and a finger still on play when the
+    // back key opened a popup must not leave from under that popup.
+    if (leaving || getChildByTag(POPUP_TAG)) return;
     leaving = true;
     Director::getInstance().replaceSceneWithFade(kFadeSeconds, TableMenuScene::scene());
 }

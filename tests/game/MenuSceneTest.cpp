@@ -217,6 +217,20 @@ TEST_F(MainMenu, TwoFingersOnPlayInOneFrameBuildOneLevelSelect) {
     engine::MessageBridge::getInstance().removeGroup("RateGameSelectors");
 }
 
+TEST_F(MainMenu, AFingerOnPlayLiftedUnderTheExitQuestionStaysOnTheMenu) {
+    showMenu(MENU_WITHOUT_LOADING);
+    backend->touchDown(0, kPlayButton);
+    step();
+    backend->keyPress(engine::KeyCode::Back);
+    backend->keyRelease(engine::KeyCode::Back);
+    step();
+    ASSERT_NE(menu()->getChildByTag(POPUP_TAG), nullptr);
+    backend->touchUp(0, kPlayButton);
+    step(31);
+    ASSERT_NE(menu(), nullptr) << "the question is modal";
+    EXPECT_EQ(firstLayerOf<TableMenuScene>(), nullptr);
+}
+
 TEST_F(MainMenu, PlayLeadsToTheLevelSelectAndBackComesToTheMenuWithoutLoading) {
     showMenu(MENU_WITHOUT_LOADING);
     tap(kPlayButton);
