@@ -78,6 +78,10 @@ constexpr float kSmallestTurn = 1;
 // be, and how close to the free line it is put on it.
 constexpr float kSlideReach = 4;
 constexpr float kSlideSnap = 1;
+// The tile and bomb tests look one cell ahead of the player's cell: a longer
+// step than half a tile could carry it past them, through a wall and off the
+// board, whatever speed a save file holds.
+constexpr float kLongestStep = kTile / 2;
 
 // One row of the walking table: the axis and sign of travel, the three tiles
 // ahead (relative to the player's cell), the bomb cell ahead, and the way to
@@ -706,7 +710,7 @@ void GameScene::movePlayerAlong(float dt, moveDirection direction) {
     const Mover& mover = kMovers[direction];
     if (!tileHit && !bombHit) {
         bomberPlayer->runBomberPlayer(direction);
-        const float step = mover.sign * bomberPlayer->getBomberPlayerSpeed() * dt;
+        const float step = mover.sign * std::min(bomberPlayer->getBomberPlayerSpeed() * dt, kLongestStep);
         const Vec2 position = bomberPlayer->getPosition();
         bomberPlayer->setPosition(mover.horizontal ? Vec2(position.x + step, position.y)
                                                    : Vec2(position.x, position.y + step));
@@ -927,9 +931,14 @@ void GameScene::explodeActivePowerUp(const Rect& left, const Rect& right, const 
 }
 
 void GameScene::exlodeTitle(std::vector<Environment*> tiles) {
+    const Vec2 centred(0.5f, 0.5f);
     for (Environment* tile : tiles) {
-        tile->setAnchorPoint(Vec2(0.5f, 0.5f));
-        tile->setPositionY(tile->getPositionY() + kBreakingTileRaise);
+        // A tile a second blast reaches while it still breaks is centred
+        // already; raising it again would lift it, and its hit square, off its cell.
+        if (tile->getAnchorPoint() != centred) {
+            tile->setAnchorPoint(centred);
+            tile->setPositionY(tile->getPositionY() + kBreakingTileRaise);
+        }
         tile->setGlobalZOrder(kBreakingTileZ);
         tile->tileExplode();
         powerUpDectection(tile->getIndexInBoard());

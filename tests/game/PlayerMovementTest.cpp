@@ -125,6 +125,19 @@ TEST_F(Walking, TheSpeedStepSetsHowFarThePlayerWalksEachFrame) {
     EXPECT_FLOAT_EQ(player->getPositionX(), 62) << "two units a frame at step 1";
 }
 
+TEST_F(Walking, NoSpeedCarriesThePlayerThroughAWallOrOffTheBoard) {
+    build();
+    // A save file may hold any speed; one step of it would cross many cells.
+    player->setBomberPlayerSpeedByStep(100000);
+    walkFrom(Vec2(60, 220), 0);
+    step();
+    EXPECT_FLOAT_EQ(player->getPositionX(), 80) << "half a tile at most in one frame";
+    step(30);
+    EXPECT_FLOAT_EQ(player->getPositionX(), 300) << "stopped before the wall";
+    level->putBombCommand();
+    EXPECT_EQ(level->getActiveBombs().size(), 1u);
+}
+
 TEST_F(Walking, EachWayStopsInTheMiddleOfTheLastCellBeforeTheWall) {
     build();
     struct Case {

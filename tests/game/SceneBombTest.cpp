@@ -45,6 +45,12 @@ const std::vector<std::string> kTwoCrates = {
     "#.......#", "#.......#", "#.......#", "#S......#", "#########",
 };
 
+// One crate at (4, 5) between the bomb places (3, 5) and (5, 5).
+const std::vector<std::string> kCrateBetween = {
+    "#########", "#.......#", "#.......#", "#.......#", "#.......#", "#...+...#",
+    "#.......#", "#.......#", "#.......#", "#S......#", "#########",
+};
+
 class SceneBombs : public LevelTestBed {
 protected:
     // Stored quantities are written before the build, as the store would hold them.
@@ -152,6 +158,30 @@ TEST_F(SceneBombs, AnArmStopsAtTheFirstTileBreakingOnlyTheFirstCrateAndPassesFen
     EXPECT_EQ(tileType(4, 5), ENV_EMPTY) << "broken 0.75 s after the blast";
     EXPECT_EQ(tileType(5, 5), crate) << "behind the first crate nothing breaks";
     EXPECT_EQ(tileType(1, 5), 21) << "the fence is passed, not broken";
+}
+
+TEST_F(SceneBombs, ACrateReachedAgainWhileBreakingStaysCentredOnItsCell) {
+    ASSERT_NE(build(kCrateBetween, {{SavedKeys::BOMB_QUANTITY, 2}}), nullptr);
+    const Environment* crate = level->getTileGrid()[4][5];
+    const engine::Rect cell(160, 200, 40, 40);
+    Bomb* left = layAt(3, 5);
+    Bomb* right = layAt(5, 5);
+    ASSERT_NE(right, nullptr);
+
+    level->explodingCommand(left);
+    step();
+    EXPECT_FLOAT_EQ(crate->getPositionY(), 220) << "centred: raised by half a tile";
+    EXPECT_EQ(crate->getEnvRect(), cell);
+
+    // The second blast finds the crate still breaking and breaks it again.
+    level->explodingCommand(right);
+    EXPECT_EQ(right->getExplodeTileList(), std::vector<Environment*>{level->getTileGrid()[4][5]});
+    step();
+    EXPECT_FLOAT_EQ(crate->getPositionY(), 220) << "not raised a second time";
+    EXPECT_EQ(crate->getEnvRect(), cell) << "it still blocks its own cell only";
+    EXPECT_FLOAT_EQ(crate->getGlobalZOrder(), 99);
+    step(50);
+    EXPECT_EQ(tileType(4, 5), ENV_EMPTY);
 }
 
 TEST_F(SceneBombs, AnUncoveredItemSurvivesItsBlastAndDiesInTheNextButTheKeyNever) {
