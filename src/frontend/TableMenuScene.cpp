@@ -194,7 +194,9 @@ void TableMenuScene::addButtons() {
 }
 
 bool TableMenuScene::claimSceneChange() {
-    if (sceneChangeClaimed) return false;
+    // The store is modal, but a finger already on a button when it opened
+    // still lifts onto that button.
+    if (sceneChangeClaimed || getChildByTag(POPUP_TAG)) return false;
     sceneChangeClaimed = true;
     return true;
 }
@@ -218,6 +220,7 @@ void TableMenuScene::callbackBackToMenu() {
 }
 
 void TableMenuScene::callbackToStore() {
+    if (getChildByTag(POPUP_TAG)) return;
     PopupGame* store = PopupGame::create(POPUP_STORE);
     if (!store) return;
     store->setPosition(0, 0);

@@ -56,7 +56,7 @@ private:
     // Two fingers lifted in one frame would ask for two next screens; the
     // second would replace the first before it ever ran, and a level scene
     // dying that way takes the running level's singletons with it. Only the
-    // first request counts.
+    // first request counts, and none while the store is open over the grid.
     bool claimSceneChange();
 
     SlidingMenuGrid* levelGrid = nullptr;

@@ -173,6 +173,24 @@ TEST_F(LevelSelect, TwoFingersLiftedInOneFrameStartOnlyTheFirstChoice) {
     }
 }
 
+TEST_F(LevelSelect, FingersLiftedUnderTheOpenStoreOpenNoSecondStoreAndStartNoLevel) {
+    for (const Vec2& waiting : {kStoreButton, kFirstLevel}) {
+        SCOPED_TRACE(waiting == kStoreButton ? "a second finger on the store" : "a finger on level 1");
+        show();
+        backend->touchDown(1, waiting);
+        step();
+        tap(kStoreButton);
+        ASSERT_NE(screen()->getChildByTag(POPUP_TAG), nullptr);
+        backend->touchUp(1, waiting);
+        step(32);
+        ASSERT_NE(screen(), nullptr);
+        EXPECT_FALSE(GameScene::hasInstance());
+        int stores = 0;
+        for (const engine::Node* child : screen()->getChildren()) stores += child->getTag() == POPUP_TAG;
+        EXPECT_EQ(stores, 1);
+    }
+}
+
 TEST_F(LevelSelect, ALockedButtonStartsNothing) {
     show();
     tap(Vec2(176, 360));
