@@ -1297,6 +1297,10 @@ void GameScene::updateTimeLimit(float) {
 }
 
 void GameScene::handleGameOver(GameOverType reason) {
+    // The rest of the completing frame still runs its blasts: a last life lost
+    // there must not pause the wait for the level select, nor open a popup
+    // over a level already won and saved.
+    if (levelCompleted) return;
     isPlayGame = false;
     pauseLevelObjects();
     AudioEngine::getInstance().stopAllEffects();

@@ -182,6 +182,25 @@ TEST_F(LevelEnd, TheDoorEndsTheLevelOnlyWithTheKeyNoEnemyAndALifeLeft) {
     EXPECT_EQ(musicPlays("Audio/bg_music_level_complete.mp3"), 1u);
 }
 
+TEST_F(LevelEnd, ALastLifeLostInTheFrameOfTheCompletionLeavesItACompletion) {
+    build();
+    level->handlePlayerDie();
+    step(kSecond);
+    standInTheOpenDoor();
+    const engine::Scene* levelScene = engine::Director::getInstance().getRunningScene();
+    // The completion test comes first in the frame; a blast reaching the door
+    // later in the same frame still hurts the player.
+    level->checkCompleteLevel(0);
+    level->handlePlayerDie();
+    EXPECT_TRUE(GameScene::isGamePlaying());
+    EXPECT_FALSE(level->isPaused());
+    EXPECT_EQ(musicPlays("Audio/bg_music_level_fail.mp3"), 0u);
+
+    step(kPopupWait + 1);
+    EXPECT_EQ(popup(), nullptr) << "no game-over popup over a completed level";
+    EXPECT_NE(engine::Director::getInstance().getRunningScene(), levelScene) << "the level select follows";
+}
+
 TEST_F(LevelEnd, ADeadPlayerInTheOpenDoorNeverCompletes) {
     build();
     takeItem(level, PU_KEY);
