@@ -190,9 +190,10 @@ void BaseEnemy::initRemainLivesIndicator() {
 
 void BaseEnemy::initHealthBar() {
     const Size frame = getContentSize();
-    healthBarBackground = Sprite::create("Images/healthBarBg.png");
+    Sprite* background = Sprite::create("Images/healthBarBg.png");
     Sprite* bar = Sprite::create("Images/healthBar.png");
-    if (!healthBarBackground || !bar) return;
+    if (!background || !bar) return;
+    healthBarBackground = background;
     healthBarBackground->setScale(frame.width / healthBarBackground->getContentSize().width);
     healthBarBackground->setOpacity(kHealthBarOpacity);
     healthBarBackground->setAnchorPoint(Vec2(0.5f, 0));
@@ -260,6 +261,9 @@ void BaseEnemy::showHit() {
     remainLivesLabel->setString(std::to_string(healthRemaining));
     remainLivesIndicator->setVisible(true);
     livesIndicatorTimer = 0;
+    // Scheduling a running timer again keeps its old phase; each hit starts
+    // the heart's two seconds afresh.
+    unschedule(kIndicatorTimerKey);
     schedule([this](float elapsed) { finishLivesIndicating(elapsed); }, kIndicatorTick, kIndicatorTimerKey);
 }
 
@@ -407,12 +411,13 @@ void BaseEnemy::correctDistanceCounterAndCommand() {
     const float y = getPositionY();
     const float dx = std::fabs(x - centre.x);
     const float dy = std::fabs(y - centre.y);
+    distanceCounter = 0;
     switch (enemyDirection) {
     case DIR_RIGHT: distanceCounter = x > centre.x ? dx : kTile - dx; break;
     case DIR_LEFT: distanceCounter = x > centre.x ? kTile - dx : dx; break;
     case DIR_UP: distanceCounter = y > centre.y ? dy : kTile - dy; break;
     case DIR_DOWN: distanceCounter = y > centre.y ? kTile - dy : dy; break;
-    case DIR_NONE: distanceCounter = 0; break;
+    case DIR_NONE: break;
     }
 }
 

@@ -83,6 +83,20 @@ TEST_F(EnemyHealth, AFrozenEnemyStandsAndTheHeartShowsTheHealthLeftForTwoSeconds
     EXPECT_FALSE(enemy->getRemainLivesIndicator()->isVisible());
 }
 
+TEST_F(EnemyHealth, EachHitKeepsTheHeartUpForTwoSecondsFromThatHit) {
+    buildMaze(kRoom);
+    BaseEnemy* enemy = placeEnemy(kEnemy1, 3, 1, DIR_RIGHT, 5);
+    ASSERT_NE(enemy, nullptr);
+    enemy->enemyHitEplossion();
+    runFrames(enemy, 54);
+    enemy->enemyHitEplossion();
+    ASSERT_EQ(enemy->getRemainLivesLabel()->getString(), "3") << "0.9 s on, the second hit counts";
+    runFrames(enemy, 115);
+    EXPECT_TRUE(enemy->getRemainLivesIndicator()->isVisible()) << "the first hit's timer does not cut it short";
+    runFrames(enemy, 10);
+    EXPECT_FALSE(enemy->getRemainLivesIndicator()->isVisible());
+}
+
 TEST_F(EnemyHealth, ABossShowsItsHealthOnTheBar) {
     buildMaze(kRoom);
     BaseEnemy* boss = placeEnemy(kEnemyBoss1, 3, 3, DIR_RIGHT, 3);

@@ -92,6 +92,30 @@ TEST_F(EnemyMovement, AtATJunctionFromTheStemEachWayComesAboutOneTimeInThree) {
     }
 }
 
+TEST_F(EnemyMovement, TheDistanceCounterIsRealignedFromThePositionAlongTheDirection) {
+    buildMaze(kRoom);
+    BaseEnemy* enemy = placeEnemy(kEnemy1, 3, 3, DIR_RIGHT);
+    ASSERT_NE(enemy, nullptr);
+    struct Case {
+        Vec2 offset;
+        moveDirection direction;
+        float counter;
+    };
+    const Case cases[] = {
+        {Vec2(5, 0), DIR_RIGHT, 5},  {Vec2(-5, 0), DIR_RIGHT, 35}, {Vec2(5, 0), DIR_LEFT, 35},
+        {Vec2(-5, 0), DIR_LEFT, 5},  {Vec2(0, 5), DIR_UP, 5},      {Vec2(0, -5), DIR_UP, 35},
+        {Vec2(0, 5), DIR_DOWN, 35},  {Vec2(0, -5), DIR_DOWN, 5},   {Vec2(5, 0), DIR_NONE, 0},
+        {Vec2(5, 0), static_cast<moveDirection>(7), 0},
+    };
+    for (const Case& c : cases) {
+        enemy->setPosition(centre(3, 3) + c.offset);
+        enemy->setEnemyDirection(c.direction);
+        enemy->setDistanceCounter(13);
+        enemy->correctDistanceCounterAndCommand();
+        EXPECT_FLOAT_EQ(enemy->getDistanceCounter(), c.counter) << c.offset.x << "," << c.offset.y << " " << c.direction;
+    }
+}
+
 TEST_F(EnemyMovement, ABombLaidAheadTurnsAnOrdinaryEnemyBackEarlyAndItsNextDecisionSnaps) {
     buildMaze(kCorridors);
     BaseEnemy* enemy = placeEnemy(kEnemy1, 4, 1, DIR_RIGHT);
