@@ -38,18 +38,18 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
 }
 
 void EventDispatcher::registerListener(EventListener* listener, int fixedPriority, Node* node) {
-    if (!listener || listener->registered_) {
+    if (!listener || listener->isRegistered()) {
         Log::error("event listener missing or already registered");
         return;
     }
-    listener->registered_ = true;
-    Registration registration{listener, fixedPriority, node != nullptr, WeakRef<Node>(node), ++nextOrder_};
+    listener->registration_ = ++nextOrder_;
+    Registration registration{listener, fixedPriority, node != nullptr, WeakRef<Node>(node), nextOrder_};
     (dispatching_ > 0 ? added_ : registrations_).push_back(std::move(registration));
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
-    if (!listener || !listener->registered_) return;
-    listener->registered_ = false;
+    if (!listener || !listener->isRegistered()) return;
+    listener->registration_ = 0;
     const auto isListener = [listener](const Registration& r) { return r.listener.get() == listener; };
     added_.erase(std::remove_if(added_.begin(), added_.end(), isListener), added_.end());
     // A dispatch under way may be inside this listener's own callback: it is
@@ -60,14 +60,14 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
 }
 
 void EventDispatcher::removeAllEventListeners() {
-    for (Registration& registration : registrations_) registration.listener->registered_ = false;
-    for (Registration& registration : added_) registration.listener->registered_ = false;
+    for (Registration& registration : registrations_) registration.listener->registration_ = 0;
+    for (Registration& registration : added_) registration.listener->registration_ = 0;
     added_.clear();
     if (dispatching_ == 0) registrations_.clear();
 }
 
 std::size_t EventDispatcher::getListenerCount() const {
-    const auto registered = [](const Registration& r) { return r.listener->registered_; };
+    const auto registered = [](const Registration& r) { return r.isLive(); };
     return static_cast<std::size_t>(std::count_if(registrations_.begin(), registrations_.end(), registered) +
                                     std::count_if(added_.begin(), added_.end(), registered));
 }
@@ -149,8 +149,8 @@ void EventDispatcher::cancelStaleTouches(const std::vector<int>& ids) {
 
 void EventDispatcher::deliverTouches(Phase phase, const std::vector<int>& ids, const std::vector<Vec2>& points) {
     beginDispatch();
-    const std::vector<RefPtr<EventListener>> singles = servingListeners(EventListener::Type::TouchOneByOne);
-    const std::vector<RefPtr<EventListener>> multis = servingListeners(EventListener::Type::TouchAllAtOnce);
+    const std::vector<Served> singles = servingListeners(EventListener::Type::TouchOneByOne);
+    const std::vector<Served> multis = servingListeners(EventListener::Type::TouchAllAtOnce);
     std::vector<RefPtr<Touch>> unswallowed;
     std::vector<std::shared_ptr<TouchState>> finished;
     const std::size_t count = std::min(ids.size(), points.size());
@@ -174,15 +174,15 @@ void EventDispatcher::deliverTouches(Phase phase, const std::vector<int>& ids, c
     endDispatch();
 }
 
-void EventDispatcher::beginTouch(int id, const Vec2& point, const std::vector<RefPtr<EventListener>>& singles,
+void EventDispatcher::beginTouch(int id, const Vec2& point, const std::vector<Served>& singles,
                                  std::vector<RefPtr<Touch>>& unswallowed) {
     if (touches_.count(id)) return;
     auto state = std::make_shared<TouchState>();
     state->touch = Touch::create(id, point);
     touches_[id] = state;
-    for (const RefPtr<EventListener>& listener : singles) {
-        if (!serves(*listener)) continue;
-        auto& single = static_cast<EventListenerTouchOneByOne&>(*listener);
+    for (const Served& listener : singles) {
+        if (!serves(listener)) continue;
+        auto& single = static_cast<EventListenerTouchOneByOne&>(*listener.listener);
         if (!single.onTouchBegan || !single.onTouchBegan(state->touch.get())) continue;
         state->claimers.push_back(listener);
         if (single.isSwallowTouches()) {
@@ -194,10 +194,10 @@ void EventDispatcher::beginTouch(int id, const Vec2& point, const std::vector<Re
 }
 
 void EventDispatcher::continueTouch(Phase phase, TouchState& state, std::vector<RefPtr<Touch>>& unswallowed) {
-    const std::vector<RefPtr<EventListener>> claimers = state.claimers;
-    for (const RefPtr<EventListener>& claimer : claimers) {
-        if (!serves(*claimer)) continue;
-        auto& single = static_cast<EventListenerTouchOneByOne&>(*claimer);
+    const std::vector<Served> claimers = state.claimers;
+    for (const Served& claimer : claimers) {
+        if (!serves(claimer)) continue;
+        auto& single = static_cast<EventListenerTouchOneByOne&>(*claimer.listener);
         // Indexed by phase; a claimer's touch has already begun.
         const EventListenerTouchOneByOne::Callback* callbacks[] = {nullptr, &single.onTouchMoved, &single.onTouchEnded,
                                                                    &single.onTouchCancelled};
@@ -207,14 +207,14 @@ void EventDispatcher::continueTouch(Phase phase, TouchState& state, std::vector<
     if (!state.swallowed) unswallowed.push_back(state.touch);
 }
 
-void EventDispatcher::deliverToMultiTouch(Phase phase, const std::vector<RefPtr<EventListener>>& multis,
+void EventDispatcher::deliverToMultiTouch(Phase phase, const std::vector<Served>& multis,
                                           const std::vector<RefPtr<Touch>>& touches) {
     if (touches.empty()) return;
     std::vector<Touch*> plain;
     for (const RefPtr<Touch>& touch : touches) plain.push_back(touch.get());
-    for (const RefPtr<EventListener>& listener : multis) {
-        if (!serves(*listener)) continue;
-        auto& multi = static_cast<EventListenerTouchAllAtOnce&>(*listener);
+    for (const Served& listener : multis) {
+        if (!serves(listener)) continue;
+        auto& multi = static_cast<EventListenerTouchAllAtOnce&>(*listener.listener);
         // Indexed by phase.
         const EventListenerTouchAllAtOnce::Callback* callbacks[] = {&multi.onTouchesBegan, &multi.onTouchesMoved,
                                                                    &multi.onTouchesEnded, &multi.onTouchesCancelled};
@@ -226,9 +226,9 @@ void EventDispatcher::deliverToMultiTouch(Phase phase, const std::vector<RefPtr<
 void EventDispatcher::handleKey(bool pressed, KeyCode key) {
     if (!enabled_) return;
     beginDispatch();
-    for (const RefPtr<EventListener>& listener : servingListeners(EventListener::Type::Keyboard)) {
-        if (!serves(*listener)) continue;
-        auto& keyboard = static_cast<EventListenerKeyboard&>(*listener);
+    for (const Served& listener : servingListeners(EventListener::Type::Keyboard)) {
+        if (!serves(listener)) continue;
+        auto& keyboard = static_cast<EventListenerKeyboard&>(*listener.listener);
         const EventListenerKeyboard::Callback& callback = pressed ? keyboard.onKeyPressed : keyboard.onKeyReleased;
         if (callback) callback(key);
         if (keyboard.swallowsKey && keyboard.swallowsKey(key, pressed)) break;
@@ -236,7 +236,7 @@ void EventDispatcher::handleKey(bool pressed, KeyCode key) {
     endDispatch();
 }
 
-std::vector<RefPtr<EventListener>> EventDispatcher::servingListeners(EventListener::Type type) const {
+std::vector<EventDispatcher::Served> EventDispatcher::servingListeners(EventListener::Type type) const {
     // Draw ranks are only worked out when a scene-graph listener wants one.
     std::map<const Node*, long long> drawRank;
     const bool needRanks = std::any_of(registrations_.begin(), registrations_.end(), [type](const Registration& r) {
@@ -249,7 +249,7 @@ std::vector<RefPtr<EventListener>> EventDispatcher::servingListeners(EventListen
     }
     std::vector<std::tuple<int, long long, unsigned long long, EventListener*>> ordered;
     for (const Registration& r : registrations_) {
-        if (r.listener->getType() != type || !serves(*r.listener)) continue;
+        if (r.listener->getType() != type || !serves(Served{r.listener, r.order})) continue;
         if (!r.sceneGraph) {
             ordered.emplace_back(r.fixedPriority < 0 ? kNegativeBand : kPositiveBand, r.fixedPriority, r.order,
                                  r.listener.get());
@@ -261,21 +261,23 @@ std::vector<RefPtr<EventListener>> EventDispatcher::servingListeners(EventListen
         ordered.emplace_back(kSceneGraphBand, -rank->second, r.order, r.listener.get());
     }
     std::sort(ordered.begin(), ordered.end());
-    std::vector<RefPtr<EventListener>> listeners;
-    for (const auto& entry : ordered) listeners.emplace_back(std::get<3>(entry));
+    std::vector<Served> listeners;
+    for (const auto& entry : ordered) listeners.push_back(Served{std::get<3>(entry), std::get<2>(entry)});
     return listeners;
 }
 
-bool EventDispatcher::serves(const EventListener& listener) { return listener.registered_ && listener.isEnabled(); }
+bool EventDispatcher::serves(const Served& served) {
+    return served.listener->registration_ == served.registration && served.listener->isEnabled();
+}
 
 void EventDispatcher::endDispatch() {
     if (--dispatching_ > 0) return;
     // A listener whose node is gone can never serve again.
     for (Registration& r : registrations_) {
-        if (r.sceneGraph && r.node.expired()) r.listener->registered_ = false;
+        if (r.sceneGraph && r.node.expired() && r.isLive()) r.listener->registration_ = 0;
     }
     registrations_.erase(std::remove_if(registrations_.begin(), registrations_.end(),
-                                        [](const Registration& r) { return !r.listener->registered_; }),
+                                        [](const Registration& r) { return !r.isLive(); }),
                          registrations_.end());
     std::move(added_.begin(), added_.end(), std::back_inserter(registrations_));
     added_.clear();

@@ -34,7 +34,9 @@ class Node;
 //
 // Changes during a dispatch: a listener added during it waits for the next
 // event; a removed one is skipped from the moment it is removed (its owner
-// may be gone), and the lists are tidied after the dispatch.
+// may be gone), and the lists are tidied after the dispatch. A listener taken
+// out and put back during one is a new registration: it keeps none of its
+// old place or touches, and is served once, from the next event on.
 //
 // Backends feed raw input through the dispatch calls, from any thread; the
 // events go through EventQueue::main() and are delivered at frame step 1.
@@ -80,10 +82,17 @@ private:
         bool sceneGraph = false;
         WeakRef<Node> node;
         unsigned long long order = 0;
+        bool isLive() const { return listener->registration_ == order; }
+    };
+    // A listener as one registration of it: it serves while that
+    // registration lasts.
+    struct Served {
+        RefPtr<EventListener> listener;
+        unsigned long long registration = 0;
     };
     struct TouchState {
         RefPtr<Touch> touch;
-        std::vector<RefPtr<EventListener>> claimers;
+        std::vector<Served> claimers;
         bool swallowed = false;
     };
 
@@ -95,14 +104,14 @@ private:
     // A touch-down for a finger we think is still down: its lift was lost.
     void cancelStaleTouches(const std::vector<int>& ids);
     void handleKey(bool pressed, KeyCode key);
-    void beginTouch(int id, const Vec2& point, const std::vector<RefPtr<EventListener>>& singles,
+    void beginTouch(int id, const Vec2& point, const std::vector<Served>& singles,
                     std::vector<RefPtr<Touch>>& unswallowed);
     void continueTouch(Phase phase, TouchState& state, std::vector<RefPtr<Touch>>& unswallowed);
-    void deliverToMultiTouch(Phase phase, const std::vector<RefPtr<EventListener>>& multis,
+    void deliverToMultiTouch(Phase phase, const std::vector<Served>& multis,
                              const std::vector<RefPtr<Touch>>& touches);
     // The serving listeners of one type, in dispatch order.
-    std::vector<RefPtr<EventListener>> servingListeners(EventListener::Type type) const;
-    static bool serves(const EventListener& listener);
+    std::vector<Served> servingListeners(EventListener::Type type) const;
+    static bool serves(const Served& served);
     void beginDispatch() { ++dispatching_; }
     void endDispatch();
 

@@ -15,7 +15,7 @@ public:
     Type getType() const { return type_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
-    bool isRegistered() const { return registered_; }
+    bool isRegistered() const { return registration_ != 0; }
 
 protected:
     explicit EventListener(Type type) : type_(type) {}
@@ -23,7 +23,9 @@ protected:
 private:
     Type type_;
     bool enabled_ = true;
-    bool registered_ = false;
+    // Which registration it is in, 0 for none: a listener taken out and put
+    // back is a new registration, and the old one's place serves no more.
+    unsigned long long registration_ = 0;
 
     friend class EventDispatcher;
 };

@@ -22,6 +22,14 @@ constexpr double kArrowAreaShare = 0.25;
 constexpr double kPi = 3.14159265358979;
 constexpr float kBackgroundDimming = 50;
 
+// Truncated and kept within what an opacity can be: a faint pad would
+// otherwise dim its disc below zero.
+unsigned char toOpacity(float value) {
+    if (!(value > 0)) return 0;
+    if (value >= 255) return 255;
+    return static_cast<unsigned char>(value);
+}
+
 }  // namespace
 
 FourDirButton* FourDirButton::create(float scale, int priority) {
@@ -118,8 +126,8 @@ Size FourDirButton::scaledSize(float scale) const {
 }
 
 void FourDirButton::setBtnOpacity(float opacity) {
-    backgroundSprite->setOpacity(static_cast<unsigned char>(opacity - kBackgroundDimming));
-    const auto arrows = static_cast<unsigned char>(opacity);
+    backgroundSprite->setOpacity(toOpacity(opacity - kBackgroundDimming));
+    const unsigned char arrows = toOpacity(opacity);
     for (Sprite* arrow : {rightButton, upButton, leftButton, downButton}) arrow->setOpacity(arrows);
 }
 

@@ -92,15 +92,18 @@ void Joystick::onTouchesBegan(const std::vector<Touch*>& touches) {
     if (!enabled || touches.empty()) return;
     // Only where the finger landed: no direction until it moves.
     setJoystick(convertToNodeSpace(touches.front()->getLocation()));
+    touchJustBegan = true;
 }
 
 void Joystick::onTouchesMoved(const std::vector<Touch*>& touches) {
     if (!enabled || touches.empty()) return;
-    updateJoystick(touches.front(), false);
+    updateJoystick(touches.front(), touchJustBegan);
+    touchJustBegan = false;
 }
 
 void Joystick::onTouchesEnded(const std::vector<Touch*>& touches) {
     if (!enabled || touches.empty()) return;
+    touchJustBegan = false;
     GameScene::getInstance()->pausePlayerMove();
     setPosition(0, 0);
     setJoystick(restPosition);

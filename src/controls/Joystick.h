@@ -64,4 +64,8 @@ private:
     float joystickAngle = 0;
     engine::RefPtr<engine::EventListenerTouchAllAtOnce> touchListener;
     bool enabled = true;
+    // No command has gone out since the finger landed: the first one is
+    // forced past the level's one-degree filter, or a stick held the way of
+    // the last drag would never set the player going.
+    bool touchJustBegan = false;
 };

@@ -68,6 +68,9 @@ void MButton::setPriority(int newPriority) {
     touchListener->setSwallowTouches(true);
     touchListener->onTouchBegan = [this](Touch* touch) { return onTouchBegan(touch); };
     touchListener->onTouchEnded = [this](Touch* touch) { onTouchEnded(touch); };
+    // A touch the system takes away (the window losing focus, say) was never
+    // lifted over the button: the press is undone and nothing is called.
+    touchListener->onTouchCancelled = [this](Touch*) { onTouchCancelled(); };
     Director::getInstance().getEventDispatcher().addEventListenerWithFixedPriority(touchListener.get(), priority);
 }
 
@@ -114,6 +117,11 @@ void MButton::onTouchEnded(Touch* touch) {
     if (!isTouchInside(touch)) return;
     selectedState = false;
     activate();
+}
+
+void MButton::onTouchCancelled() {
+    showRestingPicture();
+    selectedState = false;
 }
 
 void MButton::showRestingPicture() {

@@ -67,6 +67,7 @@ protected:
 
 private:
     void onTouchEnded(engine::Touch* touch);
+    void onTouchCancelled();
     bool isTouchInside(const engine::Touch* touch) const;
     void showRestingPicture();
     void removeListener();

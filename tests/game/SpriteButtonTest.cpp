@@ -63,6 +63,13 @@ TEST_F(SpriteButtons, APressGrowsTheButtonAndALiftOverItCallsBack) {
     EXPECT_FLOAT_EQ(bomb->getButtonSprite()->getScaleX(), 0.75f) << "released outside: the resting picture";
     EXPECT_EQ(calls.size(), 1u) << "and no call";
 
+    press(kCentre);
+    backend->touchCancel(0, kCentre);
+    step();
+    EXPECT_FLOAT_EQ(bomb->getButtonSprite()->getScaleX(), 0.75f) << "a touch taken away undoes the press";
+    EXPECT_FALSE(bomb->isSelected());
+    EXPECT_EQ(calls.size(), 1u) << "and calls nothing";
+
     bomb->setEnabled(false);
     press(kCentre);
     EXPECT_FLOAT_EQ(bomb->getButtonSprite()->getScaleX(), 0.85f) << "a disabled button still shows the press";

@@ -87,7 +87,10 @@ TEST_F(Steering, TheJoystickFollowsTheFingerInsideItsRimAndSendsItsAngle) {
     move(Vec2(320, 200));
     EXPECT_EQ(joystick->getThumbSprite()->getPosition(), Vec2(320, 200)) << "under the finger";
     EXPECT_FLOAT_EQ(joystick->getJoystickAngle(), 0);
-    EXPECT_FALSE(player->getPlayerRunningStatus()) << "0 is within a degree of the level's first angle, 0";
+    EXPECT_EQ(level->getPlayerDirection(), DIR_RIGHT);
+    EXPECT_TRUE(player->getPlayerRunningStatus()) << "the first move of a touch steers, even the way of the last";
+    move(Vec2(330, 200.1f));
+    EXPECT_FLOAT_EQ(level->getLastJoystickAngle(), 0) << "later wobbles under a degree send nothing";
 
     move(Vec2(300, 300));
     EXPECT_NEAR(joystick->getThumbSprite()->getPositionX(), 300, 1e-4);
@@ -109,6 +112,41 @@ TEST_F(Steering, TheJoystickFollowsTheFingerInsideItsRimAndSendsItsAngle) {
     EXPECT_EQ(joystick->getBackgroundSprite()->getPosition(), Vec2(105, 110));
     EXPECT_EQ(joystick->getThumbSprite()->getPosition(), Vec2(105, 110));
     EXPECT_EQ(joystick->getPosition(), Vec2(0, 0));
+}
+
+TEST_F(Steering, EveryNewDragOfTheJoystickSetsThePlayerGoingTheWayItPoints) {
+    build(1);
+    for (int drag = 0; drag < 2; ++drag) {
+        SCOPED_TRACE(drag);
+        down(Vec2(300, 200));
+        move(Vec2(300, 240));
+        EXPECT_FLOAT_EQ(level->getLastJoystickAngle(), 90);
+        EXPECT_EQ(level->getPlayerDirection(), DIR_UP);
+        EXPECT_TRUE(player->getPlayerRunningStatus()) << "the same way as the drag before";
+        up(Vec2(300, 240));
+        EXPECT_FALSE(player->getPlayerRunningStatus());
+    }
+}
+
+TEST_F(Steering, AButtonKeepsItsFingerFromTheJoystickButAFreeSecondFingerRecentresIt) {
+    build(1);
+    down(Vec2(300, 200));
+    move(Vec2(300, 300));
+    backend->touchDown(1, Vec2(710, 85));
+    backend->touchUp(1, Vec2(710, 85));
+    step();
+    EXPECT_EQ(level->getActiveBombCount(), 1) << "the bomb button took its finger";
+    EXPECT_EQ(joystick->getBackgroundSprite()->getPosition(), Vec2(300, 200)) << "and the stick never saw it";
+    EXPECT_TRUE(player->getPlayerRunningStatus());
+
+    backend->touchDown(2, Vec2(500, 200));
+    step();
+    EXPECT_EQ(joystick->getBackgroundSprite()->getPosition(), Vec2(500, 200));
+    backend->touchUp(2, Vec2(500, 200));
+    step();
+    EXPECT_FALSE(player->getPlayerRunningStatus()) << "any free finger's lift ends the steering";
+    EXPECT_EQ(joystick->getBackgroundSprite()->getPosition(), Vec2(105, 110));
+    up(Vec2(300, 300));
 }
 
 TEST_F(Steering, ATouchThatNeverMovesOnlyStopsThePlayer) {
@@ -149,6 +187,17 @@ TEST_F(Steering, ThePadIsBuiltToItsSizesOpacitiesAndDrawOrders) {
     EXPECT_EQ(pad->getRightButton()->getPosition(), Vec2(rim, 0));
     EXPECT_EQ(pad->getDownButton()->getAnchorPoint(), Vec2(0.5f, 0));
     EXPECT_NEAR(pad->getRightButton()->getBoundingBox().size.width, rim * std::sqrt(3.14159265f) / 2, 1e-2);
+
+    struct Faded {
+        float opacity;
+        int disc;
+        int arrows;
+    };
+    for (const Faded& c : {Faded{120.9f, 70, 120}, Faded{30, 0, 30}, Faded{-10, 0, 0}, Faded{300, 250, 255}}) {
+        pad->setBtnOpacity(c.opacity);
+        EXPECT_EQ(pad->getBackgroundSprite()->getOpacity(), c.disc) << c.opacity;
+        EXPECT_EQ(pad->getUpButton()->getOpacity(), c.arrows) << c.opacity;
+    }
 }
 
 TEST_F(Steering, ThePadLightsTheArrowOfTheFingersQuarterAndSteers) {

@@ -160,6 +160,25 @@ TEST_F(EventDispatcherTest, ChangesDuringADispatchApplyAfterItButRemovedListener
     EXPECT_EQ(dispatcher().getListenerCount(), 1u);
 }
 
+TEST_F(EventDispatcherTest, AListenerTakenOutAndPutBackDuringADispatchIsRegisteredOnce) {
+    runNewScene();
+    auto* moving = single("moving", true, false);
+    auto* mover = single("mover", false, false);
+    mover->onTouchBegan = [this, moving](Touch*) {
+        dispatcher().removeEventListener(moving);
+        dispatcher().addEventListenerWithFixedPriority(moving, -5);
+        return false;
+    };
+    dispatcher().addEventListenerWithFixedPriority(mover, -10);
+    dispatcher().addEventListenerWithFixedPriority(moving, -1);
+    tap(0);
+    EXPECT_EQ(history, (Log{})) << "put back, it waits for the next touch";
+    mover->onTouchBegan = nullptr;
+    tap(1);
+    EXPECT_EQ(history, (Log{"moving began 1", "moving ended 1"}));
+    EXPECT_EQ(dispatcher().getListenerCount(), 2u);
+}
+
 TEST_F(EventDispatcherTest, SceneGraphListenersServeOnlyWhileTheirNodeIsShownInTheRunningScene) {
     engine::Scene* scene = runNewScene();
     engine::RefPtr<Node> parent(Node::create());
