@@ -12,11 +12,14 @@ namespace {
 
 constexpr int kBreakFrameCount = 5;
 constexpr float kBreakFrameDelay = 0.15f;
-// Tags the break sequence, so a second blast restarts it rather than
-// running a second copy of the same animation on the tile.
+// Tags the first break sequence: the tile's own animation can run only once
+// at a time, so a second blast plays a copy of it.
 constexpr int kBreakActionTag = 1;
 
 bool isFloor(EnvironmentType type) { return type >= ENV_FLOOR_FIRST && type <= ENV_FLOOR_LAST; }
+bool isKnownType(EnvironmentType type) { return type >= ENV_EMPTY && type <= ENV_ADDITION_LAST; }
+
+Animate* breakAnimation() { return FrameAnimation::once("title_exp_", kBreakFrameCount, kBreakFrameDelay); }
 
 std::string numberedFrame(const char* prefix, int number) { return prefix + std::to_string(number) + ".png"; }
 
@@ -35,10 +38,12 @@ void Environment::initEntity(EnvironmentType type, const Vec2& index, const Posi
 }
 
 void Environment::iniEnvironment(EnvironmentType type, const Vec2& index, const PositionTable& positions) {
+    // A tile made over again drops the blending and flags of its old type.
     if (isFloor(type)) {
-        setSpriteFrame(numberedFrame("floor_", type));
+        setLook(numberedFrame("floor_", type), false, THROUGH_NONE, false);
         setBlendPremultiplied(true);
     } else {
+        if (isKnownType(type)) setBlendPremultiplied(false);
         applyTileLook(type);
     }
     environmentType = type;
@@ -90,7 +95,7 @@ Rect Environment::getEnvRect() const {
 }
 
 void Environment::initTileExplosion() {
-    tileExplosionAnimation = FrameAnimation::once("title_exp_", kBreakFrameCount, kBreakFrameDelay);
+    tileExplosionAnimation = breakAnimation();
 }
 
 void Environment::tileExplode() {
@@ -99,9 +104,13 @@ void Environment::tileExplode() {
         setEnvironmenType(ENV_EMPTY);
         return;
     }
-    stopActionByTag(kBreakActionTag);
+    // A second blast while the tile still breaks plays the break once more;
+    // the first keeps its time, so the cell is free when the first one ends.
+    const bool alreadyBreaking = getActionByTag(kBreakActionTag) != nullptr;
+    Animate* animation = alreadyBreaking ? breakAnimation() : tileExplosionAnimation.get();
+    if (!animation) return;
     CallFunc* empty = CallFunc::create([this] { setEnvironmenType(ENV_EMPTY); });
-    Sequence* breaking = Sequence::create({tileExplosionAnimation.get(), empty});
-    breaking->setTag(kBreakActionTag);
+    Sequence* breaking = Sequence::create({animation, empty});
+    if (!alreadyBreaking) breaking->setTag(kBreakActionTag);
     runAction(breaking);
 }

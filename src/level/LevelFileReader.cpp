@@ -1,5 +1,6 @@
 #include "src/level/LevelFileReader.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/assets/FileUtils.h"
@@ -22,10 +23,11 @@ bool LevelFileReader::read(int level, LevelValues& values, TileLayout& layout, s
 
     std::vector<Violation> violations = LayoutRules::check(layout);
     if (violations.empty()) violations = LevelRules::check(values, layout);
-    if (violations.empty()) return true;
-    const Violation& first = violations.front();
-    const std::string& file = first.file == Violation::File::Layout ? layoutPath : levelPath;
-    error = file + ": " + first.key + ": " + ruleName(first.rule) + ": " + first.text;
+    const auto first = std::find_if(violations.begin(), violations.end(),
+                                    [](const Violation& violation) { return stopsTheBuild(violation.rule); });
+    if (first == violations.end()) return true;
+    const std::string& file = first->file == Violation::File::Layout ? layoutPath : levelPath;
+    error = file + ": " + first->key + ": " + ruleName(first->rule) + ": " + first->text;
     return false;
 }
 

@@ -27,6 +27,16 @@ protected:
         return buildFixture(fixture);
     }
 
+    // A crate alone in a running scene, so that its actions run.
+    Environment* crateOnStage() {
+        engine::Scene* scene = engine::Scene::create();
+        Environment* crate = Environment::create(16, Vec2(3, 2), tileAnchors());
+        scene->addChild(crate);
+        engine::Director::getInstance().runWithScene(scene);
+        step();
+        return crate;
+    }
+
     // Anchor points of tiles, as GameUtility tabulates them.
     static PositionTable tileAnchors() {
         PositionTable table{};
@@ -223,11 +233,7 @@ TEST_F(Board, ATilesHitSquareIsItsCellWhateverTheHeightOfItsPicture) {
 }
 
 TEST_F(Board, ABrokenTileStaysInTheWayUntilItsAnimationEnds) {
-    engine::Scene* scene = engine::Scene::create();
-    Environment* crate = Environment::create(16, Vec2(3, 2), tileAnchors());
-    scene->addChild(crate);
-    engine::Director::getInstance().runWithScene(scene);
-    step();
+    Environment* crate = crateOnStage();
 
     crate->tileExplode();
     step(44);
@@ -238,6 +244,41 @@ TEST_F(Board, ABrokenTileStaysInTheWayUntilItsAnimationEnds) {
     EXPECT_FALSE(crate->getExplosiveStatus());
     EXPECT_TRUE(crate->getExplossionThroughEnableStatus());
     EXPECT_EQ(crate->getSpriteFrame(), engine::SpriteFrameCache::getInstance().getSpriteFrameByName("empty.png"));
+}
+
+TEST_F(Board, ASecondBlastOnABreakingTilePlaysTheBreakAgainButFreesTheCellOnTime) {
+    Environment* crate = crateOnStage();
+
+    crate->tileExplode();
+    step(30);
+    crate->tileExplode();
+    step();
+    EXPECT_EQ(crate->getSpriteFrame(), engine::SpriteFrameCache::getInstance().getSpriteFrameByName("title_exp_1.png"))
+        << "the break starts over on screen";
+    step(13);
+    EXPECT_EQ(crate->getEnvironmentType(), 16);
+    step(1);
+    EXPECT_EQ(crate->getEnvironmentType(), ENV_EMPTY) << "0.75 s after the first blast";
+    EXPECT_TRUE(crate->getExplossionThroughEnableStatus());
+    step(30);
+    EXPECT_EQ(crate->getEnvironmentType(), ENV_EMPTY);
+    EXPECT_EQ(crate->getSpriteFrame(), engine::SpriteFrameCache::getInstance().getSpriteFrameByName("empty.png"));
+}
+
+TEST_F(Board, ATileMadeOverAgainKeepsNothingOfItsOldType) {
+    const PositionTable anchors = tileAnchors();
+    engine::RefPtr<Environment> tile = Environment::create(16, Vec2(3, 2), anchors);
+    tile->initEntity(3, Vec2(4, 2), anchors);
+    EXPECT_EQ(tile->getSpriteFrame(), engine::SpriteFrameCache::getInstance().getSpriteFrameByName("floor_3.png"));
+    EXPECT_FALSE(tile->getExplosiveStatus());
+    EXPECT_EQ(tile->getEnableThroughCode(), Environment::THROUGH_NONE);
+    EXPECT_FALSE(tile->getExplossionThroughEnableStatus());
+    EXPECT_TRUE(tile->isBlendPremultiplied());
+    EXPECT_EQ(tile->getPosition(), Vec2(180, 80));
+
+    tile->initEntity(11, Vec2(4, 2), anchors);
+    EXPECT_EQ(tile->getSpriteFrame(), engine::SpriteFrameCache::getInstance().getSpriteFrameByName("tile_1.png"));
+    EXPECT_FALSE(tile->isBlendPremultiplied());
 }
 
 }  // namespace

@@ -255,6 +255,49 @@ TEST_F(LevelBuild, BrokenFilesStopTheBuildNamingTheFileAndTheRuleAndCostNothing)
     EXPECT_EQ(store.getIntegerForKey(SavedKeys::GOLD_QUANTITY), 12);
 }
 
+// Files that make a poor level but break nothing the builder relies on:
+// the game builds them as they are.
+struct PoorLevel {
+    const char* what;
+    void (*change)(LevelFixture&);
+};
+
+void solidRandomTiles(LevelFixture& f) {
+    f.values.randomTileType = 11;
+    f.values.randomTileCount = 4;
+}
+void startOnACrate(LevelFixture& f) { f.values.startCode = 705; }
+void enemyBesideTheStart(LevelFixture& f) { f.values.slots[0] = {kEnemy1, 1, 1, 201}; }
+void enemyWithoutHealth(LevelFixture& f) { f.values.slots[0] = {kEnemy1, 0, 1, 505}; }
+
+const PoorLevel kPoorLevels[] = {
+    {"random tiles that do not break", solidRandomTiles},
+    {"a start on a crate", startOnACrate},
+    {"a fixed enemy beside the start", enemyBesideTheStart},
+    {"an enemy without health", enemyWithoutHealth},
+};
+
+TEST_F(LevelBuild, PoorButBuildableFilesAreBuiltAsTheyAre) {
+    for (const PoorLevel& poor : kPoorLevels) {
+        LevelFixture fixture = levelFromDrawing(kTwoCrateRoom);
+        poor.change(fixture);
+        writeLevel(3, fixture);
+        GameScene* level = buildLevel(3);
+        ASSERT_NE(level, nullptr) << poor.what << ": " << GameScene::getBuildError();
+        EXPECT_EQ(level->getPlayerStartPos(), fixture.values.start().column == 7 ? Vec2(300, 220) : Vec2(60, 60))
+            << poor.what;
+        leaveLevel();
+    }
+
+    LevelFixture fixture = levelFromDrawing(kTwoCrateRoom);
+    solidRandomTiles(fixture);
+    GameScene* level = buildFixture(fixture);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(cellsOfType(*level, [](int type) { return type == 11; }).size(), 9u * 2 + 9 * 2 + 4)
+        << "the border walls and four random walls";
+    EXPECT_EQ(level->getPowerUps().size(), 1u) << "the key under a crate of the layout";
+}
+
 TEST_F(LevelBuild, MissingAndUnreadableFilesAreNamed) {
     EXPECT_EQ(buildLevel(9), nullptr);
     EXPECT_NE(GameScene::getBuildError().find("GameProperty/Property/Property_Level_9.plist: unreadable file"),
