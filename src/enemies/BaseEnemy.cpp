@@ -232,7 +232,8 @@ void BaseEnemy::updateLivesQuantity() {
 }
 
 void BaseEnemy::showHealthOnBar() {
-    const int percent = maxHealth > 0 ? healthRemaining * 100 / maxHealth : 0;
+    // In 64 bits: a level may give a boss more health than 100 times fits in an int.
+    const long long percent = maxHealth > 0 ? healthRemaining * 100LL / maxHealth : 0;
     healthBar->setPercentage(static_cast<float>(percent));
 }
 

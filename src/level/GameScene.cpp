@@ -1144,7 +1144,14 @@ void GameScene::addBombButton(MButton* button, const Vec2& position, unsigned ch
 void GameScene::startShield() {
     shieldTime = 0;
     bomberPlayer->activateShield();
-    schedule([this](float dt) { PlayerShieldActivate(dt); }, 1.0f, kShieldTimer);
+    restartTimer(kShieldTimer, [this](float dt) { PlayerShieldActivate(dt); });
+}
+
+// A timer scheduled again under its key keeps its old phase: a count that
+// starts over must start its seconds over too.
+void GameScene::restartTimer(const char* key, const std::function<void(float)>& tick) {
+    unschedule(key);
+    schedule(tick, 1.0f, key);
 }
 
 void GameScene::turnOnArmor() {
@@ -1225,7 +1232,7 @@ void GameScene::handlePlayerDie() {
     bomberPlayer->getRemainLiveLabel()->setString(std::to_string(lifeQuantity));
     bomberPlayer->getRemainLiveIndicator()->setVisible(true);
     livesIndicatorTime = 0;
-    schedule([this](float dt) { finishPlayerLivesIndicating(dt); }, 1.0f, kLivesIndicatorTimer);
+    restartTimer(kLivesIndicatorTimer, [this](float dt) { finishPlayerLivesIndicating(dt); });
     if (lifeQuantity > 0) {
         explosionProofTime = 0;
         schedule([this](float dt) { playerFinishExplossionProof(dt); }, kProtectionTick, kProtectionTimer);

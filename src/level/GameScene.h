@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -255,6 +256,8 @@ private:
     void initBombButtons();
     void addBombButton(MButton* button, const engine::Vec2& position, unsigned char opacity);
     void startShield();
+    // Unschedules the one-second timer of `key` and schedules it anew.
+    void restartTimer(const char* key, const std::function<void(float)>& tick);
     // Armour taken or given back by a continue: the shield for its 15 ticks.
     void turnOnArmor();
     void startLevelClock();

@@ -109,6 +109,12 @@ TEST_F(EnemyHealth, ABossShowsItsHealthOnTheBar) {
     runFrames(boss, 30);
     boss->enemyHitEplossion();
     EXPECT_EQ(boss->getHealthBar()->getPercentage(), 33);
+
+    BaseEnemy* tough = placeEnemy(kEnemyBoss1, 5, 5, DIR_RIGHT, 30000000);
+    ASSERT_NE(tough, nullptr);
+    EXPECT_EQ(tough->getHealthBar()->getPercentage(), 100) << "a health far past a hundredth of the int range";
+    tough->enemyHitEplossion();
+    EXPECT_EQ(tough->getHealthBar()->getPercentage(), 99);
 }
 
 TEST_F(EnemyHealth, RectanglesAndDrawOrderFollowThePositionAndDirection) {

@@ -205,6 +205,27 @@ TEST_F(Hud, AHitFreezesThePlayerForAThirdAndProtectsItForHalfASecond) {
     EXPECT_FALSE(player->getRemainLiveIndicator()->isVisible()) << "two";
 }
 
+TEST_F(Hud, ASecondHitOrASecondArmourStartsItsSecondsAfresh) {
+    build({{SavedKeys::LIFE_QUANTITY, 3}});
+    BomberPlayer* player = level->getBomberPlayer();
+    level->handlePlayerDie();
+    step(36);
+    level->handlePlayerDie();
+    ASSERT_EQ(level->getLifeQuantity(), 1);
+    step(2 * kSecond - 3);
+    EXPECT_TRUE(player->getRemainLiveIndicator()->isVisible()) << "two seconds from the second hit";
+    step(3);
+    EXPECT_FALSE(player->getRemainLiveIndicator()->isVisible());
+
+    level->handlePlayerHitPowerUP(PU_ARMOR);
+    step(7 * kSecond + 30);
+    level->handlePlayerHitPowerUP(PU_ARMOR);
+    step(15 * kSecond - 3);
+    EXPECT_TRUE(level->getArmorEnable()) << "fifteen ticks from the second armour";
+    step(3);
+    EXPECT_FALSE(level->getArmorEnable());
+}
+
 TEST_F(Hud, ALostLifeTakesKickAndRemoteDetonationOnly) {
     build({{SavedKeys::BOMB_QUANTITY, 3},
            {SavedKeys::POWER_QUANTITY, 2},
