@@ -84,8 +84,11 @@ bool Leaderboard::parse(const std::string& contents) {
 
 void Leaderboard::setAsideDamaged(const std::string& why) {
     entries_.clear();
-    const std::string aside = file_ + kDamagedSuffix;
+    // A copy set aside before is never written over.
+    const std::string base = file_ + kDamagedSuffix;
+    std::string aside = base;
     std::error_code error;
+    for (int copy = 2; std::filesystem::exists(aside, error); ++copy) aside = base + "-" + std::to_string(copy);
     std::filesystem::rename(file_, aside, error);
     if (error) {
         engine::Log::error("leaderboard: " + file_ + " is damaged (" + why + ") and cannot be moved aside: " +
@@ -123,6 +126,9 @@ bool Leaderboard::save() const {
     const std::filesystem::path folder = std::filesystem::path(file_).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, error);
     const std::string temporary = file_ + kTemporarySuffix;
+    // Whatever is left under the temporary name goes first, so a link placed
+    // there is not followed and the file it points to is never written.
+    std::filesystem::remove(temporary, error);
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << kHeader << '\n';

@@ -15,8 +15,9 @@ struct LeaderboardEntry {
 
 // The desktop build's own leaderboard: the best levels reached, highest
 // first, in a small text file of its own. A missing file is an empty board;
-// a damaged one is moved aside (FILE.damaged) with a log line and the board
-// starts empty, so a bad file never stops the game or hides the next score.
+// a damaged one is moved aside (FILE.damaged, or FILE.damaged-2 and so on
+// when that name is taken) with a log line and the board starts empty, so a
+// bad file never stops the game or hides the next score.
 // Without a file name nothing is read or kept.
 class Leaderboard {
 public:

@@ -32,7 +32,12 @@ bool PlatformOverlay::initListeners() {
     keyListener_ = engine::EventListenerKeyboard::create();
     keyListener_->onKeyPressed = [this](engine::KeyCode key) {
         OverlayPanel* panel = topPanel();
-        if (!panel) return;
+        // A taken key whose release never came (input is off during a scene
+        // fade, and in the background) must not stay kept from the game.
+        if (!panel) {
+            keysTaken_.erase(key);
+            return;
+        }
         keysTaken_.insert(key);
         panel->keyPressed(key);
     };

@@ -56,7 +56,9 @@ bool WebLinkRule::isOpenable(const std::string& link, std::string& reason) {
         reason = "the link is not an http or https URL";
         return false;
     }
-    if (hostStart == link.size() || link[hostStart] == '/' || link[hostStart] == '?' || link[hostStart] == '#') {
+    // A host name, or the user name before one, starts with a letter or a
+    // digit; "http://:80", "http://@" and "http://./" name nothing to visit.
+    if (hostStart == link.size() || std::isalnum(static_cast<unsigned char>(link[hostStart])) == 0) {
         reason = "the link names no host";
         return false;
     }

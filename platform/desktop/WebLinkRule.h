@@ -6,8 +6,9 @@
 namespace desktop {
 
 // Which more-games links the desktop build hands to the system's opener: an
-// http or https URL with a host, of at most kMaxLength characters, each a
-// letter, a digit or one of - . _ ~ : / ? # @ + , = %. That leaves out
+// http or https URL with a host (its first character a letter or a digit),
+// of at most kMaxLength characters, each a letter, a digit or one of
+// - . _ ~ : / ? # @ + , = %. That leaves out
 // control characters, blanks and everything else a shell acts on (; & | ` $
 // ' " ( ) < > \ * [ ] ! and the like). The opener is started without a shell
 // anyway; refusing these as well keeps a link made to look like a command

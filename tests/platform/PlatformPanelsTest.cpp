@@ -75,6 +75,20 @@ TEST_F(PlatformPanels, ARewardedVideoClosedEarlyEarnsNothing) {
     EXPECT_EQ(gameKeys, 1) << "with no card open the game hears the back key";
 }
 
+TEST_F(PlatformPanels, ABackKeyWhoseReleaseWasLostGoesToTheGameNextTime) {
+    request("showRewardedVideoAd");
+    backend->keyPress(KeyCode::Back);
+    step();
+    ASSERT_EQ(countOnScreen("Rewarded video"), 0);
+    // Input is off while a scene fades, so this release reaches nobody.
+    director().getEventDispatcher().setEnabled(false);
+    backend->keyRelease(KeyCode::Back);
+    step();
+    director().getEventDispatcher().setEnabled(true);
+    press(KeyCode::Back);
+    EXPECT_EQ(gameKeys, 1);
+}
+
 TEST_F(PlatformPanels, PanelsOpenWhenTheDirectorStopsDoNotComeBack) {
     request("showRewardedVideoAd");
     request("requestRateGame");

@@ -121,6 +121,31 @@ TEST(LeaderboardFile, ADamagedFileGivesAnEmptyBoardAndIsKeptAside) {
     }
 }
 
+TEST(LeaderboardFile, SavingNeverWritesThroughALinkAtTheTemporaryName) {
+    TempFolder folder;
+    folder.write("elsewhere.txt", "not the board's");
+    std::filesystem::create_symlink(folder.file("elsewhere.txt"), folder.file("leaderboard.txt.tmp"));
+    Leaderboard board(folder.file("leaderboard.txt"));
+    board.submit(3, "2024-01-01");
+    ASSERT_TRUE(board.save());
+    EXPECT_EQ(contentsOf(folder.file("elsewhere.txt")), "not the board's");
+    EXPECT_EQ(contentsOf(folder.file("leaderboard.txt")), "blastmaze leaderboard 1\n3 2024-01-01\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(folder.file("leaderboard.txt")));
+}
+
+TEST(LeaderboardFile, ASecondDamagedFileDoesNotReplaceTheFirstSetAside) {
+    TempFolder folder;
+    const std::vector<std::string> damaged = {"first damage", "second damage", "third damage"};
+    for (const std::string& contents : damaged) {
+        folder.write("leaderboard.txt", contents);
+        Leaderboard board(folder.file("leaderboard.txt"));
+        board.load();
+    }
+    EXPECT_EQ(contentsOf(folder.file("leaderboard.txt.damaged")), damaged[0]);
+    EXPECT_EQ(contentsOf(folder.file("leaderboard.txt.damaged-2")), damaged[1]);
+    EXPECT_EQ(contentsOf(folder.file("leaderboard.txt.damaged-3")), damaged[2]);
+}
+
 TEST_F(PlatformServices, MoreGamesOpensOnlyPlainWebLinksAsOneArgument) {
     const std::vector<std::string> refused = {
         "",
@@ -130,6 +155,11 @@ TEST_F(PlatformServices, MoreGamesOpensOnlyPlainWebLinksAsOneArgument) {
         "example.com",
         "https://",
         "https:///games",
+        "http://:80/games",
+        "http://@/games",
+        "https://./games",
+        "https://-x/games",
+        "https://%2e%2e/games",
         "https://example.com/a b",
         "https://example.com/;reboot",
         "https://example.com/$(id)",
