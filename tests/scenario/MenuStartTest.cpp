@@ -50,6 +50,27 @@ TEST(MenuStart, TheAppRunsFromTheLoadingScreenThroughTheLevelSelectAndBack) {
     EXPECT_EQ(popups[0], (json{{"frame", 170}, {"event", "popup"}, {"type", "exit"}, {"open", true}}));
 }
 
+json firstLevelSnapshot(const std::vector<json>& lines) {
+    for (const json& line : snapshots(lines)) {
+        if (line.contains("enemies")) return line;
+    }
+    return nullptr;
+}
+
+TEST(MenuStart, TheSeedHoldsForALevelTheMenusBuild) {
+    // Through the level select's go button into level 1, which enters at
+    // frame 101 and has then had one step, as frame 1 of a level run has.
+    const SimResult menu = runSim({"--start", "menu", "--seed", "7", "--frames", "101", "--script",
+                                   kScripts + "/menu-to-level-one.txt", "--trace", "-"});
+    ASSERT_EQ(menu.exitCode, 0) << menu.err;
+    const SimResult level = runSim({"--level", "1", "--seed", "7", "--frames", "1", "--trace", "-"});
+    ASSERT_EQ(level.exitCode, 0) << level.err;
+    const json fromMenu = firstLevelSnapshot(menu.lines());
+    ASSERT_FALSE(fromMenu.is_null()) << "the menus built no level";
+    EXPECT_EQ(fromMenu["frame"], 101);
+    EXPECT_EQ(fromMenu["enemies"], snapshots(level.lines()).back()["enemies"]);
+}
+
 TEST(MenuStart, BadStartsAndBridgeLinesAreRefusedInOneLine) {
     const struct {
         std::vector<std::string> arguments;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -99,6 +100,77 @@ TEST(SimScript, TheBuildIsTracedBeforeTheFirstFrame) {
     EXPECT_FALSE(snapshot["enemies"].empty());
 }
 
+// Level 1 with a fixed seed, run for `frames` with the script and traced.
+SimResult runLevelOne(const char* scriptName, const std::string& script, int frames) {
+    const std::string file = (std::filesystem::temp_directory_path() / scriptName).string();
+    std::ofstream(file) << script;
+    const SimResult run = runSim({"--level", "1", "--seed", "1", "--frames", std::to_string(frames), "--script", file,
+                                  "--trace", "-"});
+    std::filesystem::remove(file);
+    return run;
+}
+
+json playerAt(const std::vector<json>& lines, int frame) {
+    for (const json& line : snapshots(lines)) {
+        if (line["frame"] == frame) return line["player"];
+    }
+    return nullptr;
+}
+
+TEST(SimScript, FingersAndKeysOfTheFirstFrameReachTheLevel) {
+    // The level's scene enters in the step of frame 1, after that frame's
+    // input: the runner lets such input in once the scene is there.
+    const SimResult steered = runLevelOne(
+        "blastmaze-first-touch.txt", "1 touch down 0 155 110\n11 touch move 0 105 160\n21 touch up 0 105 160\n", 30);
+    ASSERT_EQ(steered.exitCode, 0) << steered.err;
+    const std::vector<json> walked = steered.lines();
+    EXPECT_EQ(playerAt(walked, 5)["dir"], "right");
+    EXPECT_EQ(playerAt(walked, 20)["dir"], "up") << "the finger that went down in frame 1 was lost";
+    EXPECT_EQ(playerAt(walked, 30)["running"], false);
+
+    const SimResult paused = runLevelOne("blastmaze-first-back.txt", "1 back\n", 6);
+    ASSERT_EQ(paused.exitCode, 0) << paused.err;
+    EXPECT_EQ(stateAt(paused.lines(), 6), "paused") << "the back key was lost";
+}
+
+TEST(SimScript, NumbersTooSmallForAFloatAreAppliedAsRead) {
+    // Below the smallest normal float: the line is good, so running it must
+    // not fail where the checked number is read again.
+    const SimResult run = runLevelOne("blastmaze-tiny-numbers.txt",
+                                      "2 dir 1e-40 force\n3 touch down 0 1e-40 -1e-42\n4 touch up 0 1e-40 5\n", 5);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(playerAt(run.lines(), 5)["dir"], "right") << "an angle of almost 0 is right";
+}
+
+TEST(SimScript, LinesAfterTheLastFrameAreNamedInAWarning) {
+    const SimResult run = runLevelOne("blastmaze-late-lines.txt", "2 bomb\n9 detonate\n# late\n12 pause\n", 5);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("2 line(s) from line 2 (frame 9) come after the last frame (5)"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(eventsNamed(run.lines(), "bomb_laid").size(), 1u);
+}
+
+TEST(SimCommandLine, AStoreFileThatIsNoStoreIsKeptAsideWithAWarning) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "blastmaze-sim-not-a-store";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "save.db").string();
+    std::ofstream(file) << "notes, not a saved game\n";
+    const SimResult run = runSim({"--store", file, "--frames", "1"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("warning: the saved game " + file + " was damaged; it was moved to"), std::string::npos)
+        << run.err;
+    std::string kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().rfind("save.db.damaged-", 0) != 0) continue;
+        std::ifstream in(entry.path());
+        std::getline(in, kept);
+    }
+    EXPECT_EQ(kept, "notes, not a saved game");
+    std::filesystem::remove_all(folder);
+}
+
 TEST(SimCommandLine, TheScreenshotIsAPictureOfTheLastFrame) {
     const std::string file = (std::filesystem::temp_directory_path() / "blastmaze-sim-shot.png").string();
     std::filesystem::remove(file);
@@ -132,7 +204,8 @@ TEST(SimCommandLine, BadArgumentsAndFilesGiveOneLineAndAnExitCode) {
         {{"--trace", "/no/such/folder/trace"}, 2, "cannot write"},
         {{"--store", "/proc/blastmaze.db"}, 2, "cannot open the store"},
         {{"--assets", std::filesystem::temp_directory_path().string()}, 1, "cannot load the sprite sheet"},
-        {{"--screenshot", "/no/such/folder/shot.png"}, 1, "--screenshot"},
+        {{"--frames", "1", "--screenshot", "/no/such/folder/shot.png"}, 1, "--screenshot"},
+        {{"--screenshot", "shot.png"}, 2, "--screenshot needs --frames 1 or more"},
     };
     for (const BadRun& bad : runs) {
         const SimResult run = runSim(bad.arguments);

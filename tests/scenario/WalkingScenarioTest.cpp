@@ -68,9 +68,7 @@ TEST_F(WalkingRoom, AWobbleOfLessThanADegreeIsIgnored) {
 }
 
 TEST_F(WalkingRoom, TheDirectionPadSteersByRealTouches) {
-    // The pad's centre is at (105, 110): 50 to the right of it is right. The
-    // level enters its scene in frame 1, after that frame's input, and the
-    // controls take their listeners then; fingers come after.
+    // The pad's centre is at (105, 110): 50 to the right of it is right.
     const std::vector<json> frames =
         walk("2 touch down 0 155 110\n12 touch move 0 105 160\n22 touch up 0 105 160\n", 30);
     EXPECT_EQ(player(frames, 11)["x"], 80);

@@ -27,7 +27,7 @@ void addStartOption(CLI::App& app, SimOptions& options) {
     app.add_option("--start", options.start,
                    "Begin in the level of --level (level) or at the loading screen, as the app starts (menu)")
         ->type_name("level|menu")
-        ->check(CLI::IsMember({SimOptions::kStartLevel, SimOptions::kStartMenu}));
+        ->check(CLI::Validator(CLI::IsMember({SimOptions::kStartLevel, SimOptions::kStartMenu})).description(""));
 }
 
 }  // namespace
@@ -83,6 +83,11 @@ SimOptionsParser::Outcome SimOptionsParser::parse(int argc, const char* const* a
     options.seedGiven = seed->count() > 0;
     if (options.start == SimOptions::kStartMenu && !options.dumpFile.empty()) {
         message = "--dump-level needs a run that starts in a level, not --start menu";
+        return Outcome::Error;
+    }
+    // Nothing is drawn before the first step: the scene enters in it.
+    if (!options.screenshotFile.empty() && options.frames == 0) {
+        message = "--screenshot needs --frames 1 or more: nothing is on the screen before the first step";
         return Outcome::Error;
     }
     if (*noticeUrl && !NoticeUrl::isAcceptable(options.noticeUrl)) {

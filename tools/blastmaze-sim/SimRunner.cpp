@@ -32,15 +32,22 @@ using namespace engine;
 namespace {
 
 // The engine says at length what the sim then says in one line: a store it
-// cannot open, forty sheets missing from a wrong folder.
+// cannot open, forty sheets missing from a wrong folder. Its warnings are
+// kept, for what went well only after a repair.
 class QuietEngineLog {
 public:
-    QuietEngineLog() : previous_(Log::setSink([](Log::Level, const std::string&) {})) {}
+    QuietEngineLog()
+        : previous_(Log::setSink([this](Log::Level level, const std::string& message) {
+              if (level == Log::Level::Warning) warnings_.push_back(message);
+          })) {}
     ~QuietEngineLog() { Log::setSink(previous_); }
     QuietEngineLog(const QuietEngineLog&) = delete;
     QuietEngineLog& operator=(const QuietEngineLog&) = delete;
 
+    const std::vector<std::string>& warnings() const { return warnings_; }
+
 private:
+    std::vector<std::string> warnings_;
     Log::Sink previous_;
 };
 
@@ -85,16 +92,22 @@ int SimRunner::execute() {
     trace.startWatching();
     for (const auto& [key, value] : options_.sets) KeyValueStore::getInstance().setIntegerForKey(key, value);
     KeyValueStore::getInstance().flush();
+    // Every level of the run takes the seed, also one the menus build.
+    if (options_.seedGiven) RandomSeed::useFixedSeed(options_.seed);
     if (!(startsAtMenu() ? startMenu() : buildLevel())) return kExitCannotRun;
+    warnOfLinesAfterTheRun();
     if (dump_) *dump_ << LevelDump::of(*GameScene::getInstance(), options_.level).dump() << "\n";
     trace.writeEvents(0);
     trace.writeSnapshot(0);
 
     std::size_t next = 0;
+    std::vector<const ScriptCommand*> held;
     for (int frame = 1; frame <= options_.frames; ++frame) {
-        for (; next < script_.size() && script_[next].frame == frame; ++next) apply(script_[next]);
+        for (; next < script_.size() && script_[next].frame == frame; ++next) applyOrHold(script_[next], held);
         awaitNoticeAnswers();
         Director::getInstance().step(Director::kFixedStep);
+        for (const ScriptCommand* command : held) apply(*command);
+        held.clear();
         trace.writeEvents(frame);
         if (frame % options_.traceEvery == 0) trace.writeSnapshot(frame);
     }
@@ -140,6 +153,16 @@ bool SimRunner::readScript() {
     return true;
 }
 
+// A warning, not an error: one script may serve runs of several lengths.
+void SimRunner::warnOfLinesAfterTheRun() {
+    const auto late = std::find_if(script_.begin(), script_.end(),
+                                   [this](const ScriptCommand& command) { return command.frame > options_.frames; });
+    if (late == script_.end()) return;
+    errors_ << "warning: --script " << options_.scriptFile << ": " << (script_.end() - late)
+            << " line(s) from line " << late->line << " (frame " << late->frame << ") come after the last frame ("
+            << options_.frames << ") and are not applied\n";
+}
+
 std::ostream* SimRunner::openOutput(const std::string& target, std::ofstream& file) {
     if (target.empty()) return nullptr;
     if (target == "-") return &std::cout;
@@ -164,8 +187,11 @@ bool SimRunner::openStore() {
         path = temporaryFolder_ + "/save.db";
     }
     const QuietEngineLog quiet;
-    if (KeyValueStore::getInstance().open(path)) return true;
-    return complain("cannot open the store " + path);
+    if (!KeyValueStore::getInstance().open(path)) return complain("cannot open the store " + path);
+    // A --store file that is no store is moved aside and a fresh one made:
+    // say so, or the file would seem to be gone.
+    for (const std::string& warning : quiet.warnings()) errors_ << "warning: " << warning << "\n";
+    return true;
 }
 
 bool SimRunner::loadContent() {
@@ -179,7 +205,9 @@ bool SimRunner::loadContent() {
 
 void SimRunner::applyTouch(const std::vector<std::string>& arguments) {
     const int id = std::stoi(arguments[1]);
-    const Vec2 point(std::stof(arguments[2]), std::stof(arguments[3]));
+    Vec2 point;
+    SimScript::readNumber(arguments[2], point.x);
+    SimScript::readNumber(arguments[3], point.y);
     if (arguments[0] == "down") {
         backend_->touchDown(id, point);
     } else if (arguments[0] == "move") {
@@ -190,7 +218,6 @@ void SimRunner::applyTouch(const std::vector<std::string>& arguments) {
 }
 
 bool SimRunner::buildLevel() {
-    if (options_.seedGiven) RandomSeed::useFixedSeed(options_.seed);
     GameScene::mGameLevelIndex = options_.level;
     Scene* scene = GameScene::createScene();
     if (!scene) return complain(GameScene::getBuildError());
@@ -208,6 +235,18 @@ bool SimRunner::startMenu() {
     return application.applicationDidFinishLaunching();
 }
 
+// The first scene enters only at the first step, after that frame's input:
+// a finger or key before it would reach no listener and be lost. It is held
+// and let in at the end of the step, once the scene is there.
+void SimRunner::applyOrHold(const ScriptCommand& command, std::vector<const ScriptCommand*>& held) {
+    const bool reachesListeners = command.name == "touch" || command.name == "back";
+    if (reachesListeners && !Director::getInstance().getRunningScene()) {
+        held.push_back(&command);
+        return;
+    }
+    apply(command);
+}
+
 void SimRunner::apply(const ScriptCommand& command) {
     if (command.name == "back") {
         backend_->keyPress(KeyCode::Back);
@@ -219,7 +258,8 @@ void SimRunner::apply(const ScriptCommand& command) {
         });
     } else if (command.name == "dir") {
         // As the controls send it, at the event step of the frame.
-        const float angle = std::stof(command.arguments[0]);
+        float angle = 0;
+        SimScript::readNumber(command.arguments[0], angle);
         const bool force = command.arguments.size() == 2;
         EventQueue::main().post([angle, force] {
             if (GameScene::hasInstance()) GameScene::getInstance()->receiveJoystickCommand(angle, force);

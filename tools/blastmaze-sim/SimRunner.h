@@ -29,6 +29,7 @@ private:
 
     int execute();
     bool readScript();
+    void warnOfLinesAfterTheRun();
     // The last frame, drawn with the software renderer into the PNG asked for.
     bool writeScreenshot();
     bool openOutputs();
@@ -38,8 +39,8 @@ private:
     // The app's first scene, which loads the content itself.
     bool startMenu();
     bool startsAtMenu() const { return options_.start == SimOptions::kStartMenu; }
-    void runFrames();
     void awaitNoticeAnswers();
+    void applyOrHold(const ScriptCommand& command, std::vector<const ScriptCommand*>& held);
     void apply(const ScriptCommand& command);
     // touch down|move|up ID X Y, through the dispatcher as a finger's would.
     void applyTouch(const std::vector<std::string>& arguments);

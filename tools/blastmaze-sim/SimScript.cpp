@@ -14,19 +14,18 @@ namespace {
 // A script from standard input is held to the same size as a file.
 constexpr std::size_t kMostScriptBytes = engine::FileUtils::kMaxFileSize;
 
-// The whole of `text` as a finite number.
-bool readNumber(const std::string& text, float& value) {
-    std::istringstream in(text);
-    in >> value;
-    return in && in.peek() == std::char_traits<char>::eof() && std::isfinite(value);
-}
-
 // The bomb button and the explode button.
 bool isBombButton(const std::string& word) { return word == "bomb" || word == "detonate"; }
 
 bool isTouchPhase(const std::string& word) { return word == "down" || word == "move" || word == "up"; }
 
 }  // namespace
+
+bool SimScript::readNumber(const std::string& text, float& value) {
+    std::istringstream in(text);
+    in >> value;
+    return in && in.peek() == std::char_traits<char>::eof() && std::isfinite(value);
+}
 
 bool SimScript::readSource(const std::string& source, std::string& text, std::string& error) {
     if (source != "-") return engine::FileUtils::readFile(source, text, error);

@@ -20,6 +20,9 @@ public:
     static bool parse(const std::string& text, std::vector<ScriptCommand>& out, std::string& error);
     // The whole of a file, or of standard input for "-".
     static bool readSource(const std::string& source, std::string& text, std::string& error);
+    // The whole of `text` as a finite number. The runner reads the numbers of
+    // checked lines with it again, so what was accepted is what is applied.
+    static bool readNumber(const std::string& text, float& value);
 
 private:
     static bool parseLine(const std::string& line, ScriptCommand& command, std::string& error);
