@@ -105,7 +105,9 @@ bool MButton::isTouchInside(const Touch* touch) const {
 }
 
 bool MButton::onTouchBegan(Touch* touch) {
-    if (!isTouchInside(touch)) return false;
+    // A hidden button (the explode button before remote detonation is
+    // taken) must leave its patch of screen to the controls under it.
+    if (!isVisible() || !isTouchInside(touch)) return false;
     selectedState = true;
     if (!touchFrameName.empty()) buttonSprite->setSpriteFrame(touchFrameName);
     buttonSprite->setScale(scaleTouchX, scaleTouchY);

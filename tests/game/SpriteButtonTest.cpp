@@ -85,6 +85,15 @@ TEST_F(SpriteButtons, OfTwoOverlappingButtonsTheLowerPriorityTakesTheTouch) {
     EXPECT_EQ(calls, std::vector<std::string>{"pause released"});
 }
 
+TEST_F(SpriteButtons, AHiddenButtonLeavesTheTouchToTheOneUnderIt) {
+    button("bomb", -1000);
+    MButton* hidden = button("pause", -2000);
+    hidden->setVisible(false);
+    press(kCentre);
+    lift(kCentre);
+    EXPECT_EQ(calls, std::vector<std::string>{"bomb released"});
+}
+
 TEST_F(SpriteButtons, AButtonShownAgainIsServedAgain) {
     MButton* bomb = button("bomb", -1000);
     bomb->retain();
