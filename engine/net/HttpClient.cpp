@@ -1,14 +1,14 @@
 #include "engine/net/HttpClient.h"
 
 #include "engine/core/EventQueue.h"
-#include "engine/net/HttpWorker.h"
+#include "engine/net/HttpTransport.h"
 
 namespace engine {
 
 HttpClient::HttpClient(const HttpClientOptions& options)
     : options_(options), alive_(std::make_shared<bool>(true)) {
     std::shared_ptr<bool> alive = alive_;
-    worker_ = std::make_unique<HttpWorker>(options_, [this, alive](unsigned long id, HttpResponse response) {
+    transport_ = HttpTransport::create(options_, [this, alive](unsigned long id, HttpResponse response) {
         EventQueue::main().post([this, alive, id, response = std::move(response)] {
             if (*alive) complete(id, response);
         });
@@ -19,7 +19,7 @@ HttpClient::HttpClient(const HttpClientOptions& options)
 
 HttpClient::~HttpClient() {
     *alive_ = false;
-    worker_.reset();
+    transport_.reset();
 }
 
 HttpClient& HttpClient::getInstance() {
@@ -40,7 +40,7 @@ void HttpClient::get(const HttpRequest& request, Ref* target, Handler handler) {
     pending.hasTarget = target != nullptr;
     pending.target = WeakRef<Ref>(target);
     ++inFlight_;
-    worker_->submit(id, request);
+    transport_->submit(id, request);
 }
 
 void HttpClient::complete(unsigned long id, const HttpResponse& response) {

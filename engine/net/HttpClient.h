@@ -14,7 +14,7 @@
 
 namespace engine {
 
-class HttpWorker;
+class HttpTransport;
 
 struct HttpClientOptions {
     long connectTimeoutMs = 10000;
@@ -67,7 +67,7 @@ private:
     unsigned long nextId_ = 1;
     std::atomic<std::size_t> inFlight_{0};
     std::shared_ptr<bool> alive_;
-    std::unique_ptr<HttpWorker> worker_;
+    std::unique_ptr<HttpTransport> transport_;
 };
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/net/HttpWorker.h"
 
-#include <algorithm>
 
 #include "engine/core/Log.h"
 
@@ -35,6 +34,10 @@ std::string failureText(CURLcode result, const char* errorText) {
 
 }  // namespace
 
+std::unique_ptr<HttpTransport> HttpTransport::create(const HttpClientOptions& options, Finished finished) {
+    return std::make_unique<HttpWorker>(options, std::move(finished));
+}
+
 HttpWorker::HttpWorker(const HttpClientOptions& options, Finished finished)
     : options_(options), finished_(std::move(finished)) {
     initialiseCurlOnce();
@@ -65,14 +68,9 @@ void HttpWorker::submit(unsigned long id, const HttpRequest& request) {
     }
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        queued_.push_back(Job{id, request.url, capFor(request)});
+        queued_.push_back(Job{id, request.url, capFor(request, options_)});
     }
     curl_multi_wakeup(multi_);
-}
-
-std::size_t HttpWorker::capFor(const HttpRequest& request) const {
-    if (request.maxBodyBytes == HttpRequest::kClientCap) return options_.maxBodyBytes;
-    return std::min(request.maxBodyBytes, options_.maxBodyBytes);
 }
 
 void HttpWorker::run() {

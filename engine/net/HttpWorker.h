@@ -10,25 +10,23 @@
 #include <thread>
 #include <vector>
 
-#include "engine/net/HttpClient.h"
+#include "engine/net/HttpTransport.h"
 
 namespace engine {
 
 // The thread behind HttpClient: runs every transfer at once on one libcurl
 // multi handle and reports each finished one through `Finished`, on its own
 // thread. Private to the net folder; nothing outside includes it.
-class HttpWorker {
+class HttpWorker : public HttpTransport {
 public:
-    using Finished = std::function<void(unsigned long id, HttpResponse response)>;
-
     HttpWorker(const HttpClientOptions& options, Finished finished);
     // Wakes the thread, abandons transfers in flight and joins.
-    ~HttpWorker();
+    ~HttpWorker() override;
     HttpWorker(const HttpWorker&) = delete;
     HttpWorker& operator=(const HttpWorker&) = delete;
 
     // Any thread.
-    void submit(unsigned long id, const HttpRequest& request);
+    void submit(unsigned long id, const HttpRequest& request) override;
 
 private:
     struct Job {
@@ -46,8 +44,6 @@ private:
         char errorText[CURL_ERROR_SIZE] = {};
     };
 
-    // The lower of the request's cap and the client's.
-    std::size_t capFor(const HttpRequest& request) const;
     void run();
     bool takeJobs(std::vector<Job>& jobs);
     void start(const Job& job);

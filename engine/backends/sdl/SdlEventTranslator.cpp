@@ -2,8 +2,7 @@
 
 #include <SDL.h>
 
-#include <cmath>
-
+#include "engine/backends/StickArrow.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -43,17 +42,6 @@ KeyCode keyCodeOfPadButton(Uint8 button) {
     case SDL_CONTROLLER_BUTTON_B: return KeyCode::E;
     default: return KeyCode::Unknown;
     }
-}
-
-// The arrow of the quarter the stick points into, y up; Unknown at rest.
-KeyCode keyCodeOfStick(int x, int y) {
-    const int dead = SdlEventTranslator::kStickDeadZone;
-    if (x * x + y * y <= dead * dead) return KeyCode::Unknown;
-    const double angle = std::atan2(static_cast<double>(y), static_cast<double>(x)) * 180 / 3.14159265358979;
-    if (angle >= -45 && angle <= 45) return KeyCode::RightArrow;
-    if (angle > 45 && angle < 135) return KeyCode::UpArrow;
-    if (angle > -135 && angle < -45) return KeyCode::DownArrow;
-    return KeyCode::LeftArrow;
 }
 
 bool isFullscreenToggle(const SDL_KeyboardEvent& key) {
@@ -202,7 +190,7 @@ void SdlEventTranslator::translateGamepadStick(const SDL_Event& event) {
     if (axis.axis == SDL_CONTROLLER_AXIS_LEFTX) stickX_ = axis.value;
     if (axis.axis == SDL_CONTROLLER_AXIS_LEFTY) stickY_ = axis.value;
     if (axis.axis != SDL_CONTROLLER_AXIS_LEFTX && axis.axis != SDL_CONTROLLER_AXIS_LEFTY) return;
-    pressStickKey(inBackground_ ? KeyCode::Unknown : keyCodeOfStick(stickX_, -stickY_));
+    pressStickKey(inBackground_ ? KeyCode::Unknown : StickArrow::of(stickX_, -stickY_, kStickDeadZone));
 }
 
 // Lets go of the stick's old arrow before pressing its new one.

@@ -4,7 +4,7 @@
 #include <map>
 #include <utility>
 
-#include "engine/backends/sdl/StretchViewport.h"
+#include "engine/backends/StretchViewport.h"
 #include "engine/input/KeyCode.h"
 
 union SDL_Event;

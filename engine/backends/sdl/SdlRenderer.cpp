@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/backends/TextBlock.h"
 #include "engine/scene/DrawList.h"
 
 namespace engine {
@@ -56,16 +57,6 @@ SDL_RendererFlip flipOf(const DrawCommand& command) {
     const bool alongTextureY = command.rotated ? horizontal : vertical;
     return static_cast<SDL_RendererFlip>((alongTextureX ? SDL_FLIP_HORIZONTAL : 0) |
                                          (alongTextureY ? SDL_FLIP_VERTICAL : 0));
-}
-
-Rect alignedBlock(const Rect& box, const Size& block, TextHAlignment h, TextVAlignment v) {
-    float x = box.getMinX();
-    if (h == TextHAlignment::Center) x = box.getMidX() - block.width / 2;
-    if (h == TextHAlignment::Right) x = box.getMaxX() - block.width;
-    float y = box.getMaxY() - block.height;
-    if (v == TextVAlignment::Center) y = box.getMidY() - block.height / 2;
-    if (v == TextVAlignment::Bottom) y = box.getMinY();
-    return Rect(x, y, block.width, block.height);
 }
 
 }  // namespace
@@ -155,7 +146,7 @@ void SdlRenderer::drawText(const DrawCommand& command) {
     const SdlTextCache::Block* block = texts_.find(command, viewport_.getScaleY());
     if (!block) return;
     const Size size(block->width / block->pixelsPerUnit, block->height / block->pixelsPerUnit);
-    const Rect placed = alignedBlock(command.quad, size, command.hAlignment, command.vAlignment);
+    const Rect placed = TextBlock::place(command.quad, size, command.hAlignment, command.vAlignment);
     const SDL_FRect target = toPixels(command.transform.apply(placed));
     modulate(block->texture, command.color, command.opacity, SDL_BLENDMODE_BLEND);
     SDL_RenderCopyF(renderer_, block->texture, nullptr, &target);

@@ -5,7 +5,7 @@
 #include "engine/backends/Renderer.h"
 #include "engine/backends/sdl/SdlTextCache.h"
 #include "engine/backends/sdl/SdlTextureCache.h"
-#include "engine/backends/sdl/StretchViewport.h"
+#include "engine/backends/StretchViewport.h"
 #include "engine/core/Geometry.h"
 
 struct SDL_FRect;

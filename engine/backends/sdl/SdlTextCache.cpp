@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/backends/TextBlock.h"
 #include "engine/backends/sdl/SdlFontCache.h"
 #include "engine/backends/sdl/SdlTextMeasurer.h"
 #include "engine/core/Log.h"
@@ -17,19 +18,10 @@ namespace {
 // A label hidden for a moment (a blinking notice) keeps its texture.
 constexpr unsigned long long kFramesKeptUnused = 120;
 
-int lineOffset(TextHAlignment alignment, int blockWidth, int lineWidth) {
-    switch (alignment) {
-    case TextHAlignment::Center: return (blockWidth - lineWidth) / 2;
-    case TextHAlignment::Right: return blockWidth - lineWidth;
-    case TextHAlignment::Left: break;
-    }
-    return 0;
-}
-
 // The lines rendered one under the other into one transparent surface, as
 // SdlTextMeasurer measures them.
 SDL_Surface* renderLines(TTF_Font* font, const std::string& text, TextHAlignment alignment) {
-    const std::vector<std::string> lines = SdlTextMeasurer::splitLines(text);
+    const std::vector<std::string> lines = TextBlock::splitLines(text);
     const std::vector<int> widths = SdlTextMeasurer::lineWidths(font, lines);
     const int blockWidth = *std::max_element(widths.begin(), widths.end());
     const int lineHeight = SdlTextMeasurer::lineHeight(font);
@@ -43,8 +35,8 @@ SDL_Surface* renderLines(TTF_Font* font, const std::string& text, TextHAlignment
         SDL_Surface* line = TTF_RenderUTF8_Blended(font, lines[i].c_str(), white);
         if (!line) continue;
         SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
-        SDL_Rect place = {lineOffset(alignment, blockWidth, widths[i]), lineHeight * static_cast<int>(i), line->w,
-                          line->h};
+        SDL_Rect place = {TextBlock::lineOffset(alignment, blockWidth, widths[i]), lineHeight * static_cast<int>(i),
+                          line->w, line->h};
         SDL_BlitSurface(line, nullptr, block, &place);
         SDL_FreeSurface(line);
     }
@@ -58,7 +50,7 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer, SdlFontCache& fonts) : render
 SdlTextCache::~SdlTextCache() { clear(); }
 
 const SdlTextCache::Block* SdlTextCache::find(const DrawCommand& command, float pixelsPerUnit) {
-    const int pixelSize = SdlTextMeasurer::pixelSize(command.fontSize * pixelsPerUnit);
+    const int pixelSize = TextBlock::pixelSize(command.fontSize * pixelsPerUnit);
     Entry& entry = entries_[command.node];
     entry.lastFrame = frame_;
     if (!matches(entry, command, pixelSize)) remake(entry, command, pixelSize);

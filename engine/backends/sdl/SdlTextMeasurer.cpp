@@ -3,31 +3,19 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cmath>
 
+#include "engine/backends/TextBlock.h"
 #include "engine/backends/sdl/SdlFontCache.h"
 
 namespace engine {
 
 Size SdlTextMeasurer::measureText(const std::string& text, const std::string& fontFile, float fontSize) const {
-    TTF_Font* font = fonts_.find(fontFile, pixelSize(fontSize));
+    TTF_Font* font = fonts_.find(fontFile, TextBlock::pixelSize(fontSize));
     if (!font) return Size();
-    const std::vector<std::string> lines = splitLines(text);
+    const std::vector<std::string> lines = TextBlock::splitLines(text);
     const std::vector<int> widths = lineWidths(font, lines);
     const int widest = *std::max_element(widths.begin(), widths.end());
     return Size(static_cast<float>(widest), static_cast<float>(lineHeight(font) * static_cast<int>(lines.size())));
-}
-
-std::vector<std::string> SdlTextMeasurer::splitLines(const std::string& text) {
-    std::vector<std::string> lines(1);
-    for (const char c : text) {
-        if (c == '\n') {
-            lines.emplace_back();
-        } else {
-            lines.back().push_back(c);
-        }
-    }
-    return lines;
 }
 
 std::vector<int> SdlTextMeasurer::lineWidths(TTF_Font* font, const std::vector<std::string>& lines) {
@@ -42,7 +30,5 @@ std::vector<int> SdlTextMeasurer::lineWidths(TTF_Font* font, const std::vector<s
 }
 
 int SdlTextMeasurer::lineHeight(TTF_Font* font) { return TTF_FontLineSkip(font); }
-
-int SdlTextMeasurer::pixelSize(float fontSize) { return std::max(1, static_cast<int>(std::lround(fontSize))); }
 
 }  // namespace engine

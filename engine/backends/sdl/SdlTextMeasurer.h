@@ -22,12 +22,9 @@ public:
     // 800 x 480 screen; a font that cannot be opened measures nothing.
     Size measureText(const std::string& text, const std::string& fontFile, float fontSize) const override;
 
-    // The lines of a text: it breaks at '\n' only.
-    static std::vector<std::string> splitLines(const std::string& text);
     // Width of each line and the height of one line, in pixels of `font`.
     static std::vector<int> lineWidths(TTF_Font* font, const std::vector<std::string>& lines);
     static int lineHeight(TTF_Font* font);
-    static int pixelSize(float fontSize);
 
 private:
     SdlFontCache& fonts_;

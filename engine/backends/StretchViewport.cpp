@@ -1,4 +1,4 @@
-#include "engine/backends/sdl/StretchViewport.h"
+#include "engine/backends/StretchViewport.h"
 
 #include <algorithm>
 
