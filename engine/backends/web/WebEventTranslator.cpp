@@ -1,0 +1,251 @@
+#include "engine/backends/web/WebEventTranslator.h"
+
+#include <emscripten/html5.h>
+
+#include <cstring>
+#include <vector>
+
+#include "engine/backends/StickArrow.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+
+namespace {
+
+struct KeyName {
+    const char* code;
+    KeyCode key;
+};
+
+// By the key's place on the keyboard, whatever its layout prints on it.
+constexpr KeyName kKeys[] = {
+    {"Escape", KeyCode::Back},       {"Backspace", KeyCode::Back},      {"Enter", KeyCode::Enter},
+    {"NumpadEnter", KeyCode::Enter}, {"Space", KeyCode::Space},         {"ArrowLeft", KeyCode::LeftArrow},
+    {"ArrowRight", KeyCode::RightArrow}, {"ArrowUp", KeyCode::UpArrow}, {"ArrowDown", KeyCode::DownArrow},
+    {"KeyW", KeyCode::W},            {"KeyA", KeyCode::A},              {"KeyS", KeyCode::S},
+    {"KeyD", KeyCode::D},            {"KeyE", KeyCode::E},              {"ControlLeft", KeyCode::LeftCtrl},
+};
+
+// The standard gamepad layout's buttons the game hears, in Pad's order.
+struct PadButton {
+    int index;
+    KeyCode key;
+};
+constexpr PadButton kPadButtons[] = {
+    {0, KeyCode::Space},     {1, KeyCode::E},          {12, KeyCode::UpArrow},
+    {13, KeyCode::DownArrow}, {14, KeyCode::LeftArrow}, {15, KeyCode::RightArrow},
+};
+constexpr int kStickX = 0;
+constexpr int kStickY = 1;  // positive is down
+
+KeyCode keyOf(const char* code) {
+    for (const KeyName& name : kKeys) {
+        if (std::strcmp(name.code, code) == 0) return name.key;
+    }
+    return KeyCode::Unknown;
+}
+
+}  // namespace
+
+WebEventTranslator::WebEventTranslator(Director& director, std::string canvas)
+    : director_(director),
+      canvas_(std::move(canvas)),
+      viewport_(director.getDesignSize(), static_cast<int>(director.getDesignSize().width),
+                static_cast<int>(director.getDesignSize().height)) {
+    const char* target = canvas_.c_str();
+    emscripten_set_touchstart_callback(target, this, true, &WebEventTranslator::onTouch);
+    emscripten_set_touchmove_callback(target, this, true, &WebEventTranslator::onTouch);
+    emscripten_set_touchend_callback(target, this, true, &WebEventTranslator::onTouch);
+    emscripten_set_touchcancel_callback(target, this, true, &WebEventTranslator::onTouch);
+    emscripten_set_mousedown_callback(target, this, true, &WebEventTranslator::onMouse);
+    // Moves and the release count wherever the pointer has gone meanwhile.
+    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, true, &WebEventTranslator::onMouse);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, true, &WebEventTranslator::onMouse);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &WebEventTranslator::onKey);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &WebEventTranslator::onKey);
+    emscripten_set_visibilitychange_callback(this, true, &WebEventTranslator::onVisibility);
+}
+
+WebEventTranslator::~WebEventTranslator() {
+    const char* target = canvas_.c_str();
+    emscripten_set_touchstart_callback(target, nullptr, true, nullptr);
+    emscripten_set_touchmove_callback(target, nullptr, true, nullptr);
+    emscripten_set_touchend_callback(target, nullptr, true, nullptr);
+    emscripten_set_touchcancel_callback(target, nullptr, true, nullptr);
+    emscripten_set_mousedown_callback(target, nullptr, true, nullptr);
+    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, true, nullptr);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, true, nullptr);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, nullptr);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, nullptr);
+    emscripten_set_visibilitychange_callback(nullptr, true, nullptr);
+}
+
+void WebEventTranslator::setCanvasSize(double width, double height) {
+    viewport_ = StretchViewport(director_.getDesignSize(), static_cast<int>(width), static_cast<int>(height));
+}
+
+int WebEventTranslator::onTouch(int type, const EmscriptenTouchEvent* event, void* self) {
+    return static_cast<WebEventTranslator*>(self)->translateTouch(type, *event) ? EM_TRUE : EM_FALSE;
+}
+
+int WebEventTranslator::onMouse(int type, const EmscriptenMouseEvent* event, void* self) {
+    return static_cast<WebEventTranslator*>(self)->translateMouse(type, *event) ? EM_TRUE : EM_FALSE;
+}
+
+int WebEventTranslator::onKey(int type, const EmscriptenKeyboardEvent* event, void* self) {
+    return static_cast<WebEventTranslator*>(self)->translateKey(type, *event) ? EM_TRUE : EM_FALSE;
+}
+
+int WebEventTranslator::onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
+    auto* translator = static_cast<WebEventTranslator*>(self);
+    if (event->hidden) {
+        translator->enterBackground();
+    } else {
+        translator->enterForeground();
+    }
+    return EM_FALSE;
+}
+
+// Every touch on the canvas is the game's: none may scroll, zoom or become
+// a mouse click.
+bool WebEventTranslator::translateTouch(int type, const EmscriptenTouchEvent& event) {
+    if (inBackground_) return true;
+    EventDispatcher& dispatcher = director_.getEventDispatcher();
+    for (int i = 0; i < event.numTouches; ++i) {
+        const EmscriptenTouchPoint& touch = event.touches[i];
+        if (!touch.isChanged) continue;
+        const Vec2 point = viewport_.toDesign(static_cast<float>(touch.targetX), static_cast<float>(touch.targetY));
+        const auto known = fingers_.find(touch.identifier);
+        if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+            if (known != fingers_.end()) continue;
+            const int id = freeTouchId();
+            fingers_[touch.identifier] = id;
+            fingerPoints_[id] = point;
+            dispatcher.dispatchTouchesBegan({id}, {point});
+            continue;
+        }
+        if (known == fingers_.end()) continue;
+        const int id = known->second;
+        fingerPoints_[id] = point;
+        if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+            dispatcher.dispatchTouchesMoved({id}, {point});
+            continue;
+        }
+        fingers_.erase(known);
+        fingerPoints_.erase(id);
+        if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
+            dispatcher.dispatchTouchesCancelled({id}, {point});
+        } else {
+            dispatcher.dispatchTouchesEnded({id}, {point});
+        }
+    }
+    return true;
+}
+
+bool WebEventTranslator::translateMouse(int type, const EmscriptenMouseEvent& event) {
+    if (inBackground_) return false;
+    const Vec2 point = viewport_.toDesign(static_cast<float>(event.targetX), static_cast<float>(event.targetY));
+    EventDispatcher& dispatcher = director_.getEventDispatcher();
+    if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+        if (!mouseDown_) return false;
+        lastMousePoint_ = point;
+        dispatcher.dispatchTouchesMoved({kMouseTouchId}, {point});
+        return true;
+    }
+    const bool down = type == EMSCRIPTEN_EVENT_MOUSEDOWN;
+    if (event.button != 0 || down == mouseDown_) return false;
+    mouseDown_ = down;
+    lastMousePoint_ = point;
+    if (down) {
+        dispatcher.dispatchTouchesBegan({kMouseTouchId}, {point});
+    } else {
+        dispatcher.dispatchTouchesEnded({kMouseTouchId}, {point});
+    }
+    return true;
+}
+
+bool WebEventTranslator::translateKey(int type, const EmscriptenKeyboardEvent& event) {
+    const KeyCode key = keyOf(event.code);
+    if (key == KeyCode::Unknown) return false;
+    if (event.repeat || inBackground_) return true;
+    press(key, type == EMSCRIPTEN_EVENT_KEYDOWN);
+    return true;
+}
+
+void WebEventTranslator::press(KeyCode key, bool down) {
+    if (down) {
+        director_.getEventDispatcher().dispatchKeyPressed(key);
+    } else {
+        director_.getEventDispatcher().dispatchKeyReleased(key);
+    }
+}
+
+void WebEventTranslator::pressBack() {
+    if (inBackground_) return;
+    press(KeyCode::Back, true);
+    press(KeyCode::Back, false);
+}
+
+void WebEventTranslator::pollGamepads() {
+    if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return;
+    const int count = emscripten_get_num_gamepads();
+    for (int index = 0; index < count; ++index) {
+        EmscriptenGamepadEvent state;
+        Pad& pad = pads_[index];
+        const bool present = emscripten_get_gamepad_status(index, &state) == EMSCRIPTEN_RESULT_SUCCESS &&
+                             state.connected && !inBackground_;
+        for (std::size_t b = 0; b < std::size(kPadButtons); ++b) {
+            const int button = kPadButtons[b].index;
+            const bool down = present && button < state.numButtons && state.digitalButton[button];
+            if (down == pad.buttons[b]) continue;
+            pad.buttons[b] = down;
+            press(kPadButtons[b].key, down);
+        }
+        const bool hasStick = present && state.numAxes > kStickY;
+        const KeyCode stick = hasStick ? StickArrow::of(state.axis[kStickX], -state.axis[kStickY], kStickDeadZone)
+                                       : KeyCode::Unknown;
+        if (stick == pad.stickKey) continue;
+        if (pad.stickKey != KeyCode::Unknown) press(pad.stickKey, false);
+        pad.stickKey = stick;
+        if (stick != KeyCode::Unknown) press(stick, true);
+    }
+}
+
+// Fingers and the button held when the page hides are over for the game.
+void WebEventTranslator::enterBackground() {
+    if (inBackground_) return;
+    cancelTouches();
+    inBackground_ = true;
+    director_.notifyEnterBackground();
+}
+
+void WebEventTranslator::enterForeground() {
+    if (!inBackground_) return;
+    inBackground_ = false;
+    director_.notifyEnterForeground();
+}
+
+void WebEventTranslator::cancelTouches() {
+    std::vector<int> ids;
+    std::vector<Vec2> points;
+    if (mouseDown_) {
+        ids.push_back(kMouseTouchId);
+        points.push_back(lastMousePoint_);
+        mouseDown_ = false;
+    }
+    for (const auto& finger : fingerPoints_) {
+        ids.push_back(finger.first);
+        points.push_back(finger.second);
+    }
+    fingers_.clear();
+    fingerPoints_.clear();
+    if (!ids.empty()) director_.getEventDispatcher().dispatchTouchesCancelled(ids, points);
+}
+
+int WebEventTranslator::freeTouchId() const {
+    int id = kMouseTouchId + 1;
+    while (fingerPoints_.count(id)) ++id;
+    return id;
+}
+
+}  // namespace engine
