@@ -90,7 +90,6 @@ mergeInto(LibraryManager.library, {
       source.start(0, offset);
       m.source = source;
       m.startedAt = W.audio.currentTime - offset;
-      if (!Module['firstMusicAt']) Module['firstMusicAt'] = performance.now();
     },
 
     stopMusicSource: function () {
@@ -168,6 +167,9 @@ mergeInto(LibraryManager.library, {
   bm_audio_play_music__deps: ['$BlastmazeWeb'],
   bm_audio_play_music: function (path, loop) {
     var W = BlastmazeWeb;
+    // The first music is the main menu's, asked for in the frame the menu
+    // first shows: the page's time to its first menu.
+    if (!Module['firstMusicAt']) Module['firstMusicAt'] = performance.now();
     if (!W.context()) return;
     W.stopMusicSource();
     W.music.path = UTF8ToString(path);

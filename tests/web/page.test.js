@@ -1,0 +1,320 @@
+// The browser build in Debian's Chromium, headless, with touch emulation:
+// what a player on a phone gets. The page is driven frame by frame through
+// its test hook (?manual), so every run sees the same frames, and compared
+// with what the native build draws and traces for the same frames.
+//
+// Needs: BLASTMAZE_WEB (the built page, build/web), BLASTMAZE_BUILD (a
+// native build with blastmaze and blastmaze-sim), and Chromium on PATH or
+// in CHROMIUM.
+'use strict';
+
+const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { after, before, describe, test } = require('node:test');
+const puppeteer = require('puppeteer-core');
+const { PageServer } = require('./PageServer');
+
+const ROOT = path.resolve(__dirname, '..', '..');
+const WEB = process.env.BLASTMAZE_WEB || path.join(ROOT, 'build', 'web');
+const BUILD = process.env.BLASTMAZE_BUILD || path.join(ROOT, 'build');
+const DESIGN = { width: 800, height: 480 };
+const SEED = 7;
+
+// The menu frame and a frame of level 250 compared with the native ones
+// (blastmaze --screenshot, blastmaze-sim --screenshot), and how close they
+// must be:
+// on average within 4 of 255 per channel, and at most 3 % of the pixels off
+// by more than 48 in some channel (edges of scaled pictures and text
+// rasterised by another library land a pixel apart).
+const COMPARED_FRAME = 120;
+const MEAN_TOLERANCE = 4;
+const FAR_PIXEL_SHARE = 0.03;
+const FAR_DIFFERENCE = 48;
+
+// From the main menu to the level select, level 1 and a bomb that goes off
+// next to a crate: design units, frame by frame, as blastmaze-sim reads them.
+const PLAY_SCRIPT = [
+  [130, 'down', 400, 240], [133, 'up', 400, 240],     // PLAY
+  [200, 'down', 111, 362], [203, 'up', 111, 362],     // level 1
+  [260, 'down', 710, 87], [263, 'up', 710, 87],       // the bomb button
+];
+const PLAY_FRAMES = 500;
+const TRACED_EVENTS = new Set(['scene', 'bomb_laid', 'blast', 'blast_over', 'tile_broken', 'item_revealed',
+  'item_destroyed', 'item_taken', 'bomb_eaten']);
+
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('sh', ['-c', 'command -v ' + name], { encoding: 'utf8' }).trim();
+    } catch (e) {
+      // try the next name
+    }
+  }
+  throw new Error('no chromium on PATH; set CHROMIUM');
+}
+
+async function launch() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'blastmaze-chromium-'));
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+    '--user-data-dir=' + profile];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args: args,
+    userDataDir: profile, protocolTimeout: 120000 });
+  browser.profile = profile;
+  return browser;
+}
+
+// What the page logged as an error, less Chromium's own notes on its
+// software drawing.
+function watchConsole(page) {
+  const seen = { errors: [], lines: [] };
+  page.on('console', (message) => {
+    const text = message.text();
+    seen.lines.push(text);
+    if (message.type() === 'error') seen.errors.push(text);
+  });
+  page.on('pageerror', (error) => seen.errors.push(String(error)));
+  return seen;
+}
+
+// How far the page's canvas is from a PNG the native build drew: the mean
+// difference per channel and the share of pixels far off in some channel.
+function differenceFromNative(page, reference) {
+  return page.evaluate(async (source, farDifference) => {
+    const native = new Image();
+    native.src = source;
+    await native.decode();
+    const read = (picture) => {
+      const shot = document.createElement('canvas');
+      shot.width = 800;
+      shot.height = 480;
+      const context = shot.getContext('2d');
+      context.drawImage(picture, 0, 0, 800, 480);
+      return context.getImageData(0, 0, 800, 480).data;
+    };
+    const web = read(document.getElementById('canvas'));
+    const wanted = read(native);
+    let total = 0;
+    let far = 0;
+    for (let i = 0; i < web.length; i += 4) {
+      let largest = 0;
+      for (let c = 0; c < 3; ++c) {
+        const d = Math.abs(web[i + c] - wanted[i + c]);
+        total += d;
+        largest = Math.max(largest, d);
+      }
+      if (largest > farDifference) ++far;
+    }
+    return { mean: total / ((web.length / 4) * 3), farShare: far / (web.length / 4) };
+  }, reference, FAR_DIFFERENCE);
+}
+
+function assertLooksNative(what, difference) {
+  console.log(what + ' frame against the native one: mean difference ' + difference.mean.toFixed(2) + ' of 255, ' +
+    (100 * difference.farShare).toFixed(2) + ' % of pixels off by more than ' + FAR_DIFFERENCE);
+  assert.ok(difference.mean <= MEAN_TOLERANCE, what + ': mean difference ' + difference.mean);
+  assert.ok(difference.farShare <= FAR_PIXEL_SHARE, what + ': share of far pixels ' + difference.farShare);
+}
+
+describe('the browser build', () => {
+  let server;
+  let origin;
+  let browser;
+  let nativeFrames;
+
+  before(async () => {
+    nativeFrames = fs.mkdtempSync(path.join(os.tmpdir(), 'blastmaze-native-'));
+    execFileSync(path.join(BUILD, 'blastmaze'), ['--screenshot', path.join(nativeFrames, 'menu.png'),
+      '--frames', String(COMPARED_FRAME)], { stdio: 'inherit' });
+    execFileSync(path.join(BUILD, 'blastmaze-sim'), ['--level', '250', '--seed', String(SEED), '--frames',
+      String(COMPARED_FRAME), '--screenshot', path.join(nativeFrames, 'level250.png')], { stdio: 'inherit' });
+    server = new PageServer({ '/': WEB, '/native/': nativeFrames },
+      { 'LinkGame.txt': 'https://example.org/more-games', 'EnableDownload.txt': 'false',
+        'checkUpdateGame.txt': 'false' });
+    origin = await server.start();
+    browser = await launch();
+  });
+
+  after(async () => {
+    if (browser) await browser.close();
+    if (server) await server.stop();
+    fs.rmSync(nativeFrames, { recursive: true, force: true });
+    if (browser) fs.rmSync(browser.profile, { recursive: true, force: true });
+  });
+
+  // The page with its options, once the game has started (or the page has
+  // said why it cannot).
+    // Each in a browser context of its own, so that no test sees another's
+  // saved game.
+  async function open(options, prepare) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ width: DESIGN.width, height: DESIGN.height, hasTouch: true, isMobile: true });
+    const seen = watchConsole(page);
+    if (prepare) await prepare(page);
+    const query = new URLSearchParams(Object.assign({ 'notice-url': origin + '/notices/', nosw: '' }, options));
+    await page.goto(origin + '/?' + query.toString().replace(/=(&|$)/g, '$1'), { waitUntil: 'load' });
+    return { page, seen };
+  }
+
+  async function started(page) {
+    await page.waitForFunction(() => window.blastmaze && window.blastmaze.notices.some((n) => n.kind === 'started'),
+      { timeout: 60000 });
+  }
+
+  // Touches in design units, each applied just before the step of its frame.
+  async function play(page, script, frames) {
+    let frame = 0;
+    for (const [at, kind, x, y] of script) {
+      await page.evaluate((n) => window.blastmaze.step(n, false), at - 1 - frame);
+      frame = at - 1;
+      const point = { x: x, y: DESIGN.height - y };
+      if (kind === 'down') await page.touchscreen.touchStart(point.x, point.y);
+      if (kind === 'up') await page.touchscreen.touchEnd();
+    }
+    await page.evaluate((n) => window.blastmaze.step(n, false), frames - frame);
+  }
+
+  test('loads with no console error, shows its loading screen, then the menu as the native build draws it',
+    async () => {
+      const { page, seen } = await open({ manual: '', seed: String(SEED) });
+      await started(page);
+      await page.evaluate(() => window.blastmaze.step(1, true));
+      const loading = await page.evaluate(() => {
+        const shot = document.createElement('canvas');
+        shot.width = 800;
+        shot.height = 480;
+        const context = shot.getContext('2d');
+        context.drawImage(document.getElementById('canvas'), 0, 0);
+        const pixels = context.getImageData(0, 0, 800, 480).data;
+        let lit = 0;
+        for (let i = 0; i < pixels.length; i += 4) if (pixels[i] + pixels[i + 1] + pixels[i + 2] > 60) ++lit;
+        return lit / (pixels.length / 4);
+      });
+      assert.ok(loading > 0.5, 'the loading screen is drawn, not a black canvas (' + loading + ' lit)');
+      await page.evaluate((n) => window.blastmaze.step(n, true), COMPARED_FRAME - 1);
+      const difference = await differenceFromNative(page, origin + '/native/menu.png');
+      assertLooksNative('menu', difference);
+      assert.deepEqual(seen.errors, []);
+      await page.browserContext().close();
+    });
+
+  test('runs on its own animation frames to the menu, and says how long that took', async () => {
+    const { page, seen } = await open({});
+    await started(page);
+    // The menu starts its music in the frame it first appears.
+    await page.waitForFunction(() => window.blastmaze.firstMenuMusicAt() !== null, { timeout: 60000 });
+    const shown = await page.evaluate(() => window.blastmaze.firstMenuMusicAt());
+    console.log('first menu frame ' + Math.round(shown) + ' ms after the page was opened');
+    assert.deepEqual(seen.errors, []);
+    await page.browserContext().close();
+  });
+
+  test('taps reach level 1, where a bomb is laid and goes off as blastmaze-sim traces it', async () => {
+    const { page, seen } = await open({ manual: '', trace: '', seed: String(SEED) });
+    await started(page);
+    await play(page, PLAY_SCRIPT, PLAY_FRAMES);
+    const traced = (lines) => lines.filter((line) => TRACED_EVENTS.has(line.event) && line.frame <= PLAY_FRAMES);
+    const web = traced(seen.lines.filter((line) => line.startsWith('trace ')).map((line) => JSON.parse(line.slice(6))));
+
+    const script = PLAY_SCRIPT.map(([at, kind, x, y]) => `${at} touch ${kind} 1 ${x} ${y}`).join('\n') + '\n';
+    const scriptFile = path.join(os.tmpdir(), 'blastmaze-web-play-' + process.pid + '.txt');
+    fs.writeFileSync(scriptFile, script);
+    const simulated = execFileSync(path.join(BUILD, 'blastmaze-sim'), ['--start', 'menu', '--seed', String(SEED),
+      '--frames', String(PLAY_FRAMES), '--script', scriptFile, '--trace', '-', '--trace-every', '100000'],
+      { encoding: 'utf8' });
+    fs.rmSync(scriptFile);
+    const sim = traced(simulated.trim().split('\n').map((line) => JSON.parse(line)));
+    // The sim takes its scenes down when the run ends; the page goes on.
+    while (sim.length && sim[sim.length - 1].event === 'scene' && sim[sim.length - 1].scene === 'none') sim.pop();
+
+    const names = web.map((line) => line.event);
+    for (const wanted of ['bomb_laid', 'blast', 'blast_over']) assert.ok(names.includes(wanted), 'no ' + wanted);
+    assert.deepEqual(web.filter((line) => line.event === 'scene').map((line) => line.scene),
+      ['menu', 'level_select', 'level']);
+    assert.deepEqual(web, sim);
+    assert.deepEqual(seen.errors, []);
+    await page.browserContext().close();
+  });
+
+  test('a purchase in the store is still there after a reload', async () => {
+    const { page } = await open({ manual: '', set: 'gold_quantity=500' });
+    await started(page);
+    await play(page, [[130, 'down', 400, 240], [133, 'up', 400, 240], [200, 'down', 650, 440], [203, 'up', 650, 440],
+      [260, 'down', 600, 124], [263, 'up', 600, 124]], 300);
+    const bought = await page.evaluate(() => [window.blastmaze.stored('bomb_quantity'),
+      window.blastmaze.stored('gold_quantity')]);
+    assert.deepEqual(bought, [2, 490]);
+    await page.goto(origin + '/?manual&nosw&notice-url=' + encodeURIComponent(origin + '/notices/'));
+    await started(page);
+    const kept = await page.evaluate(() => [window.blastmaze.stored('bomb_quantity'),
+      window.blastmaze.stored('gold_quantity'), window.blastmaze.storageKept()]);
+    assert.deepEqual(kept, [2, 490, true]);
+    await page.browserContext().close();
+  });
+
+  test('level 250 looks as the native build draws it, and 600 of its frames report the page frame times',
+    async () => {
+      const { page } = await open({ manual: '', level: '250', seed: String(SEED) });
+      await started(page);
+      await page.evaluate((n) => window.blastmaze.step(n, true), COMPARED_FRAME);
+      assertLooksNative('level 250', await differenceFromNative(page, origin + '/native/level250.png'));
+      const times = await page.evaluate(() => {
+        const spent = [];
+        for (let i = 0; i < 600; ++i) {
+          const start = performance.now();
+          window.blastmaze.step(1, true);
+          spent.push(performance.now() - start);
+        }
+        return spent;
+      });
+      assert.equal(times.length, 600);
+      const sorted = times.slice().sort((a, b) => a - b);
+      const at = (share) => sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))].toFixed(2);
+      console.log('level 250, 600 frames (step and draw, ms): median ' + at(0.5) + ', 95th percentile ' + at(0.95) +
+        ', slowest ' + sorted[sorted.length - 1].toFixed(2));
+      assert.ok(sorted.every((time) => Number.isFinite(time) && time >= 0));
+      await page.browserContext().close();
+    });
+
+  test('with storage refused the game plays and says progress will not be kept', async () => {
+    const { page, seen } = await open({ manual: '' }, (p) => p.evaluateOnNewDocument(() => {
+      Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('refused', 'SecurityError'); } });
+    }));
+    await started(page);
+    await page.evaluate(() => window.blastmaze.step(60, false));
+    const notice = await page.$eval('#notice', (element) => [element.classList.contains('shown'), element.textContent]);
+    assert.equal(notice[0], true);
+    assert.match(notice[1], /progress will not be kept/);
+    assert.equal(await page.evaluate(() => window.blastmaze.storageKept()), false);
+    assert.deepEqual(seen.errors, []);
+    await page.browserContext().close();
+  });
+
+  test('a download cut off halfway shows a message and a retry that then starts the game', async () => {
+    server.cutDataOff = true;
+    const { page } = await open({ manual: '' });
+    await page.waitForSelector('#failed.shown', { timeout: 60000 });
+    server.cutDataOff = false;
+    await page.click('#retry');
+    await started(page);
+    assert.equal(await page.$eval('#failed', (element) => element.classList.contains('shown')), false);
+    await page.browserContext().close();
+  });
+
+  test('without WebGL the page says so instead of showing a blank canvas', async () => {
+    const { page } = await open({ manual: '' }, (p) => p.evaluateOnNewDocument(() => {
+      const original = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return /webgl/.test(kind) ? null : original.call(this, kind, ...rest);
+      };
+    }));
+    await page.waitForSelector('#no-webgl.shown', { timeout: 30000 });
+    await page.browserContext().close();
+  });
+});
