@@ -98,22 +98,24 @@ void SdlEventTranslator::translateMouseButton(const SDL_Event& event) {
     const SDL_MouseButtonEvent& button = event.button;
     if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT || inBackground_) return;
     const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-    if (down == mouseDown_) return;
-    mouseDown_ = down;
-    lastMousePoint_ = window_.toDesign(static_cast<float>(button.x), static_cast<float>(button.y));
+    if (down == touches_.isDown(kMouseTouchId)) return;
+    const Vec2 point = window_.toDesign(static_cast<float>(button.x), static_cast<float>(button.y));
     EventDispatcher& dispatcher = director_.getEventDispatcher();
     if (down) {
-        dispatcher.dispatchTouchesBegan({kMouseTouchId}, {lastMousePoint_});
+        touches_.place(kMouseTouchId, point);
+        dispatcher.dispatchTouchesBegan({kMouseTouchId}, {point});
     } else {
-        dispatcher.dispatchTouchesEnded({kMouseTouchId}, {lastMousePoint_});
+        touches_.release(kMouseTouchId);
+        dispatcher.dispatchTouchesEnded({kMouseTouchId}, {point});
     }
 }
 
 void SdlEventTranslator::translateMouseMotion(const SDL_Event& event) {
     const SDL_MouseMotionEvent& motion = event.motion;
-    if (motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return;
-    lastMousePoint_ = window_.toDesign(static_cast<float>(motion.x), static_cast<float>(motion.y));
-    director_.getEventDispatcher().dispatchTouchesMoved({kMouseTouchId}, {lastMousePoint_});
+    if (motion.which == SDL_TOUCH_MOUSEID || !touches_.isDown(kMouseTouchId)) return;
+    const Vec2 point = window_.toDesign(static_cast<float>(motion.x), static_cast<float>(motion.y));
+    touches_.place(kMouseTouchId, point);
+    director_.getEventDispatcher().dispatchTouchesMoved({kMouseTouchId}, {point});
 }
 
 void SdlEventTranslator::translateFinger(const SDL_Event& event) {
@@ -125,21 +127,20 @@ void SdlEventTranslator::translateFinger(const SDL_Event& event) {
     const auto known = fingers_.find(key);
     if (event.type == SDL_FINGERDOWN) {
         if (known != fingers_.end()) return;
-        const int id = freeTouchId();
+        const int id = touches_.addFinger(point);
         fingers_[key] = id;
-        fingerPoints_[id] = point;
         dispatcher.dispatchTouchesBegan({id}, {point});
         return;
     }
     if (known == fingers_.end()) return;
     const int id = known->second;
-    fingerPoints_[id] = point;
     if (event.type == SDL_FINGERMOTION) {
+        touches_.place(id, point);
         dispatcher.dispatchTouchesMoved({id}, {point});
         return;
     }
     fingers_.erase(known);
-    fingerPoints_.erase(id);
+    touches_.release(id);
     dispatcher.dispatchTouchesEnded({id}, {point});
 }
 
@@ -228,26 +229,8 @@ void SdlEventTranslator::enterForeground() {
 }
 
 void SdlEventTranslator::cancelTouches() {
-    std::vector<int> ids;
-    std::vector<Vec2> points;
-    if (mouseDown_) {
-        ids.push_back(kMouseTouchId);
-        points.push_back(lastMousePoint_);
-        mouseDown_ = false;
-    }
-    for (const auto& finger : fingerPoints_) {
-        ids.push_back(finger.first);
-        points.push_back(finger.second);
-    }
     fingers_.clear();
-    fingerPoints_.clear();
-    if (!ids.empty()) director_.getEventDispatcher().dispatchTouchesCancelled(ids, points);
-}
-
-int SdlEventTranslator::freeTouchId() const {
-    int id = kMouseTouchId + 1;
-    while (fingerPoints_.count(id)) ++id;
-    return id;
+    touches_.cancelAll(director_.getEventDispatcher());
 }
 
 }  // namespace engine

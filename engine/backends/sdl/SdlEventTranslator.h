@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/backends/StretchViewport.h"
+#include "engine/backends/TouchPoints.h"
 #include "engine/input/KeyCode.h"
 
 union SDL_Event;
@@ -28,7 +29,7 @@ public:
     // What the window itself has to do about an event.
     enum class WindowRequest { None, ToggleFullscreen, Quit };
 
-    static constexpr int kMouseTouchId = 0;
+    static constexpr int kMouseTouchId = TouchPoints::kMouseId;
 
     // Stick travel, of 32767, that still counts as the stick at rest.
     static constexpr int kStickDeadZone = 8000;
@@ -62,14 +63,11 @@ private:
     void enterBackground();
     void enterForeground();
     void cancelTouches();
-    int freeTouchId() const;
 
     Director& director_;
     StretchViewport window_;
-    bool mouseDown_ = false;
-    Vec2 lastMousePoint_;
+    TouchPoints touches_;
     std::map<FingerKey, int> fingers_;
-    std::map<int, Vec2> fingerPoints_;
     bool inBackground_ = false;
     bool gamepadsStarted_ = false;
     std::map<std::int32_t, void*> gamepads_;  // SDL_GameController by instance id

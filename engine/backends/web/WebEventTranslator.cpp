@@ -3,7 +3,6 @@
 #include <emscripten/html5.h>
 
 #include <cstring>
-#include <vector>
 
 #include "engine/backends/StickArrow.h"
 #include "engine/scene/Director.h"
@@ -118,21 +117,20 @@ bool WebEventTranslator::translateTouch(int type, const EmscriptenTouchEvent& ev
         const auto known = fingers_.find(touch.identifier);
         if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
             if (known != fingers_.end()) continue;
-            const int id = freeTouchId();
+            const int id = touches_.addFinger(point);
             fingers_[touch.identifier] = id;
-            fingerPoints_[id] = point;
             dispatcher.dispatchTouchesBegan({id}, {point});
             continue;
         }
         if (known == fingers_.end()) continue;
         const int id = known->second;
-        fingerPoints_[id] = point;
         if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+            touches_.place(id, point);
             dispatcher.dispatchTouchesMoved({id}, {point});
             continue;
         }
         fingers_.erase(known);
-        fingerPoints_.erase(id);
+        touches_.release(id);
         if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
             dispatcher.dispatchTouchesCancelled({id}, {point});
         } else {
@@ -147,18 +145,18 @@ bool WebEventTranslator::translateMouse(int type, const EmscriptenMouseEvent& ev
     const Vec2 point = viewport_.toDesign(static_cast<float>(event.targetX), static_cast<float>(event.targetY));
     EventDispatcher& dispatcher = director_.getEventDispatcher();
     if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
-        if (!mouseDown_) return false;
-        lastMousePoint_ = point;
+        if (!touches_.isDown(kMouseTouchId)) return false;
+        touches_.place(kMouseTouchId, point);
         dispatcher.dispatchTouchesMoved({kMouseTouchId}, {point});
         return true;
     }
     const bool down = type == EMSCRIPTEN_EVENT_MOUSEDOWN;
-    if (event.button != 0 || down == mouseDown_) return false;
-    mouseDown_ = down;
-    lastMousePoint_ = point;
+    if (event.button != 0 || down == touches_.isDown(kMouseTouchId)) return false;
     if (down) {
+        touches_.place(kMouseTouchId, point);
         dispatcher.dispatchTouchesBegan({kMouseTouchId}, {point});
     } else {
+        touches_.release(kMouseTouchId);
         dispatcher.dispatchTouchesEnded({kMouseTouchId}, {point});
     }
     return true;
@@ -226,26 +224,8 @@ void WebEventTranslator::enterForeground() {
 }
 
 void WebEventTranslator::cancelTouches() {
-    std::vector<int> ids;
-    std::vector<Vec2> points;
-    if (mouseDown_) {
-        ids.push_back(kMouseTouchId);
-        points.push_back(lastMousePoint_);
-        mouseDown_ = false;
-    }
-    for (const auto& finger : fingerPoints_) {
-        ids.push_back(finger.first);
-        points.push_back(finger.second);
-    }
     fingers_.clear();
-    fingerPoints_.clear();
-    if (!ids.empty()) director_.getEventDispatcher().dispatchTouchesCancelled(ids, points);
-}
-
-int WebEventTranslator::freeTouchId() const {
-    int id = kMouseTouchId + 1;
-    while (fingerPoints_.count(id)) ++id;
-    return id;
+    touches_.cancelAll(director_.getEventDispatcher());
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/backends/StretchViewport.h"
+#include "engine/backends/TouchPoints.h"
 #include "engine/input/KeyCode.h"
 
 struct EmscriptenTouchEvent;
@@ -27,7 +28,7 @@ class Director;
 // canvas never scrolls, zooms or opens a menu under a finger.
 class WebEventTranslator {
 public:
-    static constexpr int kMouseTouchId = 0;
+    static constexpr int kMouseTouchId = TouchPoints::kMouseId;
     // Stick travel, of 1, that still counts as the stick at rest (the
     // desktop's 8000 of 32767).
     static constexpr double kStickDeadZone = 8000.0 / 32767.0;
@@ -63,15 +64,12 @@ private:
     void enterBackground();
     void enterForeground();
     void cancelTouches();
-    int freeTouchId() const;
 
     Director& director_;
     const std::string canvas_;
     StretchViewport viewport_;
-    bool mouseDown_ = false;
-    Vec2 lastMousePoint_;
+    TouchPoints touches_;
     std::map<long, int> fingers_;  // the browser's touch identifier to ours
-    std::map<int, Vec2> fingerPoints_;
     std::map<int, Pad> pads_;
     bool inBackground_ = false;
 };

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+class EventDispatcher;
+
+// The touches a backend has reported down and not yet up, under the ids the
+// engine knows them by: kMouseId for the mouse's button, and each finger
+// the smallest id from 1 up that no finger down holds. Both backends number
+// touches this way, so a touch script means the same in either.
+class TouchPoints {
+public:
+    static constexpr int kMouseId = 0;
+
+    bool isDown(int id) const { return points_.count(id) != 0; }
+    // A new finger, down at `point`; its id.
+    int addFinger(const Vec2& point);
+    // A touch of a known id (the mouse) goes down, or moves while down.
+    void place(int id, const Vec2& point) { points_[id] = point; }
+    void release(int id) { points_.erase(id); }
+    // Every touch still down ends as cancelled, in one dispatch, mouse first
+    // and then the fingers by id; none is down afterwards.
+    void cancelAll(EventDispatcher& dispatcher);
+
+private:
+    std::map<int, Vec2> points_;
+};
+
+}  // namespace engine
