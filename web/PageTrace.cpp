@@ -11,7 +11,10 @@ void writeLine(const nlohmann::ordered_json& line) { std::printf("trace %s\n", l
 
 }  // namespace
 
-void PageTrace::startWatching() { blasts_.startWatching(); }
+void PageTrace::startWatching() {
+    blasts_.startWatching();
+    notices_.startWatching();
+}
 
 void PageTrace::writeEvents(unsigned long long frame) {
     const engine::Scene* scene = engine::Director::getInstance().getRunningScene();
@@ -20,4 +23,5 @@ void PageTrace::writeEvents(unsigned long long frame) {
         writeLine({{"frame", frame}, {"event", "scene"}, {"scene", ScreenNames::of(scene)}});
     }
     for (const nlohmann::ordered_json& line : blasts_.eventsOf(static_cast<int>(frame))) writeLine(line);
+    for (const nlohmann::ordered_json& line : notices_.eventsOf(static_cast<int>(frame))) writeLine(line);
 }

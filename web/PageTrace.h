@@ -1,14 +1,16 @@
 #pragma once
 
 #include "tools/blastmaze-sim/BlastEvents.h"
+#include "tools/blastmaze-sim/NoticeEvents.h"
 
 namespace engine {
 class Scene;
 }
 
-// The page's trace for its tests: after every step, the scene changes and
-// the bomb, blast, tile and item events, as blastmaze-sim writes them, one
-// JSON line each on the console after the word "trace".
+// The page's trace for its tests: after every step, the scene changes, the
+// bomb, blast, tile and item events and the remote notices arriving, as
+// blastmaze-sim writes them, one JSON line each on the console after the
+// word "trace".
 class PageTrace {
 public:
     void startWatching();
@@ -17,4 +19,5 @@ public:
 private:
     const engine::Scene* scene_ = nullptr;
     BlastEvents blasts_;
+    NoticeEvents notices_;
 };

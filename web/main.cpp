@@ -64,8 +64,8 @@ void logToConsole(Log::Level level, const std::string& line) {
 }
 
 // A damaged saved game is moved aside by the store; the copy is kept in
-// the page's storage too, so nothing of it is lost.
-void keepDamagedSaves(WebGame& web) {
+// the page's storage too, so nothing of it is lost. True if there was one.
+bool keepDamagedSaves(WebGame& web) {
     std::error_code error;
     bool damaged = false;
     for (const auto& entry : std::filesystem::directory_iterator(kSaveFolder, error)) {
@@ -74,20 +74,18 @@ void keepDamagedSaves(WebGame& web) {
         web.storage.keepAlso(name);
         damaged = true;
     }
-    if (damaged) {
-        bm_page_notice("damaged", "The saved game could not be read, so a fresh one was started. "
-                                  "The old one is kept aside in this browser.");
-    }
+    return damaged;
 }
 
 void openStore(WebGame& web) {
     const WebStorage::Restored restored = web.storage.restore();
-    if (restored == WebStorage::Restored::Damaged) {
-        Log::warning("a saved file could not be read back; it was left out");
-    }
     KeyValueStore::getInstance().open(std::string(kSaveFolder) + "/" + kStoreFile);
-    keepDamagedSaves(web);
+    const bool damaged = keepDamagedSaves(web) || restored == WebStorage::Restored::Damaged;
     if (restored != WebStorage::Restored::Unavailable) web.storage.sync();
+    if (damaged) {
+        bm_page_notice("damaged", "The saved game could not be read, so a fresh one was started. "
+                                  "The old one is kept aside in this browser.");
+    }
 }
 
 void afterTurn() {
@@ -109,14 +107,19 @@ std::vector<std::string> argumentsOf(int argc, char** argv) {
 extern "C" EMSCRIPTEN_KEEPALIVE unsigned long long blastmaze_web_step(int frames, int finish) {
     WebGame& web = game();
     if (!web.backend) return 0;
+    // One fixed step's worth of time a frame, through the same door the
+    // animation frames use, so that a page in the background stays there
+    // until it is shown again.
     for (int i = 0; i < frames && !Director::getInstance().hasEnded(); ++i) {
         web.backend->pollEvents();
-        Director::getInstance().step(Director::kFixedStep);
+        Director::getInstance().runFixedSteps(Director::kFixedStep);
         afterTurn();
     }
     if (finish) web.backend->finishDrawing();
     return Director::getInstance().getFrameCount();
 }
+
+extern "C" EMSCRIPTEN_KEEPALIVE int blastmaze_web_animating() { return Director::getInstance().isAnimating() ? 1 : 0; }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void blastmaze_web_back() {
     if (game().backend) game().backend->getEvents().pressBack();

@@ -157,7 +157,9 @@ describe('the browser build', () => {
     await page.setViewport({ width: DESIGN.width, height: DESIGN.height, hasTouch: true, isMobile: true });
     const seen = watchConsole(page);
     if (prepare) await prepare(page);
-    const query = new URLSearchParams(Object.assign({ 'notice-url': origin + '/notices/', nosw: '' }, options));
+    const wanted = Object.assign({ 'notice-url': origin + '/notices/', nosw: '' }, options);
+    for (const name of Object.keys(wanted)) if (wanted[name] === null) delete wanted[name];
+    const query = new URLSearchParams(wanted);
     await page.goto(origin + '/?' + query.toString().replace(/=(&|$)/g, '$1'), { waitUntil: 'load' });
     return { page, seen };
   }
@@ -233,6 +235,9 @@ describe('the browser build', () => {
     // The sim takes its scenes down when the run ends; the page goes on.
     while (sim.length && sim[sim.length - 1].event === 'scene' && sim[sim.length - 1].scene === 'none') sim.pop();
 
+    const links = seen.lines.filter((line) => line.startsWith('trace ')).map((line) => JSON.parse(line.slice(6)))
+      .filter((line) => line.event === 'notice_link').map((line) => line.link);
+    assert.deepEqual(links, ['https://example.org/more-games'], 'the notice link came through fetch');
     const names = web.map((line) => line.event);
     for (const wanted of ['bomb_laid', 'blast', 'blast_over']) assert.ok(names.includes(wanted), 'no ' + wanted);
     assert.deepEqual(web.filter((line) => line.event === 'scene').map((line) => line.scene),
@@ -282,6 +287,25 @@ describe('the browser build', () => {
       await page.browserContext().close();
     });
 
+  test('a damaged saved game is a warning and a fresh store, and the old one is kept aside', async () => {
+    for (const damage of ['VGhpcyBpcyBubyBkYXRhYmFzZSBhdCBhbGwu', '%% not even base64 %%']) {
+      const { page } = await open({ manual: '' }, (p) => p.evaluateOnNewDocument((value) => {
+        if (!sessionStorage.getItem('damaged')) localStorage.setItem('blastmaze:/save/save.db', value);
+        sessionStorage.setItem('damaged', 'yes');
+      }, damage));
+      await started(page);
+      await page.evaluate(() => window.blastmaze.step(60, false));
+      const notice = await page.$eval('#notice', (element) => element.textContent);
+      assert.match(notice, /could not be read/, damage);
+      const keys = await page.evaluate(() => Object.keys(localStorage));
+      const aside = keys.filter((key) => /^blastmaze:\/save\/save\.db\.(damaged|unreadable)-/.test(key));
+      assert.equal(aside.length, 1, keys.join(', '));
+      assert.ok(keys.includes('blastmaze:/save/save.db'), 'a fresh store is kept');
+      assert.equal(await page.evaluate(() => window.blastmaze.storageKept()), true);
+      await page.browserContext().close();
+    }
+  });
+
   test('with storage refused the game plays and says progress will not be kept', async () => {
     const { page, seen } = await open({ manual: '' }, (p) => p.evaluateOnNewDocument(() => {
       Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('refused', 'SecurityError'); } });
@@ -304,6 +328,98 @@ describe('the browser build', () => {
     await page.click('#retry');
     await started(page);
     assert.equal(await page.$eval('#failed', (element) => element.classList.contains('shown')), false);
+    await page.browserContext().close();
+  });
+
+  test('the browser back navigation is the back key: on the menu it asks to exit, and yes thanks the player',
+    async () => {
+      const { page, seen } = await open({ manual: '' });
+      await started(page);
+      await page.evaluate(() => window.blastmaze.step(120, false));
+      await page.evaluate(() => history.back());
+      await page.waitForFunction(() => window.blastmaze.backPresses === 1);
+      await play(page, [[60, 'down', 520, 201], [63, 'up', 520, 201]], 120);
+      await page.waitForSelector('#goodbye.shown', { timeout: 5000 });
+      assert.deepEqual(seen.errors, []);
+      await page.browserContext().close();
+    });
+
+  test('hiding the page sends the game to the background and showing it brings it back', async () => {
+    const { page } = await open({ manual: '', level: '1', seed: String(SEED) });
+    await started(page);
+    const setHidden = (hidden) => page.evaluate((value) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => value });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (value ? 'hidden' : 'visible') });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    const frames = (n) => page.evaluate((count) => window.blastmaze.step(count, false), n);
+    const before = await frames(30);
+    await setHidden(true);
+    const hidden = await frames(30);
+    assert.equal(await page.evaluate(() => window.blastmaze.animating()), false);
+    assert.ok(hidden - before <= 1, 'at most the step that hears of it: ' + before + ' then ' + hidden);
+    await setHidden(false);
+    const shown = await frames(30);
+    assert.equal(await page.evaluate(() => window.blastmaze.animating()), true);
+    assert.ok(shown - hidden >= 28, 'the game runs again: ' + hidden + ' then ' + shown);
+    await page.browserContext().close();
+  });
+
+  test('keeps the canvas between 5:3 and 16:9 with bars, and asks to turn a portrait screen', async () => {
+    const { page } = await open({ manual: '' });
+    await started(page);
+    const cases = [
+      { width: 1000, height: 400, canvas: [711, 400, 144, 0], turn: false },   // longer than 16:9
+      { width: 900, height: 600, canvas: [900, 540, 0, 30], turn: false },     // squarer than 5:3
+      { width: 800, height: 450, canvas: [800, 450, 0, 0], turn: false },      // 16:9 itself
+      { width: 400, height: 800, canvas: [400, 240, 0, 280], turn: true },     // portrait
+    ];
+    for (const c of cases) {
+      await page.setViewport({ width: c.width, height: c.height, hasTouch: true, isMobile: true });
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+      const laid = await page.evaluate(() => {
+        const style = document.getElementById('canvas').style;
+        return [style.width, style.height, style.left, style.top].map((value) => parseInt(value, 10));
+      });
+      assert.deepEqual(laid, c.canvas, c.width + 'x' + c.height);
+      const turn = await page.$eval('#turn', (element) => getComputedStyle(element).display !== 'none');
+      assert.equal(turn, c.turn, c.width + 'x' + c.height);
+    }
+    await page.browserContext().close();
+  });
+
+  // Headless Chromium lets sound out at once; a phone's browser holds a
+  // new audio context until the player's first gesture, as this one now does.
+  test('is silent until the first touch, then lets its sound out', async () => {
+    const { page } = await open({}, (p) => p.evaluateOnNewDocument(() => {
+      const Unlocked = window.AudioContext;
+      window.AudioContext = class extends Unlocked {
+        constructor(...options) {
+          super(...options);
+          this.suspend();
+        }
+      };
+    }));
+    await started(page);
+    await page.waitForFunction(() => window.blastmaze.firstMenuMusicAt() !== null, { timeout: 60000 });
+    await page.waitForFunction(() => window.blastmaze.audioState() === 'suspended', { timeout: 5000 });
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    assert.equal(await page.evaluate(() => window.blastmaze.audioState()), 'suspended');
+    await page.touchscreen.tap(700, 440);
+    await page.waitForFunction(() => window.blastmaze.audioState() === 'running', { timeout: 5000 });
+    await page.browserContext().close();
+  });
+
+  test('plays offline once the service worker has kept its files', async () => {
+    const { page } = await open({ manual: '', nosw: null });
+    await started(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 60000 });
+    await page.setOfflineMode(true);
+    await page.reload({ waitUntil: 'load' });
+    await started(page);
+    assert.ok(await page.evaluate(() => window.blastmaze.step(10, false)) >= 10);
+    await page.setOfflineMode(false);
     await page.browserContext().close();
   });
 

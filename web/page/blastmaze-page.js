@@ -149,6 +149,9 @@
     },
     notices: [],
     firstMenuMusicAt: () => window.Module.firstMusicAt || null,
+    audioState: () => (window.Module.audioContext ? window.Module.audioContext.state : 'none'),
+    animating: () => window.Module._blastmaze_web_animating() === 1,
+    backPresses: 0,
   };
   window.blastmaze = hooks;
 
@@ -157,7 +160,9 @@
     history.pushState({ blastmaze: true }, '');
     window.addEventListener('popstate', () => {
       history.pushState({ blastmaze: true }, '');
-      if (window.Module && window.Module._blastmaze_web_back) window.Module._blastmaze_web_back();
+      if (!window.Module || !window.Module._blastmaze_web_back) return;
+      window.Module._blastmaze_web_back();
+      hooks.backPresses += 1;
     });
   }
 

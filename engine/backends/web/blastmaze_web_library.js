@@ -19,6 +19,7 @@ mergeInto(LibraryManager.library, {
       var AudioContextClass = window.AudioContext || window.webkitAudioContext;
       if (!AudioContextClass) return null;
       W.audio = new AudioContextClass();
+      Module['audioContext'] = W.audio;
       W.music.gain = W.audio.createGain();
       W.music.gain.gain.value = W.music.volume;
       W.music.gain.connect(W.audio.destination);
@@ -311,7 +312,9 @@ mergeInto(LibraryManager.library, {
       try {
         bytes = W.fromBase64(text);
       } catch (e) {
-        err('The saved ' + name + ' is not readable and was left out');
+        // Kept as it was, beside the fresh one the game now starts.
+        err('The saved ' + name + ' is not readable; it is kept aside and a fresh one starts');
+        try { storage.setItem(W.storageKey(path) + '.unreadable-' + Date.now(), text); } catch (ignored) { /* full */ }
         result = 2;
         return;
       }
