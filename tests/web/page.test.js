@@ -82,6 +82,32 @@ function watchConsole(page) {
   return seen;
 }
 
+// The page's trace lines, as blastmaze-sim's JSON.
+function traceOf(lines) {
+  return lines.filter((line) => line.startsWith('trace ')).map((line) => JSON.parse(line.slice('trace '.length)));
+}
+
+// blastmaze-sim's events of the traced kinds over `frames` frames of a
+// script; the scenes it takes down once the run is over are left out, as
+// the page goes on.
+function simulate(start, scriptLines, frames) {
+  const scriptFile = path.join(os.tmpdir(), 'blastmaze-web-script-' + process.pid + '.txt');
+  fs.writeFileSync(scriptFile, scriptLines.join('\n') + '\n');
+  try {
+    const output = execFileSync(path.join(BUILD, 'blastmaze-sim'), start.concat(['--seed', String(SEED),
+      '--frames', String(frames), '--script', scriptFile, '--trace', '-', '--trace-every', '100000']),
+    { encoding: 'utf8' });
+    const events = output.trim().split('\n').map((line) => JSON.parse(line))
+      .filter((line) => TRACED_EVENTS.has(line.event) && line.frame <= frames);
+    while (events.length && events[events.length - 1].event === 'scene' && events[events.length - 1].scene === 'none') {
+      events.pop();
+    }
+    return events;
+  } finally {
+    fs.rmSync(scriptFile, { force: true });
+  }
+}
+
 // How far the page's canvas is from a PNG the native build drew: the mean
 // difference per channel and the share of pixels far off in some channel.
 function differenceFromNative(page, reference) {
@@ -222,21 +248,11 @@ describe('the browser build', () => {
     await started(page);
     await play(page, PLAY_SCRIPT, PLAY_FRAMES);
     const traced = (lines) => lines.filter((line) => TRACED_EVENTS.has(line.event) && line.frame <= PLAY_FRAMES);
-    const web = traced(seen.lines.filter((line) => line.startsWith('trace ')).map((line) => JSON.parse(line.slice(6))));
+    const web = traced(traceOf(seen.lines));
+    const sim = simulate(['--start', 'menu'],
+      PLAY_SCRIPT.map(([at, kind, x, y]) => `${at} touch ${kind} 1 ${x} ${y}`), PLAY_FRAMES);
 
-    const script = PLAY_SCRIPT.map(([at, kind, x, y]) => `${at} touch ${kind} 1 ${x} ${y}`).join('\n') + '\n';
-    const scriptFile = path.join(os.tmpdir(), 'blastmaze-web-play-' + process.pid + '.txt');
-    fs.writeFileSync(scriptFile, script);
-    const simulated = execFileSync(path.join(BUILD, 'blastmaze-sim'), ['--start', 'menu', '--seed', String(SEED),
-      '--frames', String(PLAY_FRAMES), '--script', scriptFile, '--trace', '-', '--trace-every', '100000'],
-      { encoding: 'utf8' });
-    fs.rmSync(scriptFile);
-    const sim = traced(simulated.trim().split('\n').map((line) => JSON.parse(line)));
-    // The sim takes its scenes down when the run ends; the page goes on.
-    while (sim.length && sim[sim.length - 1].event === 'scene' && sim[sim.length - 1].scene === 'none') sim.pop();
-
-    const links = seen.lines.filter((line) => line.startsWith('trace ')).map((line) => JSON.parse(line.slice(6)))
-      .filter((line) => line.event === 'notice_link').map((line) => line.link);
+    const links = traceOf(seen.lines).filter((line) => line.event === 'notice_link').map((line) => line.link);
     assert.deepEqual(links, ['https://example.org/more-games'], 'the notice link came through fetch');
     const names = web.map((line) => line.event);
     for (const wanted of ['bomb_laid', 'blast', 'blast_over']) assert.ok(names.includes(wanted), 'no ' + wanted);
@@ -244,6 +260,75 @@ describe('the browser build', () => {
       ['menu', 'level_select', 'level']);
     assert.deepEqual(web, sim);
     assert.deepEqual(seen.errors, []);
+    await page.browserContext().close();
+  });
+
+  test('two fingers at once: one steers on the pad while the other lays a bomb, as blastmaze-sim plays it',
+    async () => {
+      const { page, seen } = await open({ manual: '', trace: '', level: '1', seed: String(SEED) });
+      await started(page);
+      // Chromium's touch input: a start lists every finger down, an end the
+      // fingers that lift.
+      const session = await page.createCDPSession();
+      const pad = { x: 165, y: DESIGN.height - 110, id: 1 };
+      const bomb = { x: 710, y: DESIGN.height - 87, id: 2 };
+      const fingers = [[20, 'touchStart', [pad]], [40, 'touchStart', [pad, bomb]], [43, 'touchEnd', [bomb]],
+        [80, 'touchEnd', []]];
+      let frame = 0;
+      for (const [at, type, points] of fingers) {
+        await page.evaluate((n) => window.blastmaze.step(n, false), at - 1 - frame);
+        frame = at - 1;
+        await session.send('Input.dispatchTouchEvent', { type: type, touchPoints: points });
+      }
+      await page.evaluate((n) => window.blastmaze.step(n, false), 300 - frame);
+      const web = traceOf(seen.lines).filter((line) => TRACED_EVENTS.has(line.event) && line.event !== 'scene');
+      const sim = simulate(['--level', '1'], ['20 touch down 1 165 110', '40 touch down 2 710 87',
+        '43 touch up 2 710 87', '80 touch up 1 165 110'], 300).filter((line) => line.event !== 'scene');
+      assert.ok(web.some((line) => line.event === 'bomb_laid' && line.col === 2), 'laid a cell to the right');
+      assert.deepEqual(web, sim);
+      await page.browserContext().close();
+    });
+
+  test('the mouse, the keys and a gamepad each reach the game', async () => {
+    const cases = [
+      { name: 'the mouse as a finger on PLAY', options: {}, at: 130, wanted: { event: 'scene', scene: 'level_select' },
+        press: (page) => page.mouse.down(), release: (page) => page.mouse.up(),
+        aim: (page) => page.mouse.move(400, DESIGN.height - 240) },
+      { name: 'Space', options: { level: '1' }, at: 40, wanted: { event: 'bomb_laid' },
+        press: (page) => page.keyboard.down('Space'), release: (page) => page.keyboard.up('Space') },
+      { name: "a gamepad's A button", options: { level: '1' }, at: 40, wanted: { event: 'bomb_laid' },
+        press: (page) => page.evaluate(() => { window.testPad.buttons[0] = { pressed: true, value: 1 }; }),
+        release: (page) => page.evaluate(() => { window.testPad.buttons[0] = { pressed: false, value: 0 }; }) },
+    ];
+    for (const c of cases) {
+      const { page, seen } = await open(Object.assign({ manual: '', trace: '', seed: String(SEED) }, c.options),
+        (p) => p.evaluateOnNewDocument(() => {
+          const button = () => ({ pressed: false, value: 0 });
+          window.testPad = { id: 'test pad', index: 0, connected: true, mapping: 'standard', timestamp: 1,
+            axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, button) };
+          navigator.getGamepads = () => [window.testPad, null, null, null];
+        }));
+      await started(page);
+      await page.evaluate((n) => window.blastmaze.step(n, false), c.at - 1);
+      if (c.aim) await c.aim(page);
+      await c.press(page);
+      await page.evaluate(() => window.blastmaze.step(3, false));
+      await c.release(page);
+      await page.evaluate(() => window.blastmaze.step(10, false));
+      const events = traceOf(seen.lines);
+      assert.ok(events.some((line) => Object.keys(c.wanted).every((key) => line[key] === c.wanted[key])),
+        c.name + ': ' + JSON.stringify(events));
+      await page.browserContext().close();
+    }
+  });
+
+  test('the leaderboard button keeps its board in browser storage', async () => {
+    const { page } = await open({ manual: '' });
+    await started(page);
+    await play(page, [[120, 'down', 80, 310], [123, 'up', 80, 310]], 140);
+    const board = await page.evaluate(() => localStorage.getItem('blastmaze:/save/leaderboard.txt'));
+    assert.ok(board, 'no leaderboard kept');
+    assert.match(atob(board), /^0 \d{4}-\d\d-\d\d$/m);
     await page.browserContext().close();
   });
 
