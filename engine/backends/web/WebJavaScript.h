@@ -19,7 +19,7 @@ int bm_storage_restore(const char* folder, const char* names);
 void bm_storage_sync(const char* folder, const char* names);
 int bm_storage_is_lost();
 
-void bm_fetch(unsigned long id, const char* url, double maxBytes, double totalMs);
+void bm_fetch(unsigned long ticket, const char* url, double maxBytes, double totalMs);
 
 void bm_page_notice(const char* kind, const char* text);
 void bm_page_exit();

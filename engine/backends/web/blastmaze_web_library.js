@@ -34,6 +34,17 @@ mergeInto(LibraryManager.library, {
       ['pointerdown', 'touchend', 'keydown', 'mousedown'].forEach(function (name) {
         window.addEventListener(name, unlock, { capture: true, passive: true });
       });
+      // A hidden page hears no animation frames, so the game cannot pause
+      // its music itself until it shows again: the sound stops with the page.
+      var heard = false;
+      document.addEventListener('visibilitychange', function () {
+        if (document.hidden) {
+          heard = W.audio.state === 'running';
+          if (heard) W.audio.suspend();
+        } else if (heard) {
+          W.audio.resume();
+        }
+      });
       return W.audio;
     },
 
@@ -364,7 +375,7 @@ mergeInto(LibraryManager.library, {
 
   // One GET through the browser's fetch. The body is read as it streams,
   // so a server that sends more than `maxBytes` is cut off there.
-  bm_fetch: function (id, url, maxBytes, totalMs) {
+  bm_fetch: function (ticket, url, maxBytes, totalMs) {
     var address = UTF8ToString(url);
     var controller = typeof AbortController !== 'undefined' ? new AbortController() : null;
     var timer = setTimeout(function () { if (controller) controller.abort(); }, totalMs);
@@ -374,7 +385,7 @@ mergeInto(LibraryManager.library, {
       var body = _malloc(Math.max(length, 1));
       if (bytes) HEAPU8.set(bytes, body);
       var errorText = allocateUTF8(error || '');
-      Module['_blastmaze_web_fetch_finished'](id, status, body, length, errorText, completed ? 1 : 0);
+      Module['_blastmaze_web_fetch_finished'](ticket, status, body, length, errorText, completed ? 1 : 0);
       _free(body);
       _free(errorText);
     };
