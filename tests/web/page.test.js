@@ -391,18 +391,27 @@ describe('the browser build', () => {
     }
   });
 
-  test('with storage refused the game plays and says progress will not be kept', async () => {
-    const { page, seen } = await open({ manual: '' }, (p) => p.evaluateOnNewDocument(() => {
-      Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('refused', 'SecurityError'); } });
-    }));
-    await started(page);
-    await page.evaluate(() => window.blastmaze.step(60, false));
-    const notice = await page.$eval('#notice', (element) => [element.classList.contains('shown'), element.textContent]);
-    assert.equal(notice[0], true);
-    assert.match(notice[1], /progress will not be kept/);
-    assert.equal(await page.evaluate(() => window.blastmaze.storageKept()), false);
-    assert.deepEqual(seen.errors, []);
-    await page.browserContext().close();
+  test('with storage refused or full the game plays and says progress will not be kept', async () => {
+    const cases = {
+      refused: () => Object.defineProperty(window, 'localStorage', {
+        get() { throw new DOMException('refused', 'SecurityError'); },
+      }),
+      full: () => {
+        Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
+      },
+    };
+    for (const [name, refuse] of Object.entries(cases)) {
+      const { page, seen } = await open({ manual: '', set: 'gold_quantity=5' }, (p) => p.evaluateOnNewDocument(refuse));
+      await started(page);
+      await page.evaluate(() => window.blastmaze.step(60, false));
+      const notice = await page.$eval('#notice', (element) => [element.classList.contains('shown'), element.textContent]);
+      assert.equal(notice[0], true, name);
+      assert.match(notice[1], /progress will not be kept/, name);
+      assert.equal(await page.evaluate(() => window.blastmaze.storageKept()), false, name);
+      assert.equal(await page.evaluate(() => window.blastmaze.stored('gold_quantity')), 5, name + ': plays on');
+      assert.deepEqual(seen.errors, [], name);
+      await page.browserContext().close();
+    }
   });
 
   test('a download cut off halfway shows a message and a retry that then starts the game', async () => {
