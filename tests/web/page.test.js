@@ -160,7 +160,8 @@ describe('the browser build', () => {
     execFileSync(path.join(BUILD, 'blastmaze-sim'), ['--level', '250', '--seed', String(SEED), '--frames',
       String(COMPARED_FRAME), '--screenshot', path.join(nativeFrames, 'level250.png')], { stdio: 'inherit' });
     server = new PageServer({ '/': WEB, '/native/': nativeFrames },
-      { 'LinkGame.txt': 'https://example.org/more-games', 'EnableDownload.txt': 'false',
+      { 'LinkGame.txt': 'https://example.org/more-games', 'EnableDownload.txt': 'true',
+        'Image_Game.jpg': fs.readFileSync(path.join(BUILD, 'content', 'Images', 'LoadingImage.jpg')),
         'checkUpdateGame.txt': 'false' });
     origin = await server.start();
     browser = await launch();
@@ -252,8 +253,11 @@ describe('the browser build', () => {
     const sim = simulate(['--start', 'menu'],
       PLAY_SCRIPT.map(([at, kind, x, y]) => `${at} touch ${kind} 1 ${x} ${y}`), PLAY_FRAMES);
 
-    const links = traceOf(seen.lines).filter((line) => line.event === 'notice_link').map((line) => line.link);
-    assert.deepEqual(links, ['https://example.org/more-games'], 'the notice link came through fetch');
+    const notices = traceOf(seen.lines).filter((line) => line.event.startsWith('notice_'))
+      .map(({ frame, ...notice }) => notice);
+    assert.deepEqual(notices.sort((a, b) => a.event.localeCompare(b.event)),
+      [{ event: 'notice_link', link: 'https://example.org/more-games' },
+        { event: 'notice_picture', width: 800, height: 480 }], 'the notices came through fetch');
     const names = web.map((line) => line.event);
     for (const wanted of ['bomb_laid', 'blast', 'blast_over']) assert.ok(names.includes(wanted), 'no ' + wanted);
     assert.deepEqual(web.filter((line) => line.event === 'scene').map((line) => line.scene),

@@ -17,11 +17,17 @@
     document.getElementById(id).classList.toggle('shown', shown);
   }
 
+  // A line over the game that a tap puts away, or time does.
+  const NOTICE_SECONDS = 12;
+  let noticeTimer = null;
   function notify(text) {
     const notice = document.getElementById('notice');
     notice.textContent = text;
     notice.classList.add('shown');
+    clearTimeout(noticeTimer);
+    noticeTimer = setTimeout(() => notice.classList.remove('shown'), NOTICE_SECONDS * 1000);
   }
+  document.getElementById('notice').addEventListener('click', (event) => event.currentTarget.classList.remove('shown'));
 
   // Stretched by the game to whatever it is given, the board would squash
   // on a long phone: beyond 16:9 or short of 5:3 the rest is black bars.
