@@ -2,24 +2,22 @@
 # the page's own files and the icon, into OUTPUT. The service worker's cache
 # is named after a hash of everything it caches, so a new build replaces
 # what an old visit kept.
-foreach(variable PROGRAM PAGE OUTPUT)
+foreach(variable PROGRAM PAGE ICON OUTPUT)
   if(NOT ${variable})
     message(FATAL_ERROR "WebPage.cmake needs -D${variable}=...")
   endif()
 endforeach()
 
 file(MAKE_DIRECTORY ${OUTPUT})
-set(CACHED_FILES ./ index.html blastmaze-page.js manifest.webmanifest blastmaze.js blastmaze.wasm blastmaze.data)
+set(CACHED_FILES ./ index.html blastmaze-page.js manifest.webmanifest icon-512.png blastmaze.js blastmaze.wasm
+  blastmaze.data)
 foreach(name blastmaze.js blastmaze.wasm blastmaze.data)
   file(COPY_FILE ${PROGRAM}/${name} ${OUTPUT}/${name} ONLY_IF_DIFFERENT)
 endforeach()
 foreach(name index.html blastmaze-page.js manifest.webmanifest)
   file(COPY_FILE ${PAGE}/${name} ${OUTPUT}/${name} ONLY_IF_DIFFERENT)
 endforeach()
-if(ICON)
-  file(COPY_FILE ${ICON} ${OUTPUT}/icon-512.png ONLY_IF_DIFFERENT)
-  list(APPEND CACHED_FILES icon-512.png)
-endif()
+file(COPY_FILE ${ICON} ${OUTPUT}/icon-512.png ONLY_IF_DIFFERENT)
 
 set(contents "")
 foreach(name IN LISTS CACHED_FILES)
