@@ -36,8 +36,9 @@ constexpr const char* kContentFolder = "/content";
 constexpr const char* kSaveFolder = "/save";
 constexpr const char* kStoreFile = "save.db";
 constexpr const char* kLeaderboardFile = "leaderboard.txt";
-// The store writes beside its file while it commits.
-const std::vector<std::string> kSavedFiles = {kStoreFile, "save.db-wal", "save.db-journal", kLeaderboardFile};
+// SQLite keeps a rollback journal beside its file while writes wait; kept
+// with the file, it lets the next visit roll unflushed writes back.
+const std::vector<std::string> kSavedFiles = {kStoreFile, "save.db-journal", kLeaderboardFile};
 
 // Everything the page keeps for as long as it is open: main() returns to
 // the browser at once, and the frame loop goes on calling.
