@@ -44,7 +44,6 @@ public:
     void pollGamepads();
     // The browser's back navigation, caught by the page.
     void pressBack();
-    bool isInBackground() const { return inBackground_; }
 
 private:
     struct Pad {

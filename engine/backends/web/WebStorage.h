@@ -24,9 +24,6 @@ public:
     void keepAlso(const std::string& file);
     bool isAvailable() const;
 
-    const std::string& getFolder() const { return folder_; }
-    const std::vector<std::string>& getFiles() const { return files_; }
-
 private:
     std::string joinedNames() const;
 
