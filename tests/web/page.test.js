@@ -488,6 +488,22 @@ describe('the browser build', () => {
 
   // Headless Chromium lets sound out at once; a phone's browser holds a
   // new audio context until the player's first gesture, as this one now does.
+  test('asks for fullscreen and landscape on the first tap, once', async () => {
+    const { page } = await open({ manual: '' }, (p) => p.evaluateOnNewDocument(() => {
+      window.fullscreenAsked = 0;
+      Element.prototype.requestFullscreen = function () {
+        window.fullscreenAsked += 1;
+        return Promise.resolve();
+      };
+    }));
+    await started(page);
+    assert.equal(await page.evaluate(() => window.fullscreenAsked), 0);
+    await page.touchscreen.tap(700, 440);
+    await page.touchscreen.tap(700, 440);
+    assert.equal(await page.evaluate(() => window.fullscreenAsked), 1);
+    await page.browserContext().close();
+  });
+
   test('is silent until the first touch, then lets its sound out', async () => {
     const { page } = await open({}, (p) => p.evaluateOnNewDocument(() => {
       const Unlocked = window.AudioContext;
