@@ -326,6 +326,48 @@ describe('the browser build', () => {
     }
   });
 
+  test('the more-games picture opens its link in a new tab, and only an http or https one', async () => {
+    const original = server.notices['LinkGame.txt'];
+    // The link, what the page opens, and what the page says of a refusal.
+    const cases = [['https://example.org/more-games', ['https://example.org/more-games'], null],
+      ['javascript:alert(1)', [], /more-games link ignored/]];
+    try {
+      for (const [link, opened, said] of cases) {
+        server.notices['LinkGame.txt'] = link;
+        const { page, seen } = await open({ manual: '', trace: '', level: '1', seed: String(SEED) },
+          (p) => p.evaluateOnNewDocument(() => {
+            window.opened = [];
+            window.open = (url) => { window.opened.push(url); return null; };
+          }));
+        await started(page);
+        const tap = async (x, y) => {
+          await page.touchscreen.touchStart(x, DESIGN.height - y);
+          await page.evaluate(() => window.blastmaze.step(3, false));
+          await page.touchscreen.touchEnd();
+          await page.evaluate(() => window.blastmaze.step(30, false));
+        };
+        await page.evaluate(() => window.blastmaze.step(60, false));
+        // The first pause starts the notice downloads; the picture shows
+        // in a pause popup opened once it is there.
+        await tap(760, 452);
+        for (let wait = 0; wait < 600 && !traceOf(seen.lines).some((l) => l.event === 'notice_picture'); ++wait) {
+          await page.evaluate(() => window.blastmaze.step(1, false));
+        }
+        // Escape closes the popup once its opening animation is over.
+        await page.evaluate(() => window.blastmaze.step(60, false));
+        await page.keyboard.press('Escape');
+        await page.evaluate(() => window.blastmaze.step(60, false));
+        await tap(760, 452);
+        await tap(400, 390);
+        assert.deepEqual(await page.evaluate(() => window.opened), opened, link);
+        if (said) assert.ok(seen.lines.some((line) => said.test(line)), link + ': ' + said);
+        await page.browserContext().close();
+      }
+    } finally {
+      server.notices['LinkGame.txt'] = original;
+    }
+  });
+
   test('the leaderboard button keeps its board in browser storage', async () => {
     const { page } = await open({ manual: '' });
     await started(page);
