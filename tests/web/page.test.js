@@ -368,6 +368,23 @@ describe('the browser build', () => {
     }
   });
 
+  test('the rating dialog comes after six game overs and its answers reach the game', async () => {
+    // The answer's button, and the stored keys it leaves: later resets the
+    // count of game overs, no thanks switches the question off for good.
+    const cases = [['later', 400, { game_over_counter: 0, is_enable_show_rate_game: 0 }],
+      ['no thanks', 567, { game_over_counter: 6, is_enable_show_rate_game: 1 }]];
+    for (const [answer, x, wanted] of cases) {
+      const { page } = await open({ manual: '', set: 'game_over_counter=6' });
+      await started(page);
+      await play(page, [[130, 'down', 400, 240], [133, 'up', 400, 240], [220, 'down', x, 157], [223, 'up', x, 157]],
+        260);
+      const stored = await page.evaluate((keys) => Object.fromEntries(keys.map((key) => [key,
+        window.blastmaze.stored(key)])), Object.keys(wanted));
+      assert.deepEqual(stored, wanted, answer);
+      await page.browserContext().close();
+    }
+  });
+
   test('the leaderboard button keeps its board in browser storage', async () => {
     const { page } = await open({ manual: '' });
     await started(page);
