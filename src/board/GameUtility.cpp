@@ -43,18 +43,18 @@ GameUtility::~GameUtility() {
 }
 
 void GameUtility::initEntity() {
-    initTiltePosArr();
+    initTilePosArr();
     initBomberPlayerPosArr();
     initActiveBombIndicator();
     initBomb(kInitialBombs);
-    initExplossionPool();
-    initTitleGlobleZOder();
+    initExplosionPool();
+    initTileGlobalZOrder();
 }
 
-void GameUtility::initTiltePosArr() {
+void GameUtility::initTilePosArr() {
     for (int column = 0; column < columnCount; ++column) {
         for (int row = 0; row < rowCount; ++row) {
-            tilePosArr[column][row] = Vec2(titleSize * column + titleSize / 2, titleSize * row);
+            tilePosArr[column][row] = Vec2(tileSize * column + tileSize / 2, tileSize * row);
         }
     }
 }
@@ -62,7 +62,7 @@ void GameUtility::initTiltePosArr() {
 void GameUtility::initBomberPlayerPosArr() {
     for (int column = 0; column < columnCount; ++column) {
         for (int row = 0; row < rowCount; ++row) {
-            bomberPlayerPosArr[column][row] = Vec2(titleSize * column + titleSize / 2, titleSize * row + titleSize / 2);
+            bomberPlayerPosArr[column][row] = Vec2(tileSize * column + tileSize / 2, tileSize * row + tileSize / 2);
         }
     }
 }
@@ -71,8 +71,8 @@ void GameUtility::initActiveBombIndicator() {
     for (auto& column : posBombAlreadyUsed) column.fill(0);
 }
 
-void GameUtility::initTitleGlobleZOder() {
-    for (int row = 0; row < rowCount; ++row) titleGlobalZOder[row] = 2 * rowCount - 2 * row;
+void GameUtility::initTileGlobalZOrder() {
+    for (int row = 0; row < rowCount; ++row) tileGlobalZOrder[row] = 2 * rowCount - 2 * row;
 }
 
 void GameUtility::initBomb(int count) {
@@ -87,7 +87,7 @@ Bomb* GameUtility::addBomb() {
     return bomb;
 }
 
-void GameUtility::initExplossionPool() {
+void GameUtility::initExplosionPool() {
     explosionPool = ExplosionPool::create();
     GameScene::getInstance()->addElement(explosionPool);
 }
@@ -149,8 +149,8 @@ const std::vector<EnemyBaseBullet*>& GameUtility::getBossBulletPool(int kind) co
 
 int GameUtility::getBossBulletCount(int kind) const { return bossBulletCounts[kind - 1]; }
 
-int GameUtility::getTitleGlobalZOderByRowIndex(int row) const {
-    return titleGlobalZOder[std::clamp(row, 0, rowCount - 1)];
+int GameUtility::getTileGlobalZOrderByRowIndex(int row) const {
+    return tileGlobalZOrder[std::clamp(row, 0, rowCount - 1)];
 }
 
 void GameUtility::activateBombPosByIndex(Bomb* bomb, int column, int row) {
@@ -160,7 +160,7 @@ void GameUtility::activateBombPosByIndex(Bomb* bomb, int column, int row) {
     bomb->animate();
     bomb->setAlreadyExploded(false);
     posBombAlreadyUsed[column][row] = 1;
-    bomb->setBombGlobalZOder(static_cast<float>(titleGlobalZOder[row]));
+    bomb->setBombGlobalZOrder(static_cast<float>(tileGlobalZOrder[row]));
 }
 
 void GameUtility::setPosBombAlreadyUsedByIndex(int column, int row, bool used) {

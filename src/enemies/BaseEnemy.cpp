@@ -144,7 +144,7 @@ void BaseEnemy::initEnemyBasicAbility() {
     const Ability& ability = kAbilities[enemyType];
     enemySpeed = ability.speed;
     if (ability.chaseRadius > 0) chaseRadius = ability.chaseRadius;
-    if (ability.eatsBombs) canEateBomb = true;
+    if (ability.eatsBombs) canEatBomb = true;
     if (ability.kicksBombs) canKickBomb = true;
     if (ability.throughCode != kNoCode) enableThroughCodes.push_back(ability.throughCode);
 }
@@ -239,8 +239,8 @@ void BaseEnemy::showHealthOnBar() {
 
 // ---- hits and death ----
 
-void BaseEnemy::enemyHitEplossion() {
-    if (explossionProof) return;
+void BaseEnemy::enemyHitExplosion() {
+    if (explosionProof) return;
     --healthRemaining;
     showHit();
     if (healthRemaining <= 0) {
@@ -248,9 +248,9 @@ void BaseEnemy::enemyHitEplossion() {
         return;
     }
     enemyTemporaryDeadStatus = true;
-    explossionProof = true;
+    explosionProof = true;
     explosionProofTimer = 0;
-    schedule([this](float elapsed) { finishExplossionProof(elapsed); }, kProofTick, kProofTimerKey);
+    schedule([this](float elapsed) { finishExplosionProof(elapsed); }, kProofTick, kProofTimerKey);
 }
 
 void BaseEnemy::showHit() {
@@ -276,19 +276,19 @@ void BaseEnemy::finishLivesIndicating(float elapsed) {
     livesIndicatorTimer = 0;
 }
 
-void BaseEnemy::finishExplossionProof(float elapsed) {
+void BaseEnemy::finishExplosionProof(float elapsed) {
     explosionProofTimer += elapsed;
     if (reached(explosionProofTimer, kFrozenTime)) enemyTemporaryDeadStatus = false;
     if (!reached(explosionProofTimer, kProofTime)) return;
     unschedule(kProofTimerKey);
-    explossionProof = false;
+    explosionProof = false;
     explosionProofTimer = 0;
 }
 
 void BaseEnemy::enemyDying() {
     enemyRun = false;
     enemyIdle = false;
-    explossionProof = false;
+    explosionProof = false;
     enemyDeadStatus = true;
     enemyTemporaryDeadStatus = true;
     stopAllActions();
@@ -359,10 +359,10 @@ Rect BaseEnemy::getSmallEnemyRect() const {
     return Rect(getPositionX() - side / 2, getPositionY() - side / 2, side, side);
 }
 
-void BaseEnemy::updateGlobalZOder() {
+void BaseEnemy::updateGlobalZOrder() {
     GameUtility* utility = GameUtility::getInstance();
-    const int row = static_cast<int>(getPositionY() / utility->getTitleSize());
-    setGlobalZOrder(static_cast<float>(utility->getTitleGlobalZOderByRowIndex(row) + 1));
+    const int row = static_cast<int>(getPositionY() / utility->getTileSize());
+    setGlobalZOrder(static_cast<float>(utility->getTileGlobalZOrderByRowIndex(row) + 1));
 }
 
 void BaseEnemy::pauseEnemy() {
@@ -432,7 +432,7 @@ bool BaseEnemy::canMoveAtCoord(const Vec2& coord, const TileGrid& board) const {
     const int column = static_cast<int>(coord.x);
     const int row = static_cast<int>(coord.y);
     if (!isCellOnBoard(column, row)) return false;
-    const bool bombAllows = canEateBomb || !GameUtility::getInstance()->isPosBombAlreadyUsedByIndex(column, row);
+    const bool bombAllows = canEatBomb || !GameUtility::getInstance()->isPosBombAlreadyUsedByIndex(column, row);
     const Environment& tile = *board[column][row];
     if (tile.getEnvironmentType() == ENV_EMPTY || hasThroughCode(tile)) return bombAllows;
     return false;
@@ -494,7 +494,7 @@ bool BaseEnemy::isCloseBombAhead(Vec2& cell) const {
 bool BaseEnemy::isEnemyCollidedBomb() {
     Vec2 cell;
     if (!isCloseBombAhead(cell)) return false;
-    if (canEateBomb) {
+    if (canEatBomb) {
         GameScene::getInstance()->handleBombEatenByEnemy(cell);
         return false;
     }
@@ -507,7 +507,7 @@ bool BaseEnemy::isEnemyCollidedBomb() {
 
 void BaseEnemy::eatBombIfCollide() {
     Vec2 cell;
-    if (canEateBomb && isCloseBombAhead(cell)) GameScene::getInstance()->handleBombEatenByEnemy(cell);
+    if (canEatBomb && isCloseBombAhead(cell)) GameScene::getInstance()->handleBombEatenByEnemy(cell);
 }
 
 // ---- choosing a direction ----
@@ -625,7 +625,7 @@ void BaseEnemy::chasePlayerStraightIdle(float dt, TileGrid& board, BomberPlayer*
         }
         chasePlayerActive = true;
         enemyMovingByCommand(dt);
-        if (canEateBomb) eatBombIfCollide();
+        if (canEatBomb) eatBombIfCollide();
         return;
     }
     if (chasePlayerActive) {
@@ -676,7 +676,7 @@ void BaseEnemy::chasePlayer(float dt, TileGrid& board, BomberPlayer* player) {
         chasePlayerActive = true;
         stepTowardsTile(dt, chasePath[1]);
         // The look ahead is along last frame's direction.
-        if (canEateBomb) eatBombIfCollide();
+        if (canEatBomb) eatBombIfCollide();
         enemyDirection = animationDirection;
         return;
     }

@@ -39,12 +39,12 @@ public:
     // Starts walking in a random direction.
     virtual void starting();
     // One blast hit: a point of health, then a short freeze, or death.
-    virtual void enemyHitEplossion();
-    virtual bool getCanEateBomb() const { return canEateBomb; }
+    virtual void enemyHitExplosion();
+    virtual bool getCanEatBomb() const { return canEatBomb; }
     virtual bool getCanKickBomb() const { return canKickBomb; }
     virtual bool getEnemyDeadStatus() const { return enemyDeadStatus; }
     virtual bool getEnemyTemporaryDeadStatus() const { return enemyTemporaryDeadStatus; }
-    virtual bool getExplossionProof() const { return explossionProof; }
+    virtual bool getExplosionProof() const { return explosionProof; }
     virtual bool getChasePlayerActive() const { return chasePlayerActive; }
     virtual int getEnemyType() const { return enemyType; }
     virtual bool getEnemyRun() const { return enemyRun; }
@@ -82,7 +82,7 @@ public:
     void setEnemySize(float scaleX, float scaleY);
     // Shows the health left, without animation.
     void updateLivesQuantity();
-    void updateGlobalZOder();
+    void updateGlobalZOrder();
     void pauseEnemy();
     void resumeEnemy();
     void stopEnemy();
@@ -91,7 +91,7 @@ public:
     void enemyDying();
     void finishPlayerDying();
     void finishLivesIndicating(float elapsed);
-    void finishExplossionProof(float elapsed);
+    void finishExplosionProof(float elapsed);
 
     // Walking and snapping onto the tile centres.
     void enemyMovingByCommand(float dt);
@@ -190,11 +190,11 @@ private:
     void expandStep(ShortestPathStep* current, const engine::Vec2& to, const TileGrid& board);
     static TilePath routeTo(const ShortestPathStep& last);
 
-    bool canEateBomb = false;
+    bool canEatBomb = false;
     bool canKickBomb = false;
     bool enemyDeadStatus = false;
     bool enemyTemporaryDeadStatus = false;
-    bool explossionProof = false;
+    bool explosionProof = false;
     bool chasePlayerActive = false;
     int enemyType = 0;
     bool enemyRun = false;

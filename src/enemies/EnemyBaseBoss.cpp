@@ -119,7 +119,7 @@ bool EnemyBaseBoss::isFireLineClear(const TileGrid& board, int column, int row, 
     for (int i = 1; i <= between; ++i) {
         const int c = column + i * columnStep;
         const int r = row + i * rowStep;
-        if (!board[c][r]->getExplossionThroughEnableStatus()) return false;
+        if (!board[c][r]->getExplosionThroughEnableStatus()) return false;
         if (utility->isPosBombAlreadyUsedByIndex(c, r)) return false;
     }
     return true;
@@ -144,7 +144,7 @@ void EnemyBaseBoss::releaseBullet(moveDirection direction) {
         bullet->setPosition(tileCentreOf(tileIndexOf(getPositionX())), tileCentreOf(tileIndexOf(getPositionY())));
         bullet->setBulletDirection(direction);
         bullet->setRunStatus(true);
-        bullet->updateGlobalZOder();
+        bullet->updateGlobalZOrder();
         activeBullets.push_back(bullet);
     }
     attackingStatus = false;
@@ -172,7 +172,7 @@ void EnemyBaseBoss::moveBullet(EnemyBaseBullet* bullet, float dt, TileGrid& boar
     } else {
         flyBullet(bullet, dt);
     }
-    bullet->updateGlobalZOder();
+    bullet->updateGlobalZOrder();
 }
 
 // Every test runs, whatever the others found: a bullet that reaches the
@@ -180,8 +180,8 @@ void EnemyBaseBoss::moveBullet(EnemyBaseBullet* bullet, float dt, TileGrid& boar
 // sets it off.
 bool EnemyBaseBoss::isBulletStopped(EnemyBaseBullet* bullet, TileGrid& board, BomberPlayer* player) {
     const moveDirection direction = bullet->getBulletDirection();
-    const bool inBlast = GameScene::getInstance()->isEnemyBulletCollideExplossion(bullet);
-    const bool atTile = bullet->isEnemyBulletCollidedTitle(direction, board);
+    const bool inBlast = GameScene::getInstance()->isEnemyBulletCollideExplosion(bullet);
+    const bool atTile = bullet->isEnemyBulletCollidedTile(direction, board);
     const bool atBomb = bullet->isEnemyBulletCollidedBomb(direction);
     const bool atPlayer = bullet->isEnemyBulletCollidedPlayer(direction, player);
     return inBlast || atTile || atBomb || atPlayer;

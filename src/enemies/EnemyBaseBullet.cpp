@@ -63,9 +63,9 @@ Rect EnemyBaseBullet::getBulletRect() const {
     return Rect(getPositionX() - w / 2, getPositionY() - w / 2, w, bulletSize.height);
 }
 
-void EnemyBaseBullet::updateGlobalZOder() {
+void EnemyBaseBullet::updateGlobalZOrder() {
     const int row = static_cast<int>(getPositionY() / GameUtility::kTileSize);
-    setGlobalZOrder(static_cast<float>(GameUtility::getInstance()->getTitleGlobalZOderByRowIndex(row)));
+    setGlobalZOrder(static_cast<float>(GameUtility::getInstance()->getTileGlobalZOrderByRowIndex(row)));
 }
 
 // ---- impacts ----
@@ -88,12 +88,12 @@ bool EnemyBaseBullet::isTileAheadReached(moveDirection direction, int& column, i
 }
 
 // Off the board nothing lets a bullet through.
-bool EnemyBaseBullet::isEnemyBulletCollidedTitle(moveDirection direction, const TileGrid& board) const {
+bool EnemyBaseBullet::isEnemyBulletCollidedTile(moveDirection direction, const TileGrid& board) const {
     int column = 0;
     int row = 0;
     if (!isTileAheadReached(direction, column, row)) return false;
     if (!isCellOnBoard(column, row)) return true;
-    return !board[column][row]->getExplossionThroughEnableStatus();
+    return !board[column][row]->getExplosionThroughEnableStatus();
 }
 
 bool EnemyBaseBullet::isEnemyBulletCollidedBomb(moveDirection direction) const {

@@ -29,12 +29,12 @@ public:
     void setBulletSize(float scaleX, float scaleY);
     // The tile-sized square centred on the bullet.
     engine::Rect getBulletRect() const;
-    void updateGlobalZOder();
+    void updateGlobalZOrder();
 
     // The impact tests, each against the tile ahead in `direction` once the
     // bullet has reached the centre of its own tile; the player test is by
     // rectangles alone. A bomb ahead is set off, the player is hit.
-    bool isEnemyBulletCollidedTitle(moveDirection direction, const TileGrid& board) const;
+    bool isEnemyBulletCollidedTile(moveDirection direction, const TileGrid& board) const;
     bool isEnemyBulletCollidedBomb(moveDirection direction) const;
     bool isEnemyBulletCollidedPlayer(moveDirection direction, const BomberPlayer* player) const;
     // Stops the flight and plays the explosion; the bullet stays visible,

@@ -127,7 +127,7 @@ void GameNotification::getCoinsFromReward() {
     if (!viewAdButton || !viewAdButton->isEnabled()) return;
     const int gold = KeyValueStore::getInstance().getIntegerForKey(SavedKeys::GOLD_QUANTITY) + kRewardGold;
     SavedKeys::writeAndFlush(SavedKeys::GOLD_QUANTITY, gold);
-    if (auto* store = dynamic_cast<PopupGame*>(getParent())) store->updateGoldLable(std::to_string(gold));
+    if (auto* store = dynamic_cast<PopupGame*>(getParent())) store->updateGoldLabel(std::to_string(gold));
     viewAdButton->setVisible(false);
     viewAdButton->setEnabled(false);
     messageLabel->setString("Coin Received");

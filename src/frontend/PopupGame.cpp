@@ -196,7 +196,7 @@ MButton* PopupGame::addPanelButton(const char* frame, const Vec2& position, floa
         frame, frame, [action](Ref*) { action(); }, scaleNormal, scaleTouch, buttonPriority);
     if (!button) return nullptr;
     button->setPosition(position);
-    button->setButtonGlobalZOder(globalZOrder);
+    button->setButtonGlobalZOrder(globalZOrder);
     popupPanel->addChild(button, localZOrder);
     return button;
 }
@@ -710,7 +710,7 @@ void PopupGame::callbackBuyPowerUpItem() {
         showNotice(popupPanel, NOTICE_NOT_ENOUGH_COINS, Vec2(-400, -240));
         return;
     }
-    updateGoldLable(formatted("%i", gold - good.price));
+    updateGoldLabel(formatted("%i", gold - good.price));
     store.setIntegerForKey(SavedKeys::GOLD_QUANTITY, gold - good.price);
     const int bought = value + good.step;
     if (TextLabel** label = summaryLabelOf(good.type)) (*label)->setString(summaryText(good.type, bought));
@@ -728,7 +728,7 @@ void PopupGame::callbackGetMoreGold() {
     addChild(notice, 1);
 }
 
-void PopupGame::updateGoldLable(const std::string& text) { goldLabel->setString(text); }
+void PopupGame::updateGoldLabel(const std::string& text) { goldLabel->setString(text); }
 
 // The refusal for short gold sits on the panel, every other notice on the popup.
 bool PopupGame::isNoticeOpen() const {

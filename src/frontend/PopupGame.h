@@ -133,7 +133,7 @@ public:
     void callbackPowerUpInformation(engine::Ref* sender, PowerUpType type);
     void callbackBuyPowerUpItem();
     void callbackGetMoreGold();
-    void updateGoldLable(const std::string& text);
+    void updateGoldLabel(const std::string& text);
 
     engine::TextLabel* getGoldLabel() const { return goldLabel; }
     engine::TextLabel* getInfoLabel() const { return infoLabel; }

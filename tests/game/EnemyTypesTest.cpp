@@ -65,7 +65,7 @@ TEST_F(EnemyTypes, EachTypeHasItsAbilitiesPictureAndSize) {
         EXPECT_EQ(enemy->getEnemyType(), row.type);
         EXPECT_EQ(enemy->getEnemySpeed(), row.speed) << row.name;
         EXPECT_EQ(enemy->getChaseRadius(), row.chaseRadius) << row.name;
-        EXPECT_EQ(enemy->getCanEateBomb(), row.eats) << row.name;
+        EXPECT_EQ(enemy->getCanEatBomb(), row.eats) << row.name;
         EXPECT_EQ(enemy->getCanKickBomb(), row.kicks) << row.name;
         EXPECT_EQ(enemy->getEnableThroughCodes(), row.throughCodes) << row.name;
         EXPECT_EQ(enemy->getRandomDistance(), 40) << row.name;

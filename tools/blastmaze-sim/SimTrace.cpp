@@ -224,7 +224,7 @@ json SimTrace::levelSnapshot() {
           {"dir", TraceNames::direction(player.getActualDirection())},
           {"running", player.getPlayerRunningStatus()},
           {"dead", player.getPlayerDeadStatus()},
-          {"hit", player.getPlayerTemporatyDeathStatus()}}},
+          {"hit", player.getPlayerTemporaryDeathStatus()}}},
         {"hud",
          {{"lives", level.getLifeQuantity()},
           {"bombs", level.getBombQuantity()},
