@@ -7,6 +7,7 @@
 #include "engine/backends/sdl/SdlAudioEngine.h"
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/bridge/MessageBridge.h"
+#include "engine/core/TemporaryFolder.h"
 #include "engine/scene/Director.h"
 #include "engine/store/KeyValueStore.h"
 #include "platform/desktop/DesktopPlatformPart.h"
@@ -79,7 +80,16 @@ int main(int argc, char** argv) {
     case LaunchOptionsParser::Outcome::Run: break;
     }
     if (!options.assetsDir.empty()) FileUtils::getInstance().setContentRoot(options.assetsDir);
-    KeyValueStore::getInstance().open(options.storeFile.empty() ? KeyValueStore::defaultPath() : options.storeFile);
+    // A screenshot is a look at the game, not a session of it: without --store
+    // it plays on a store of its own, and the player's save is left alone.
+    std::string storeFile = options.storeFile;
+    std::unique_ptr<TemporaryFolder> screenshotStore;
+    if (storeFile.empty() && !options.screenshotFile.empty()) {
+        screenshotStore = std::make_unique<TemporaryFolder>("blastmaze-screenshot");
+        if (screenshotStore->path().empty()) return fail("cannot make a temporary store for the screenshot");
+        storeFile = screenshotStore->path() + "/save.db";
+    }
+    KeyValueStore::getInstance().open(storeFile.empty() ? KeyValueStore::defaultPath() : storeFile);
     DownloadLinkImageGame::setBaseUrl(options.noticeUrl.empty() ? NoticeUrl::builtIn() : options.noticeUrl);
     desktop::DesktopPlatformPart platformPart;
     MessageBridge::getInstance().setPlatformPart(&platformPart);

@@ -1,10 +1,7 @@
 #include "tools/blastmaze-sim/SimRunner.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <iostream>
 #include <thread>
 
@@ -12,6 +9,7 @@
 #include "engine/bridge/MessageBridge.h"
 #include "engine/core/EventQueue.h"
 #include "engine/core/Log.h"
+#include "engine/core/TemporaryFolder.h"
 #include "engine/input/KeyCode.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
@@ -70,9 +68,6 @@ SimRunner::~SimRunner() {
     MessageBridge::getInstance().setPlatformPart(nullptr);
     KeyValueStore::getInstance().close();
     RandomSeed::useClock();
-    if (temporaryFolder_.empty()) return;
-    std::error_code ignored;
-    std::filesystem::remove_all(temporaryFolder_, ignored);
 }
 
 bool SimRunner::complain(const std::string& message) {
@@ -181,10 +176,9 @@ bool SimRunner::openOutputs() {
 bool SimRunner::openStore() {
     std::string path = options_.storeFile;
     if (path.empty()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "blastmaze-sim-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return complain("cannot make a temporary store");
-        temporaryFolder_ = pattern;
-        path = temporaryFolder_ + "/save.db";
+        temporaryFolder_ = std::make_unique<TemporaryFolder>("blastmaze-sim");
+        if (temporaryFolder_->path().empty()) return complain("cannot make a temporary store");
+        path = temporaryFolder_->path() + "/save.db";
     }
     const QuietEngineLog quiet;
     if (!KeyValueStore::getInstance().open(path)) return complain("cannot open the store " + path);
