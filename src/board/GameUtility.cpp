@@ -5,11 +5,7 @@
 #include "src/board/ParkingPosition.h"
 #include "src/bombs/Bomb.h"
 #include "src/bombs/ExplosionPool.h"
-#include "src/enemies/EnemyBoss1_Bullet.h"
-#include "src/enemies/EnemyBoss2_Bullet.h"
-#include "src/enemies/EnemyBoss3_Bullet.h"
-#include "src/enemies/EnemyBoss4_Bullet.h"
-#include "src/enemies/EnemyBoss5_Bullet.h"
+#include "src/enemies/EnemyBaseBullet.h"
 #include "src/level/GameScene.h"
 
 using namespace engine;
@@ -92,27 +88,14 @@ void GameUtility::initExplosionPool() {
     GameScene::getInstance()->addElement(explosionPool);
 }
 
-void GameUtility::initEnemyBoss1_Bullet(int count) { initBossBullets(1, count); }
-void GameUtility::initEnemyBoss2_Bullet(int count) { initBossBullets(2, count); }
-void GameUtility::initEnemyBoss3_Bullet(int count) { initBossBullets(3, count); }
-void GameUtility::initEnemyBoss4_Bullet(int count) { initBossBullets(4, count); }
-void GameUtility::initEnemyBoss5_Bullet(int count) { initBossBullets(5, count); }
-
 void GameUtility::initBossBullets(int kind, int count) {
     for (int i = 0; i < count; ++i) addBossBullet(kind);
 }
 
 EnemyBaseBullet* GameUtility::addBossBullet(int kind) {
-    EnemyBaseBullet* bullet = nullptr;
-    switch (kind) {
-    case 1: bullet = EnemyBoss1_Bullet::create(); break;
-    case 2: bullet = EnemyBoss2_Bullet::create(); break;
-    case 3: bullet = EnemyBoss3_Bullet::create(); break;
-    case 4: bullet = EnemyBoss4_Bullet::create(); break;
-    case 5: bullet = EnemyBoss5_Bullet::create(); break;
-    default: return nullptr;
-    }
-    // A kind whose picture is missing cannot be made; the pool stays as it is.
+    EnemyBaseBullet* bullet = EnemyBaseBullet::create(kind);
+    // A kind outside 1 to 5, or one whose picture is missing, cannot be made;
+    // the pool stays as it is.
     if (!bullet) return nullptr;
     bullet->setVisible(false);
     bullet->setPosition(kParkingPosition);
@@ -128,12 +111,6 @@ Bomb* GameUtility::getBomb() {
     }
     return addBomb();
 }
-
-EnemyBaseBullet* GameUtility::getEnemyBoss1_Bullet() { return getBossBullet(1); }
-EnemyBaseBullet* GameUtility::getEnemyBoss2_Bullet() { return getBossBullet(2); }
-EnemyBaseBullet* GameUtility::getEnemyBoss3_Bullet() { return getBossBullet(3); }
-EnemyBaseBullet* GameUtility::getEnemyBoss4_Bullet() { return getBossBullet(4); }
-EnemyBaseBullet* GameUtility::getEnemyBoss5_Bullet() { return getBossBullet(5); }
 
 EnemyBaseBullet* GameUtility::getBossBullet(int kind) {
     const std::vector<EnemyBaseBullet*>& pool = bossBulletPools[kind - 1];

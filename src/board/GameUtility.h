@@ -35,19 +35,12 @@ public:
     void initTileGlobalZOrder();
     void initBomb(int count);
     void initExplosionPool();
-    void initEnemyBoss1_Bullet(int count);
-    void initEnemyBoss2_Bullet(int count);
-    void initEnemyBoss3_Bullet(int count);
-    void initEnemyBoss4_Bullet(int count);
-    void initEnemyBoss5_Bullet(int count);
+    // kind is the boss number, 1 to 5.
+    void initBossBullets(int kind, int count);
 
     // An idle object of the pool; an exhausted pool grows by one.
     Bomb* getBomb();
-    EnemyBaseBullet* getEnemyBoss1_Bullet();
-    EnemyBaseBullet* getEnemyBoss2_Bullet();
-    EnemyBaseBullet* getEnemyBoss3_Bullet();
-    EnemyBaseBullet* getEnemyBoss4_Bullet();
-    EnemyBaseBullet* getEnemyBoss5_Bullet();
+    EnemyBaseBullet* getBossBullet(int kind);
     ExplosionPool* getExplosionPool() const { return explosionPool; }
 
     // Rows outside the board read as the nearest board row.
@@ -74,9 +67,7 @@ private:
     static GameUtility* instance;
 
     Bomb* addBomb();
-    void initBossBullets(int kind, int count);
     EnemyBaseBullet* addBossBullet(int kind);
-    EnemyBaseBullet* getBossBullet(int kind);
 
     int tileSize = kTileSize;
     PositionTable tilePosArr{};

@@ -63,28 +63,15 @@ void EnemyBaseBoss::initAttackAnimation() {
     attackAnimation = FrameAnimation::once(prefix, kAttackFrames, kAttackFrameDelay);
 }
 
+// The first boss fires the first kind of bullet, and so on.
+int EnemyBaseBoss::bulletKind() const { return getEnemyType() - kBossTypeFirst + 1; }
+
 void EnemyBaseBoss::addBulletsToPool() const {
-    GameUtility* utility = GameUtility::getInstance();
-    switch (getEnemyType()) {
-    case 20: utility->initEnemyBoss1_Bullet(kBulletsPerBoss); break;
-    case 21: utility->initEnemyBoss2_Bullet(kBulletsPerBoss); break;
-    case 22: utility->initEnemyBoss3_Bullet(kBulletsPerBoss); break;
-    case 23: utility->initEnemyBoss4_Bullet(kBulletsPerBoss); break;
-    case 24: utility->initEnemyBoss5_Bullet(kBulletsPerBoss); break;
-    default: break;
-    }
+    GameUtility::getInstance()->initBossBullets(bulletKind(), kBulletsPerBoss);
 }
 
 EnemyBaseBullet* EnemyBaseBoss::takeBulletFromPool() const {
-    GameUtility* utility = GameUtility::getInstance();
-    switch (getEnemyType()) {
-    case 20: return utility->getEnemyBoss1_Bullet();
-    case 21: return utility->getEnemyBoss2_Bullet();
-    case 22: return utility->getEnemyBoss3_Bullet();
-    case 23: return utility->getEnemyBoss4_Bullet();
-    case 24: return utility->getEnemyBoss5_Bullet();
-    default: return nullptr;
-    }
+    return GameUtility::getInstance()->getBossBullet(bulletKind());
 }
 
 void EnemyBaseBoss::useGun(float dt, TileGrid& board, BomberPlayer* player) {

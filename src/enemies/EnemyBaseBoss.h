@@ -50,6 +50,7 @@ protected:
 
 private:
     void initAttackAnimation();
+    int bulletKind() const;
     void addBulletsToPool() const;
     EnemyBaseBullet* takeBulletFromPool() const;
     // Whether `between` tiles next to the boss, stepping towards the player,

@@ -29,6 +29,13 @@ float tileCentreOf(int index) { return kLogicalSide * static_cast<float>(index) 
 
 }  // namespace
 
+EnemyBaseBullet* EnemyBaseBullet::create(int kind) {
+    auto* bullet = new EnemyBaseBullet();
+    const bool initialised = bullet->initWithKindPicture(kind);
+    if (initialised) bullet->initEntity();
+    return createdIfInitialised(bullet, initialised);
+}
+
 bool EnemyBaseBullet::initWithKindPicture(int kind) {
     if (kind < 1 || kind > kKinds) return false;
     if (!initWithSpriteFrameName(kindName(kind) + ".png")) return false;
@@ -36,10 +43,8 @@ bool EnemyBaseBullet::initWithKindPicture(int kind) {
     return true;
 }
 
-void EnemyBaseBullet::initEntity() { bulletDirection = DIR_NONE; }
-
-void EnemyBaseBullet::initBulletOfKind() {
-    EnemyBaseBullet::initEntity();
+void EnemyBaseBullet::initEntity() {
+    bulletDirection = DIR_NONE;
     bulletSpeed = kSpeed;
     setBulletSize(kPictureWidth / getContentSize().width);
     initAnimation();
@@ -124,12 +129,8 @@ void EnemyBaseBullet::bulletExplode() {
     runAction(Sequence::create({explodeAnimation.get(), CallFunc::create([this]() { finishExplode(); })}));
 }
 
-void EnemyBaseBullet::finishKindExplode() {
-    setSpriteFrame(kindName(bulletKind) + ".png");
-    EnemyBaseBullet::finishExplode();
-}
-
 void EnemyBaseBullet::finishExplode() {
+    setSpriteFrame(kindName(bulletKind) + ".png");
     setVisible(false);
     bulletDirection = DIR_NONE;
     setPosition(kParkingPosition);

@@ -138,7 +138,7 @@ TEST_F(Board, ABulletPoolHandsOutItsFirstHiddenBulletAndGrowsOnlyWhenAllAreOut) 
     ASSERT_EQ(utility->getBossBulletCount(3), 5);
     std::vector<EnemyBaseBullet*> out;
     for (int i = 0; i < 6; ++i) {
-        EnemyBaseBullet* bullet = utility->getEnemyBoss3_Bullet();
+        EnemyBaseBullet* bullet = utility->getBossBullet(3);
         ASSERT_NE(bullet, nullptr);
         EXPECT_FALSE(bullet->isVisible()) << i;
         bullet->setVisible(true);
@@ -152,7 +152,7 @@ TEST_F(Board, ABulletPoolHandsOutItsFirstHiddenBulletAndGrowsOnlyWhenAllAreOut) 
     EXPECT_EQ(utility->getBossBulletCount(2), 0) << "the other kinds keep their own pools";
 
     out[1]->setVisible(false);
-    EXPECT_EQ(utility->getEnemyBoss3_Bullet(), out[1]);
+    EXPECT_EQ(utility->getBossBullet(3), out[1]);
     EXPECT_EQ(utility->getBossBulletCount(3), 6);
 }
 

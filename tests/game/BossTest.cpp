@@ -298,12 +298,12 @@ TEST_F(Bosses, ABurstBulletReturnsToThePoolOnlyOnceItsExplosionHasPlayed) {
         const int explosionSteps = c.explosionFrames * 60 * 4 / 100;
         flyFrames(boss, explosionSteps - 3);
         EXPECT_TRUE(bullet->isVisible()) << c.kind;
-        EXPECT_NE(c.kind == 1 ? utility->getEnemyBoss1_Bullet() : utility->getEnemyBoss5_Bullet(), bullet);
+        EXPECT_NE(utility->getBossBullet(c.kind), bullet);
         flyFrames(boss, 4);
         EXPECT_FALSE(bullet->isVisible()) << c.kind;
         EXPECT_EQ(bullet->getPosition(), Vec2(-2000, -2000));
         EXPECT_EQ(bullet->getBulletDirection(), DIR_NONE);
-        EXPECT_EQ(c.kind == 1 ? utility->getEnemyBoss1_Bullet() : utility->getEnemyBoss5_Bullet(), bullet);
+        EXPECT_EQ(utility->getBossBullet(c.kind), bullet);
         boss->removeFromParent();
     }
 }
