@@ -10,7 +10,6 @@
 #include "src/board/FrameAnimation.h"
 #include "src/board/GameUtility.h"
 #include "src/enemies/EnemyBaseBullet.h"
-#include "src/enemies/EnemyLooks.h"
 #include "src/level/GameScene.h"
 #include "src/player/BomberPlayer.h"
 
@@ -24,54 +23,41 @@ constexpr float kWindUpTime = 1.0f;
 constexpr int kBulletsPerBoss = 5;
 constexpr float kTile = GameUtility::kTileSize;
 
-// By boss number 1 to 5.
-struct BossGun {
-    float attachDistance;
-    float chaseRadius;  // 0 keeps the ability table's
-    bool walksThroughBreakables;
-};
-
-constexpr BossGun kGuns[] = {
-    {280, 0, false}, {320, 0, false}, {320, 400, false}, {360, 400, false}, {360, 400, true},
-};
-
 int tileIndexOf(float coordinate) { return static_cast<int>(coordinate / kTile); }
 
 float tileCentreOf(int index) { return kTile * static_cast<float>(index) + kTile / 2; }
 
 }  // namespace
 
-void EnemyBaseBoss::initEntity() {
-    BaseEnemy::initEntity();
-    initHealthBar();
-}
+EnemyBaseBoss* EnemyBaseBoss::create(int type) { return createOfType(new EnemyBaseBoss(), type); }
 
-void EnemyBaseBoss::initBoss() {
-    EnemyBaseBoss::initEntity();
+void EnemyBaseBoss::initEntity() {
+    initCommonParts();
+    initHealthBar();
     initWalkAnimations();
     initAttackAnimation();
     applyLookSize();
-    const BossGun& gun = kGuns[getEnemyType() - kBossTypeFirst];
-    attachDistance = gun.attachDistance;
-    if (gun.chaseRadius > 0) setChaseRadius(gun.chaseRadius);
-    if (gun.walksThroughBreakables) addEnableThroughCode(1);
+    attachDistance = kind().gun->range;
     addBulletsToPool();
 }
 
 void EnemyBaseBoss::initAttackAnimation() {
-    const std::string prefix = std::string(EnemyLooks::ofType(getEnemyType()).name) + "_Attack_";
+    const std::string prefix = std::string(kind().look.name) + "_Attack_";
     attackAnimation = FrameAnimation::once(prefix, kAttackFrames, kAttackFrameDelay);
 }
 
-// The first boss fires the first kind of bullet, and so on.
-int EnemyBaseBoss::bulletKind() const { return getEnemyType() - kBossTypeFirst + 1; }
-
 void EnemyBaseBoss::addBulletsToPool() const {
-    GameUtility::getInstance()->initBossBullets(bulletKind(), kBulletsPerBoss);
+    GameUtility::getInstance()->initBossBullets(kind().gun->bulletKind, kBulletsPerBoss);
 }
 
 EnemyBaseBullet* EnemyBaseBoss::takeBulletFromPool() const {
-    return GameUtility::getInstance()->getBossBullet(bulletKind());
+    return GameUtility::getInstance()->getBossBullet(kind().gun->bulletKind);
+}
+
+void EnemyBaseBoss::enemyMove(float dt, TileGrid& board, BomberPlayer* player) {
+    if (getEnemyDeadStatus()) return;
+    moveByKind(dt, board, player);
+    useGun(dt, board, player);
 }
 
 void EnemyBaseBoss::useGun(float dt, TileGrid& board, BomberPlayer* player) {

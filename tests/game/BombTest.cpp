@@ -8,7 +8,7 @@
 #include "src/board/GameUtility.h"
 #include "src/bombs/Bomb.h"
 #include "src/bombs/ExplosionPool.h"
-#include "src/enemies/Enemy1.h"
+#include "src/enemies/BaseEnemy.h"
 #include "src/player/BomberPlayer.h"
 #include "tests/game/LevelTestBed.h"
 
@@ -274,7 +274,7 @@ TEST_F(BombTest, AKickedBombStopsAtTheCentreOfTheLastCellBeforeAWall) {
 
 TEST_F(BombTest, ASlidingBombIsStoppedByABombThePlayerOrAnEnemyWithinOneTileAhead) {
     BomberPlayer* player = level->getBomberPlayer();
-    engine::RefPtr<BaseEnemy> enemy = Enemy1::create();
+    engine::RefPtr<BaseEnemy> enemy = BaseEnemy::create(0);
     Bomb* bomb = layBomb(5, 5);
     EXPECT_FALSE(bomb->isEnemyCollidedPlayer(player)) << "a bomb at rest blocks nothing";
 
