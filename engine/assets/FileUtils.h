@@ -17,6 +17,10 @@ public:
 
     static FileUtils& getInstance();
 
+    // The folder of the running executable, read from /proc/self/exe so that
+    // neither argv[0] nor the working folder matters; empty when unreadable.
+    static std::string executableFolder();
+
     void setContentRoot(const std::string& dir);
     const std::string& getContentRoot() const { return contentRoot_; }
 

@@ -1,6 +1,8 @@
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/AudioEngine.h"
@@ -11,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "engine/store/KeyValueStore.h"
 #include "platform/desktop/DesktopPlatformPart.h"
+#include "src/app/ContentFolder.h"
 #include "src/app/GameApplication.h"
 #include "src/app/LaunchOptionsParser.h"
 #include "src/services/DownloadLinkImageGame.h"
@@ -79,7 +82,13 @@ int main(int argc, char** argv) {
     case LaunchOptionsParser::Outcome::Error: std::fprintf(stderr, "blastmaze: %s\n", message.c_str()); return kBadArguments;
     case LaunchOptionsParser::Outcome::Run: break;
     }
-    if (!options.assetsDir.empty()) FileUtils::getInstance().setContentRoot(options.assetsDir);
+    const std::string contentRoot =
+        options.assetsDir.empty() ? ContentFolder::find(FileUtils::executableFolder()) : options.assetsDir;
+    std::error_code unreadable;
+    if (!std::filesystem::is_directory(contentRoot, unreadable)) {
+        return fail("no content folder at " + contentRoot + " (see --assets)");
+    }
+    FileUtils::getInstance().setContentRoot(contentRoot);
     // A screenshot is a look at the game, not a session of it: without --store
     // it plays on a store of its own, and the player's save is left alone.
     std::string storeFile = options.storeFile;
