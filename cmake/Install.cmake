@@ -1,5 +1,5 @@
 # `cmake --install` lays the game out as a Linux desktop expects: the
-# executable in bin/, its content in share/blastmaze/ (where the executable
+# executable in bin/ (games/ in the Debian package), its content in share/blastmaze/ (where the executable
 # looks for it), the menu entry, icons and AppStream metadata under share/,
 # and the copyright with the fonts' licence under share/doc/blastmaze/.
 
@@ -46,13 +46,29 @@ add_custom_command(
 add_custom_target(desktop_docs ALL
   DEPENDS "${BLASTMAZE_DESKTOP_BUILD}/copyright" "${BLASTMAZE_DESKTOP_BUILD}/changelog.gz")
 
-install(TARGETS blastmaze RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-install(DIRECTORY "${BLASTMAZE_CONTENT_DIR}/" DESTINATION "${BLASTMAZE_INSTALL_CONTENT_DIR}"
+# Debian files a game's executable under /usr/games, so the package takes it
+# from a component of its own; a plain install leaves that one out and uses
+# bin/. Both are a folder below the prefix, so the executable finds its
+# content by the same relative path from either.
+set(BLASTMAZE_DEBIAN_GAMES_DIR games)
+cmake_path(ABSOLUTE_PATH BLASTMAZE_INSTALL_CONTENT_DIR BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}"
+  OUTPUT_VARIABLE installed_content)
+file(RELATIVE_PATH content_from_bin "${CMAKE_INSTALL_FULL_BINDIR}" "${installed_content}")
+file(RELATIVE_PATH content_from_games "${CMAKE_INSTALL_PREFIX}/${BLASTMAZE_DEBIAN_GAMES_DIR}" "${installed_content}")
+if(NOT content_from_bin STREQUAL content_from_games)
+  message(FATAL_ERROR "the package's executable in ${BLASTMAZE_DEBIAN_GAMES_DIR}/ would not find its content "
+    "from there: keep CMAKE_INSTALL_BINDIR one folder below the prefix")
+endif()
+install(TARGETS blastmaze RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT executable)
+install(TARGETS blastmaze RUNTIME DESTINATION "${BLASTMAZE_DEBIAN_GAMES_DIR}" COMPONENT debian_executable
+  EXCLUDE_FROM_ALL)
+
+install(DIRECTORY "${BLASTMAZE_CONTENT_DIR}/" DESTINATION "${BLASTMAZE_INSTALL_CONTENT_DIR}" COMPONENT game
   PATTERN ".*" EXCLUDE)
-install(DIRECTORY "${BLASTMAZE_ICON_DIR}/hicolor" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons")
-install(FILES "${BLASTMAZE_DESKTOP_SOURCE}/blastmaze.desktop"
+install(DIRECTORY "${BLASTMAZE_ICON_DIR}/hicolor" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons" COMPONENT game)
+install(FILES "${BLASTMAZE_DESKTOP_SOURCE}/blastmaze.desktop" COMPONENT game
   DESTINATION "${CMAKE_INSTALL_DATADIR}/applications" RENAME "${BLASTMAZE_APP_ID}.desktop")
-install(FILES "${BLASTMAZE_DESKTOP_BUILD}/${BLASTMAZE_APP_ID}.metainfo.xml"
+install(FILES "${BLASTMAZE_DESKTOP_BUILD}/${BLASTMAZE_APP_ID}.metainfo.xml" COMPONENT game
   DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
-install(FILES "${BLASTMAZE_DESKTOP_BUILD}/copyright" "${BLASTMAZE_DESKTOP_BUILD}/changelog.gz"
+install(FILES "${BLASTMAZE_DESKTOP_BUILD}/copyright" "${BLASTMAZE_DESKTOP_BUILD}/changelog.gz" COMPONENT game
   DESTINATION "${BLASTMAZE_DOC_DIR}")
