@@ -1,7 +1,8 @@
 # `cmake --install` lays the game out as a Linux desktop expects: the
-# executable in bin/ (games/ in the Debian package), its content in share/blastmaze/ (where the executable
-# looks for it), the menu entry, icons and AppStream metadata under share/,
-# and the copyright with the fonts' licence under share/doc/blastmaze/.
+# executable in bin/ (games/ in the Debian package), its content in
+# share/blastmaze/ (where the executable looks for it), the menu entry, icons
+# and AppStream metadata under share/, the copyright with the fonts' licence
+# under share/doc/blastmaze/ and the manual page under share/man/.
 
 # The desktop knows the game by this reverse-domain name: the menu entry and
 # the metadata are filed under it. The default is under the reserved .invalid
@@ -43,8 +44,20 @@ add_custom_command(
   COMMAND gzip -9 -n -c "${BLASTMAZE_DESKTOP_SOURCE}/changelog" > "${BLASTMAZE_DESKTOP_BUILD}/changelog.gz"
   DEPENDS "${BLASTMAZE_DESKTOP_SOURCE}/changelog"
   COMMENT "Compressing the changelog")
+# The manual page is the executable's own --help, so it never falls behind
+# the options.
+find_program(HELP2MAN_PROGRAM help2man REQUIRED)
+add_custom_command(
+  OUTPUT "${BLASTMAZE_DESKTOP_BUILD}/blastmaze.6.gz"
+  COMMAND "${HELP2MAN_PROGRAM}" --no-info --section 6 --version-string "${PROJECT_VERSION}"
+    --name "lay bombs, find the key and leave the maze through its door"
+    --include "${BLASTMAZE_DESKTOP_SOURCE}/blastmaze.h2m" "$<TARGET_FILE:blastmaze>"
+    | gzip -9 -n > "${BLASTMAZE_DESKTOP_BUILD}/blastmaze.6.gz"
+  DEPENDS blastmaze "${BLASTMAZE_DESKTOP_SOURCE}/blastmaze.h2m"
+  COMMENT "Writing the manual page from blastmaze --help")
 add_custom_target(desktop_docs ALL
-  DEPENDS "${BLASTMAZE_DESKTOP_BUILD}/copyright" "${BLASTMAZE_DESKTOP_BUILD}/changelog.gz")
+  DEPENDS "${BLASTMAZE_DESKTOP_BUILD}/copyright" "${BLASTMAZE_DESKTOP_BUILD}/changelog.gz"
+    "${BLASTMAZE_DESKTOP_BUILD}/blastmaze.6.gz")
 
 # Debian files a game's executable under /usr/games, so the package takes it
 # from a component of its own; a plain install leaves that one out and uses
@@ -72,3 +85,4 @@ install(FILES "${BLASTMAZE_DESKTOP_BUILD}/${BLASTMAZE_APP_ID}.metainfo.xml" COMP
   DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 install(FILES "${BLASTMAZE_DESKTOP_BUILD}/copyright" "${BLASTMAZE_DESKTOP_BUILD}/changelog.gz" COMPONENT game
   DESTINATION "${BLASTMAZE_DOC_DIR}")
+install(FILES "${BLASTMAZE_DESKTOP_BUILD}/blastmaze.6.gz" COMPONENT game DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
