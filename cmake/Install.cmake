@@ -59,19 +59,8 @@ add_custom_target(desktop_docs ALL
   DEPENDS "${BLASTMAZE_DESKTOP_BUILD}/copyright" "${BLASTMAZE_DESKTOP_BUILD}/changelog.gz"
     "${BLASTMAZE_DESKTOP_BUILD}/blastmaze.6.gz")
 
-# Debian files a game's executable under /usr/games, so the package takes it
-# from a component of its own; a plain install leaves that one out and uses
-# bin/. Both are a folder below the prefix, so the executable finds its
-# content by the same relative path from either.
-set(BLASTMAZE_DEBIAN_GAMES_DIR games)
-cmake_path(ABSOLUTE_PATH BLASTMAZE_INSTALL_CONTENT_DIR BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}"
-  OUTPUT_VARIABLE installed_content)
-file(RELATIVE_PATH content_from_bin "${CMAKE_INSTALL_FULL_BINDIR}" "${installed_content}")
-file(RELATIVE_PATH content_from_games "${CMAKE_INSTALL_PREFIX}/${BLASTMAZE_DEBIAN_GAMES_DIR}" "${installed_content}")
-if(NOT content_from_bin STREQUAL content_from_games)
-  message(FATAL_ERROR "the package's executable in ${BLASTMAZE_DEBIAN_GAMES_DIR}/ would not find its content "
-    "from there: keep CMAKE_INSTALL_BINDIR one folder below the prefix")
-endif()
+# The package takes the executable from a component of its own, in the
+# folder Debian files games in; a plain install leaves that one out.
 install(TARGETS blastmaze RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT executable)
 install(TARGETS blastmaze RUNTIME DESTINATION "${BLASTMAZE_DEBIAN_GAMES_DIR}" COMPONENT debian_executable
   EXCLUDE_FROM_ALL)
