@@ -51,8 +51,9 @@ add_custom_command(
   OUTPUT "${BLASTMAZE_DESKTOP_BUILD}/blastmaze.6.gz"
   COMMAND "${HELP2MAN_PROGRAM}" --no-info --section 6 --version-string "${PROJECT_VERSION}"
     --name "lay bombs, find the key and leave the maze through its door"
-    --include "${BLASTMAZE_DESKTOP_SOURCE}/blastmaze.h2m" "$<TARGET_FILE:blastmaze>"
-    | gzip -9 -n > "${BLASTMAZE_DESKTOP_BUILD}/blastmaze.6.gz"
+    --include "${BLASTMAZE_DESKTOP_SOURCE}/blastmaze.h2m" --output "${BLASTMAZE_DESKTOP_BUILD}/blastmaze.6"
+    "$<TARGET_FILE:blastmaze>"
+  COMMAND gzip -9 -n -f "${BLASTMAZE_DESKTOP_BUILD}/blastmaze.6"
   DEPENDS blastmaze "${BLASTMAZE_DESKTOP_SOURCE}/blastmaze.h2m"
   COMMENT "Writing the manual page from blastmaze --help")
 add_custom_target(desktop_docs ALL
