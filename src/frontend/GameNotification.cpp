@@ -3,6 +3,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/store/KeyValueStore.h"
+#include "src/board/GameFonts.h"
 #include "src/controls/MButton.h"
 #include "src/frontend/PanelAnimation.h"
 #include "src/frontend/PopupGame.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int kNoticeZOrder = 1000;
 const Vec2 kScreenCentre(400, 240);
-constexpr const char* kFont = "fonts/HoboStd.ttf";
 const Color3B kRed{255, 0, 0};
 const Color3B kBlack{0, 0, 0};
 
@@ -82,7 +82,7 @@ void GameNotification::initNoticeNotCompleteSale(int type) {
         frame->setScale(350 / frame->getContentSize().width, 100 / frame->getContentSize().height);
         noticePanel->addChild(frame, kPanelPictureZOrder);
     }
-    TextLabel* text = TextLabel::createWithTTF(kRefusalTexts[type], kFont, 30);
+    TextLabel* text = TextLabel::createWithTTF(kRefusalTexts[type], GameFonts::kText, 30);
     text->setColor(kRed);
     noticePanel->addChild(text);
     addCancelButton(Vec2(175, 50), 0);
@@ -96,7 +96,7 @@ void GameNotification::initGetMoreGold() {
         picture->setScale(400 / picture->getContentSize().width, 180 / picture->getContentSize().height);
         noticePanel->addChild(picture, kPanelPictureZOrder);
     }
-    messageLabel = TextLabel::createWithTTF("What Ad to get free 20 Coins", kFont, 25);
+    messageLabel = TextLabel::createWithTTF("What Ad to get free 20 Coins", GameFonts::kText, 25);
     messageLabel->setColor(kRed);
     messageLabel->setPosition(0, 60);
     noticePanel->addChild(messageLabel);
@@ -131,7 +131,7 @@ void GameNotification::getCoinsFromReward() {
     viewAdButton->setVisible(false);
     viewAdButton->setEnabled(false);
     messageLabel->setString("Coin Received");
-    TextLabel* amount = TextLabel::createWithTTF(std::to_string(kRewardGold), kFont, 45);
+    TextLabel* amount = TextLabel::createWithTTF(std::to_string(kRewardGold), GameFonts::kText, 45);
     amount->setColor(kBlack);
     amount->setPosition(0, -5);
     noticePanel->addChild(amount);

@@ -8,6 +8,7 @@
 #include "engine/bridge/MessageBridge.h"
 #include "engine/scene/Director.h"
 #include "engine/store/KeyValueStore.h"
+#include "src/board/GameFonts.h"
 #include "src/controls/MButton.h"
 #include "src/controls/NButton.h"
 #include "src/frontend/GameAssetLoader.h"
@@ -56,8 +57,6 @@ constexpr float kToLevelFade = 0.5f;
 const char* const kRewardCallbackName = "getRewardFromAd";
 const char* const kRewardCallbackGroup = "callNativeFromPopupLayer";
 
-const char* const kFont = "fonts/HoboStd.ttf";
-const char* const kExitFont = "fonts/BradBunR.ttf";
 constexpr Color3B kRed{255, 0, 0};
 constexpr Color3B kWhite{255, 255, 255};
 constexpr Color3B kBlack{0, 0, 0};
@@ -244,7 +243,7 @@ void PopupGame::placeMoreGameImage() {
 
 void PopupGame::initGameOverNoReward() {
     initGameOverPanel(Size(300, 180));
-    addPanelText("Game Over", kFont, 30, kRed, Vec2(0, 60), kDefaultLocalZ, kPanelPictureZ);
+    addPanelText("Game Over", GameFonts::kText, 30, kRed, Vec2(0, 60), kDefaultLocalZ, kPanelPictureZ);
     addHomeAndReplay(Vec2(-70, -10), Vec2(70, -10), 0.6f, 0.7f);
     runShowAnimation(kShortShowWait);
 }
@@ -256,8 +255,9 @@ void PopupGame::initGameOverTimeReward() { initGameOverReward(OVER_TIME, "Out of
 void PopupGame::initGameOverReward(GameOverType type, const char* title, const char* rewardFrame) {
     gameOverType = type;
     initGameOverPanel(Size(300, 300));
-    addPanelText(title, kFont, 30, kRed, Vec2(0, 110), kDefaultLocalZ, kPanelPictureZ);
-    addPanelText("Continue with (free) ?", kFont, 20, kWhite, Vec2(0, 80), kDefaultLocalZ, kPanelPictureZ);
+    addPanelText(title, GameFonts::kText, 30, kRed, Vec2(0, 110), kDefaultLocalZ, kPanelPictureZ);
+    addPanelText("Continue with (free) ?", GameFonts::kText, 20, kWhite, Vec2(0, 80), kDefaultLocalZ,
+                 kPanelPictureZ);
     addPanelButton(rewardFrame, Vec2(0, 10), 0.5f, 0.55f, [this] { callbackViewRewardedVideo(); }, kDefaultLocalZ,
                    kPanelButtonZ);
     addHomeAndReplay(Vec2(-70, -80), Vec2(70, -80), 0.5f, 0.55f);
@@ -280,7 +280,8 @@ void PopupGame::addHomeAndReplay(const Vec2& home, const Vec2& replay, float sca
 void PopupGame::initExitGame() {
     loadSheetsLacking("btn_yes.png");
     initMessagePanel("Images/exitBg.png", Size(440, 200));
-    addPanelText("Do you really want to exit ?", kExitFont, 30, kBlack, Vec2(0, 20), kFrontLocalZ, kNoGlobalZ);
+    addPanelText("Do you really want to exit ?", GameFonts::kQuestion, 30, kBlack, Vec2(0, 20), kFrontLocalZ,
+                 kNoGlobalZ);
     addPanelButton("btn_no.png", Vec2(-120, -40), 0.3f, 0.35f, [this] { hidePopupGame(); }, kFrontLocalZ,
                    kNoGlobalZ);
     addPanelButton("btn_yes.png", Vec2(120, -40), 0.3f, 0.35f, [this] { callbackExitGame(); }, kFrontLocalZ,
@@ -310,11 +311,11 @@ void PopupGame::initSettingGame() {
 
 void PopupGame::initUpdateGame() {
     initMessagePanel("Images/NoticeBg.png", Size(400, 180));
-    addPanelText("New version, please update !", kFont, 28, kRed, Vec2(0, 60), kFrontLocalZ, kNoGlobalZ);
+    addPanelText("New version, please update !", GameFonts::kText, 28, kRed, Vec2(0, 60), kFrontLocalZ, kNoGlobalZ);
     loadSheetsLacking(kUpdateButtonFrame);
     MButton* update = addPanelButton(kUpdateButtonFrame, Vec2(0, -15), 0.5f, 0.55f, [this] { callbackUpdateGame(); },
                                      kFrontLocalZ, kNoGlobalZ);
-    TextLabel* label = TextLabel::createWithTTF("Update", kFont, 28);
+    TextLabel* label = TextLabel::createWithTTF("Update", GameFonts::kText, 28);
     if (update && label) {
         label->setColor(kBlack);
         update->setLabel(label, 3, 3);
@@ -577,7 +578,7 @@ Sprite* frameShownWide(const char* frameName, float width) {
 }
 
 TextLabel* storeText(const std::string& text, float fontSize, const Color3B& colour, const Vec2& anchor) {
-    TextLabel* label = TextLabel::createWithTTF(text, kFont, fontSize);
+    TextLabel* label = TextLabel::createWithTTF(text, GameFonts::kText, fontSize);
     label->setColor(colour);
     label->setAnchorPoint(anchor);
     return label;
