@@ -6,7 +6,6 @@
 #include "src/board/GameFonts.h"
 #include "src/controls/MButton.h"
 #include "src/frontend/PanelAnimation.h"
-#include "src/frontend/PopupGame.h"
 #include "src/services/CallBackNativeAd.h"
 #include "src/services/SavedKeys.h"
 
@@ -127,7 +126,7 @@ void GameNotification::getCoinsFromReward() {
     if (!viewAdButton || !viewAdButton->isEnabled()) return;
     const int gold = KeyValueStore::getInstance().getIntegerForKey(SavedKeys::GOLD_QUANTITY) + kRewardGold;
     SavedKeys::writeAndFlush(SavedKeys::GOLD_QUANTITY, gold);
-    if (auto* store = dynamic_cast<PopupGame*>(getParent())) store->updateGoldLabel(std::to_string(gold));
+    if (onGoldReceived) onGoldReceived(gold);
     viewAdButton->setVisible(false);
     viewAdButton->setEnabled(false);
     messageLabel->setString("Coin Received");

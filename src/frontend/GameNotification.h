@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "engine/core/RefPtr.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/scene/Node.h"
@@ -25,8 +28,10 @@ public:
     void hideGameNotification();
     void removeGameNotification();
     void callbackViewRewardedVideo();
-    // The rewarded video paid out: 20 gold, shown on the store beneath.
+    // The rewarded video paid out: 20 gold, handed to onGoldReceived to show.
     void getCoinsFromReward();
+    // Hears the gold the player has after a payout.
+    void setOnGoldReceived(std::function<void(int gold)> received) { onGoldReceived = std::move(received); }
 
     typeNotification getNoticeType() const { return noticeType; }
     engine::Node* getNoticePanel() const { return noticePanel; }
@@ -52,4 +57,5 @@ private:
     int noticePriority = -4000;
     MButton* viewAdButton = nullptr;
     engine::TextLabel* messageLabel = nullptr;
+    std::function<void(int gold)> onGoldReceived;
 };

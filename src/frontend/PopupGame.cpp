@@ -725,6 +725,7 @@ void PopupGame::callbackBuyPowerUpItem() {
 void PopupGame::callbackGetMoreGold() {
     if (isNoticeOpen()) return;
     GameNotification* notice = GameNotification::create(NOTICE_GET_MORE_GOLD);
+    notice->setOnGoldReceived([this](int gold) { updateGoldLabel(std::to_string(gold)); });
     notice->setPosition(0, 0);
     addChild(notice, 1);
 }
