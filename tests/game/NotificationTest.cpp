@@ -60,7 +60,7 @@ TEST_F(Notices, EachKindSaysItsOwnThingAndAnUnknownKindIsEmpty) {
 
 TEST_F(Notices, ANoticeBlocksTheStoreUntilItsCancelButtonPopsItOut) {
     SavedKeys::writeAndFlush(SavedKeys::GOLD_QUANTITY, 9);
-    PopupGame* store = openStore();
+    StorePopup* store = openStore();
     tap(buyButton());
     ASSERT_EQ(notices(store).size(), 1u);
     const GameNotification* refusal = notices(store)[0];
@@ -106,7 +106,7 @@ TEST_F(Notices, AFingerLiftedAfterTheNoticeOpenedPressesNothingOfTheStore) {
         SCOPED_TRACE(c.name);
         SavedKeys::writeAndFlush(SavedKeys::GOLD_QUANTITY, c.gold);
         SavedKeys::writeAndFlush(SavedKeys::BOMB_QUANTITY, c.bombs);
-        PopupGame* store = openStore();
+        StorePopup* store = openStore();
         backend->touchDown(0, c.opener);
         backend->touchDown(1, c.second);
         step();
@@ -124,7 +124,7 @@ TEST_F(Notices, AFingerLiftedAfterTheNoticeOpenedPressesNothingOfTheStore) {
 
 TEST_F(Notices, APayoutToTheGetMoreGoldNoticeCreditsTwentyAndLeavesTheStoreOpen) {
     SavedKeys::writeAndFlush(SavedKeys::GOLD_QUANTITY, 7);
-    PopupGame* store = openStore();
+    StorePopup* store = openStore();
     EXPECT_EQ(store->getGoldLabel()->getString(), "00007");
     tap(getMoreGoldButton());
     auto* offer = dynamic_cast<GameNotification*>(store->getChildByTag(NOTICE_TAG));
@@ -163,7 +163,7 @@ TEST_F(Notices, APayoutToTheGetMoreGoldNoticeCreditsTwentyAndLeavesTheStoreOpen)
 TEST_F(Notices, APayoutWhileOnlyARefusalIsOpenChangesNothing) {
     SavedKeys::writeAndFlush(SavedKeys::GOLD_QUANTITY, 50);
     SavedKeys::writeAndFlush(SavedKeys::BOMB_QUANTITY, 5);
-    PopupGame* store = openStore();
+    StorePopup* store = openStore();
     tap(buyButton());
     ASSERT_NE(store->getChildByTag(NOTICE_TAG), nullptr) << "the cap refusal sits on the popup itself";
     payOut();
