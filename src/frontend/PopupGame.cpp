@@ -5,7 +5,6 @@
 #include "src/controls/MButton.h"
 #include "src/frontend/ExitQuestionPopup.h"
 #include "src/frontend/GameOverPopup.h"
-#include "src/frontend/PanelAnimation.h"
 #include "src/frontend/PausePopup.h"
 #include "src/frontend/PopupScene.h"
 #include "src/frontend/SettingsPopup.h"
@@ -19,7 +18,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kPopupZOrder = 1000;
 constexpr unsigned char kDimOpacity = 200;
 
 constexpr float kToLevelSelectFade = 0.5f;
@@ -44,38 +42,17 @@ PopupGame* PopupGame::create(typePopupGame type) {
     return nullptr;
 }
 
-PopupGame::~PopupGame() { removeTouchListener(); }
-
 bool PopupGame::initPopup(typePopupGame type) {
-    if (!init()) return false;
     popupType = type;
-    setAnchorPoint(Vec2(0, 0));
-    setPosition(0, 0);
-    setLocalZOrder(kPopupZOrder);
-    setTag(POPUP_TAG);
-    return true;
+    return initModal(POPUP_TAG);
 }
 
 // ---- building blocks of the panels ----
 
-Sprite* PopupGame::addDimLayer(int localZOrder) {
-    Sprite* dim = Sprite::create("Images/PopupGameBg.jpg");
-    if (!dim) return nullptr;
-    dim->setPosition(kScreenCentre);
-    dim->setOpacity(kDimOpacity);
-    addChild(dim, localZOrder);
-    return dim;
-}
+Sprite* PopupGame::addDimLayer(int localZOrder) { return addDimPicture(kDimOpacity, localZOrder); }
 
 void PopupGame::addDimLayerOverLevel() {
     if (Sprite* dim = addDimLayer(kDefaultLocalZ)) dim->setGlobalZOrder(kDimZ);
-}
-
-void PopupGame::createPanel(const Vec2& position, int localZOrder) {
-    panel = Node::create();
-    panel->setAnchorPoint(Vec2(0.5f, 0.5f));
-    panel->setPosition(position);
-    addChild(panel, localZOrder);
 }
 
 Sprite* PopupGame::addPanelPicture(const char* file, const Size& size, int localZOrder, float globalZOrder) {
@@ -84,7 +61,7 @@ Sprite* PopupGame::addPanelPicture(const char* file, const Size& size, int local
     picture->setAnchorPoint(Vec2(0.5f, 0.5f));
     picture->setScale(size.width / picture->getContentSize().width, size.height / picture->getContentSize().height);
     picture->setGlobalZOrder(globalZOrder);
-    panel->addChild(picture, localZOrder);
+    getPanel()->addChild(picture, localZOrder);
     return picture;
 }
 
@@ -95,7 +72,7 @@ TextLabel* PopupGame::addPanelText(const char* text, const char* font, float fon
     label->setColor(colour);
     label->setPosition(position);
     label->setGlobalZOrder(globalZOrder);
-    panel->addChild(label, localZOrder);
+    getPanel()->addChild(label, localZOrder);
     return label;
 }
 
@@ -106,7 +83,7 @@ MButton* PopupGame::addPanelButton(const char* frame, const Vec2& position, floa
     if (!button) return nullptr;
     button->setPosition(position);
     button->setButtonGlobalZOrder(globalZOrder);
-    panel->addChild(button, localZOrder);
+    getPanel()->addChild(button, localZOrder);
     return button;
 }
 
@@ -118,24 +95,16 @@ void PopupGame::addHomeAndReplay(const Vec2& home, const Vec2& replay, float sca
 }
 
 void PopupGame::initMessagePanel(const char* picture, const Size& pictureSize) {
-    buttonPriority = kTouchPriority;
+    buttonPriority = getTouchPriority();
     addDimLayer(kBehindLocalZ);
     createPanel(kScreenCentre);
     addPanelPicture(picture, pictureSize, kBehindLocalZ, kNoGlobalZ);
 }
 
-void PopupGame::popPanelIn(float wait) {
-    PanelAnimation::popIn(panel, wait, [this] { finishedShowPopup(); });
-}
-
 // ---- leaving the popup ----
 
 void PopupGame::hidePopupGame() {
-    if (!panel) {
-        removePopup();
-        return;
-    }
-    PanelAnimation::popOut(panel, [this] { removePopup(); });
+    popPanelOut([this] { removePopup(); });
 }
 
 void PopupGame::removePopup() {
@@ -144,15 +113,15 @@ void PopupGame::removePopup() {
 }
 
 void PopupGame::callbackHome() {
-    if (!finishedShow) return;
-    finishedShow = false;
+    if (!isFinishedShow()) return;
+    closeGate();
     GameScene::clearInstance();
     Director::getInstance().replaceSceneWithFade(kToLevelSelectFade, TableMenuScene::scene());
 }
 
 void PopupGame::callbackReplayGame() {
-    if (!finishedShow) return;
-    finishedShow = false;
+    if (!isFinishedShow()) return;
+    closeGate();
     // At once: the level scene must be gone before the next one is built.
     Director::getInstance().replaceScene(PopupScene::scene(POPUP_SCENE_ENTER_GAME));
 }
@@ -171,27 +140,12 @@ void PopupGame::getRewardFromAd(const ValueMap&) {
 }
 
 void PopupGame::onEnter() {
-    Node::onEnter();
-    touchListener = EventListenerTouchOneByOne::create();
-    touchListener->setSwallowTouches(true);
-    // Claims every touch, so nothing under the popup can be pressed.
-    touchListener->onTouchBegan = [this](Touch* touch) {
-        touchClaimed(touch);
-        return true;
-    };
-    Director::getInstance().getEventDispatcher().addEventListenerWithFixedPriority(touchListener.get(), kTouchPriority);
+    ModalLayer::onEnter();
     MessageBridge::getInstance().addCallback(kRewardCallbackName, kRewardCallbackGroup, this,
                                              [this](const ValueMap& value) { getRewardFromAd(value); });
 }
 
 void PopupGame::onExit() {
     MessageBridge::getInstance().removeGroup(kRewardCallbackGroup);
-    removeTouchListener();
-    Node::onExit();
-}
-
-void PopupGame::removeTouchListener() {
-    if (!touchListener) return;
-    Director::getInstance().getEventDispatcher().removeEventListener(touchListener.get());
-    touchListener.reset();
+    ModalLayer::onExit();
 }

@@ -2,31 +2,23 @@
 
 #include <functional>
 
-#include "engine/core/RefPtr.h"
 #include "engine/core/Value.h"
-#include "engine/input/EventListenerTouchOneByOne.h"
-#include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextLabel.h"
+#include "src/frontend/ModalLayer.h"
 #include "src/frontend/PopupType.h"
 
 class MButton;
 
 // What every modal popup of the game shares, over a level or a menu: the
-// dim layer, the panel that pops in and out, the gate that keeps the
-// buttons that leave idle until the panel has shown, the ways out (hide,
-// resume, home, replay), and a listener that swallows every touch its own
-// buttons do not take. While it is on screen it hears the rewarded-video
-// answer of the platform. Each variant builds its panel in a class of its
-// own.
-class PopupGame : public engine::Node {
+// modal layer's dim picture, panel and gate, the ways out (hide, resume,
+// home, replay), and the rewarded-video answer of the platform, which it
+// hears while it is on screen. Each variant builds its panel in a class of
+// its own.
+class PopupGame : public ModalLayer {
 public:
     // The variant of that type; for callers that choose a popup by its type.
     static PopupGame* create(typePopupGame type);
-
-    void finishedShowPopup() { finishedShow = true; }
-    bool isFinishedShow() const { return finishedShow; }
-    engine::Node* getPanel() const { return panel; }
 
     // Pops the panel out, then removePopup().
     void hidePopupGame();
@@ -44,8 +36,6 @@ public:
     void onExit() override;
 
 protected:
-    // Where the panels of the popups stand.
-    static inline const engine::Vec2 kScreenCentre{400, 240};
     // Over a level the popup takes its place among the level's own global
     // draw orders: above the controls (99), below the more-games picture.
     static constexpr float kDimZ = 101;
@@ -61,8 +51,7 @@ protected:
     static constexpr float kShortShowWait = 0.1f;
     static constexpr float kLongShowWait = 0.2f;
 
-    PopupGame() = default;
-    ~PopupGame() override;
+    PopupGame() : ModalLayer(kTouchPriority) {}
 
     // The variant, placed and tagged as every popup is, with its panel built.
     template <typename Variant>
@@ -75,7 +64,6 @@ protected:
     virtual void build() = 0;
 
     engine::Sprite* addDimLayer(int localZOrder);
-    void createPanel(const engine::Vec2& position, int localZOrder = 0);
     // The dim layer at the level's global draw order.
     void addDimLayerOverLevel();
     engine::Sprite* addPanelPicture(const char* file, const engine::Size& size, int localZOrder, float globalZOrder);
@@ -87,27 +75,19 @@ protected:
     void addHomeAndReplay(const engine::Vec2& home, const engine::Vec2& replay, float scaleNormal, float scaleTouch);
     // A message over the menu whose buttons share the popup's own priority.
     void initMessagePanel(const char* picture, const engine::Size& pictureSize);
-    // Pops the panel in, waits `wait` seconds, then opens the gate.
-    void popPanelIn(float wait);
 
     int getButtonPriority() const { return buttonPriority; }
 
     // The rewarded video paid out; a variant that offered nothing ignores it.
     virtual void rewardPaid() {}
-    // A touch the popup claimed: one no button of it took.
-    virtual void touchClaimed(const engine::Touch*) {}
 
 private:
     static constexpr int kTouchPriority = -3000;
 
     bool initPopup(typePopupGame type);
     void getRewardFromAd(const engine::ValueMap& value);
-    void removeTouchListener();
 
     typePopupGame popupType = POPUP_PAUSE;
-    engine::Node* panel = nullptr;
-    engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
-    bool finishedShow = false;
     // The buttons of most variants are served just before the popup's own
     // listener; the exit and update popups register theirs at its priority.
     int buttonPriority = kTouchPriority - 1;

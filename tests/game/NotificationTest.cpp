@@ -27,7 +27,7 @@ protected:
     static bool showsGoldCoin(const GameNotification* notice) {
         const engine::SpriteFrame* coin =
             engine::SpriteFrameCache::getInstance().getSpriteFrameByName("power_up_gold.png");
-        for (const engine::Node* child : notice->getNoticePanel()->getChildren()) {
+        for (const engine::Node* child : notice->getPanel()->getChildren()) {
             const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
             if (sprite && sprite->getSpriteFrame() == coin) return true;
         }
@@ -48,8 +48,8 @@ TEST_F(Notices, EachKindSaysItsOwnThingAndAnUnknownKindIsEmpty) {
         ASSERT_NE(notice.get(), nullptr);
         EXPECT_EQ(notice->getTag(), NOTICE_TAG);
         EXPECT_EQ(notice->getLocalZOrder(), 1000);
-        ASSERT_NE(notice->getNoticePanel(), nullptr) << c.type;
-        EXPECT_FLOAT_EQ(notice->getNoticePanel()->getScale(), 0.1f) << "it pops in from a tenth";
+        ASSERT_NE(notice->getPanel(), nullptr) << c.type;
+        EXPECT_FLOAT_EQ(notice->getPanel()->getScale(), 0.1f) << "it pops in from a tenth";
         EXPECT_EQ(textsOf(notice.get()), c.texts);
         EXPECT_EQ(notice->getViewAdButton() != nullptr, c.type == NOTICE_GET_MORE_GOLD);
     }
@@ -65,9 +65,9 @@ TEST_F(Notices, ANoticeBlocksTheStoreUntilItsCancelButtonPopsItOut) {
     ASSERT_EQ(notices(store).size(), 1u);
     const GameNotification* refusal = notices(store)[0];
     step(kShowFrames - 2);
-    EXPECT_FALSE(refusal->isNoticeShown());
+    EXPECT_FALSE(refusal->isFinishedShow());
     step(2);
-    EXPECT_TRUE(refusal->isNoticeShown());
+    EXPECT_TRUE(refusal->isFinishedShow());
 
     tap(buyButton());
     tap(tileOf(PU_KICK));

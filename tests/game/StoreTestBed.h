@@ -74,7 +74,7 @@ protected:
     // The texts of the labels on a notice's panel.
     static std::vector<std::string> textsOf(const GameNotification* notice) {
         std::vector<std::string> texts;
-        for (const engine::Node* child : notice->getNoticePanel()->getChildren()) {
+        for (const engine::Node* child : notice->getPanel()->getChildren()) {
             if (auto* label = dynamic_cast<const engine::TextLabel*>(child)) texts.push_back(label->getString());
         }
         return texts;
