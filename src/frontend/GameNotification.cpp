@@ -26,7 +26,7 @@ constexpr float kCancelTouchedScale = 0.3f;
 constexpr int kRewardGold = 20;
 
 // The refusals, by their notice type.
-const char* const kRefusalTexts[] = {"Coins are not enough", "Over max quantity", "Already enable"};
+const char* const kRefusalTexts[] = {"Coins are not enough", "Over max quantity", "Already enabled"};
 
 }  // namespace
 

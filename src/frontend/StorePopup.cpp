@@ -48,7 +48,7 @@ const StoreGood kStoreGoods[] = {
     {PU_BOMB, "power_up_bomb.png", 10, SavedKeys::BOMB_QUANTITY, 5, 1, nullptr, {-340, 110}, {-340, -115},
      "Increase number\nof bomb,\nmax is 5 bombs"},
     {PU_POWER, "power_up_power.png", 10, SavedKeys::POWER_QUANTITY, 5, 1, nullptr, {-250, 110}, {-245, -115},
-     "Increase the length\nof bomb explossion,\nmax is 5 units"},
+     "Increase the length\nof bomb explosion,\nmax is 5 units"},
     {PU_SPEED, "power_up_speed.png", 20, SavedKeys::SPEED_QUANTITY, 5, 1, nullptr, {-160, 110}, {-150, -115},
      "Increase the speed\nof player,\nmax is 5 units"},
     {PU_LIFE, "power_up_life.png", 30, SavedKeys::LIFE_QUANTITY, 5, 1, nullptr, {-70, 110}, {-55, -115},
@@ -61,7 +61,7 @@ const StoreGood kStoreGoods[] = {
     {PU_KICK, "power_up_kick.png", 30, SavedKeys::KICK_BOMB_ENABLE, 1, 1, "pu_kick_label.png", {-160, 0}, {-150, -165},
      "Enable the 'kick bomb'\nability of player"},
     {PU_CONTROL, "power_up_control.png", 35, SavedKeys::CONTROL_BOMB_ENABLE, 1, 1, "pu_control_label.png", {-70, 0},
-     {-55, -165}, "Enable the 'control\nbomb explossion'\nability of player"},
+     {-55, -165}, "Enable the 'control\nbomb explosion'\nability of player"},
 };
 
 const StoreGood& storeGoodOf(PowerUpType type) {

@@ -41,7 +41,7 @@ TEST_F(Notices, EachKindSaysItsOwnThingAndAnUnknownKindIsEmpty) {
         std::vector<std::string> texts;
     } cases[] = {{NOTICE_NOT_ENOUGH_COINS, {"Coins are not enough"}},
                  {NOTICE_OVER_MAX, {"Over max quantity"}},
-                 {NOTICE_ALREADY_ENABLED, {"Already enable"}},
+                 {NOTICE_ALREADY_ENABLED, {"Already enabled"}},
                  {NOTICE_GET_MORE_GOLD, {"What Ad to get free 20 Coins"}}};
     for (const auto& c : cases) {
         engine::RefPtr<GameNotification> notice(GameNotification::create(static_cast<typeNotification>(c.type)));

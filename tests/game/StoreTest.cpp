@@ -181,7 +181,7 @@ TEST_F(Store, CountedGoodsRiseByTheirStepUpToTheCapThenOverMaxQuantity) {
     }
 }
 
-TEST_F(Store, AnAbilityIsBoughtOnceThenAlreadyEnable) {
+TEST_F(Store, AnAbilityIsBoughtOnceThenAlreadyEnabled) {
     const struct {
         PowerUpType type;
         const char* key;
@@ -205,7 +205,7 @@ TEST_F(Store, AnAbilityIsBoughtOnceThenAlreadyEnable) {
         tap(buyButton());
         const std::vector<GameNotification*> open = notices(store);
         ASSERT_EQ(open.size(), 1u);
-        EXPECT_EQ(textsOf(open[0]), std::vector<std::string>{"Already enable"});
+        EXPECT_EQ(textsOf(open[0]), std::vector<std::string>{"Already enabled"});
         EXPECT_EQ(stored(SavedKeys::GOLD_QUANTITY), 100 - c.price);
     }
 }
@@ -242,6 +242,19 @@ TEST_F(Store, AFullGoodIsRefusedAsFullEvenWithoutTheGold) {
     const std::vector<GameNotification*> open = notices(store);
     ASSERT_EQ(open.size(), 1u);
     EXPECT_EQ(textsOf(open[0]), std::vector<std::string>{"Over max quantity"});
+}
+
+TEST_F(Store, TheBlastGoodsDescribeTheExplosionSpeltRight) {
+    const struct {
+        PowerUpType type;
+        const char* description;
+    } cases[] = {{PU_POWER, "Increase the length\nof bomb explosion,\nmax is 5 units"},
+                 {PU_CONTROL, "Enable the 'control\nbomb explosion'\nability of player"}};
+    StorePopup* store = openStore();
+    for (const auto& c : cases) {
+        tap(tileOf(c.type));
+        EXPECT_EQ(store->getInfoLabel()->getString(), c.description) << c.type;
+    }
 }
 
 TEST_F(Store, ATileReleasedChoosesItsGoodAndOnlyTheReleaseOfBuyBuys) {
