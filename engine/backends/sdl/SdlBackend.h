@@ -58,7 +58,6 @@ private:
     bool createWindowRenderer(const WindowSettings& settings, std::string& error);
     bool createOffscreenRenderer(int width, int height, std::string& error);
 
-    Director& director_;
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
