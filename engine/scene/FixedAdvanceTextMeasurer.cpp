@@ -1,10 +1,10 @@
-#include "engine/backends/headless/HeadlessTextMeasurer.h"
+#include "engine/scene/FixedAdvanceTextMeasurer.h"
 
 #include <algorithm>
 
 namespace engine {
 
-Size HeadlessTextMeasurer::measureText(const std::string& text, const std::string&, float fontSize) const {
+Size FixedAdvanceTextMeasurer::measureText(const std::string& text, const std::string&, float fontSize) const {
     if (text.empty()) return {};
     std::size_t lines = 1;
     std::size_t lineLength = 0;
