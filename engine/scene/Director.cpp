@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/backends/Backend.h"
-#include "engine/backends/Renderer.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/EventQueue.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Backend.h"
+#include "engine/scene/Renderer.h"
 
 namespace engine {
 

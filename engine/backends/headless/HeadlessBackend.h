@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/audio/RecordingAudioEngine.h"
-#include "engine/backends/Backend.h"
 #include "engine/backends/headless/HeadlessRenderer.h"
 #include "engine/core/Geometry.h"
 #include "engine/input/KeyCode.h"
+#include "engine/scene/Backend.h"
 #include "engine/scene/FixedAdvanceTextMeasurer.h"
 
 namespace engine {

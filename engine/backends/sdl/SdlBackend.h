@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/backends/Backend.h"
 #include "engine/backends/sdl/SdlEventTranslator.h"
 #include "engine/backends/sdl/SdlFontCache.h"
 #include "engine/backends/sdl/SdlPictureDecoder.h"
 #include "engine/backends/sdl/SdlRenderer.h"
 #include "engine/backends/sdl/SdlTextMeasurer.h"
+#include "engine/scene/Backend.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
