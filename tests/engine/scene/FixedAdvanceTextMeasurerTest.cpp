@@ -18,7 +18,8 @@ TEST(FixedAdvanceTextMeasurer, EstimatesByCharactersAndLines) {
         {"\xc3\xa9t\xc3\xa9", 10, {18, 12}},  // three characters in five bytes
     };
     const engine::FixedAdvanceTextMeasurer measurer;
-    for (const Case& c : cases) EXPECT_EQ(measurer.measureText(c.text, "fonts/HoboStd.ttf", c.fontSize), c.expected) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(measurer.measureText(c.text, "fonts/HoboStd.ttf", c.fontSize), c.expected) << c.text;
 }
 
 }  // namespace
