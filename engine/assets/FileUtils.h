@@ -13,7 +13,7 @@ class FileUtils {
 public:
     // Files bigger than this are refused rather than read into memory: the
     // largest real content (a sprite-sheet texture) is a few megabytes.
-    static constexpr std::size_t kMaxFileSize = 32 * 1024 * 1024;
+    static constexpr std::size_t kMaxFileSize = std::size_t{32} * 1024 * 1024;
 
     static FileUtils& getInstance();
 
