@@ -24,7 +24,7 @@ protected:
     // Where the panels of the game's modal screens stand.
     static inline const engine::Vec2 kScreenCentre{400, 240};
 
-    explicit ModalLayer(int touchPriority) : touchPriority(touchPriority) {}
+    explicit ModalLayer(int priority) : touchPriority(priority) {}
     ~ModalLayer() override;
 
     // Node's init, then the placement over the screen and the tag.
