@@ -18,6 +18,7 @@
 #include "src/app/LaunchOptionsParser.h"
 #include "src/services/DownloadLinkImageGame.h"
 #include "src/services/NoticeUrl.h"
+#include "src/services/SavedKeys.h"
 
 using namespace engine;
 
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
         if (screenshotStore->path().empty()) return fail("cannot make a temporary store for the screenshot");
         storeFile = screenshotStore->path() + "/save.db";
     }
+    SavedKeys::keepInRange(KeyValueStore::getInstance());
     KeyValueStore::getInstance().open(storeFile.empty() ? KeyValueStore::defaultPath() : storeFile);
     DownloadLinkImageGame::setBaseUrl(options.noticeUrl.empty() ? NoticeUrl::builtIn() : options.noticeUrl);
     desktop::DesktopPlatformPart platformPart;

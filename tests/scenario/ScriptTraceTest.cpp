@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/store/KeyValueStore.h"
+#include "tests/engine/store/SavedFile.h"
 #include "tests/scenario/SimProcess.h"
 
 namespace scenariotest {
@@ -151,23 +154,58 @@ TEST(SimScript, LinesAfterTheLastFrameAreNamedInAWarning) {
     EXPECT_EQ(eventsNamed(run.lines(), "bomb_laid").size(), 1u);
 }
 
-TEST(SimCommandLine, AStoreFileThatIsNoStoreIsKeptAsideWithAWarning) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "blastmaze-sim-not-a-store";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    const std::string file = (folder / "save.db").string();
-    std::ofstream(file) << "notes, not a saved game\n";
-    const SimResult run = runSim({"--store", file, "--frames", "1"});
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.err.find("warning: the saved game " + file + " was damaged; it was moved to"), std::string::npos)
-        << run.err;
-    std::string kept;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().filename().string().rfind("save.db.damaged-", 0) != 0) continue;
-        std::ifstream in(entry.path());
-        std::getline(in, kept);
+TEST(SimCommandLine, AStoreFileThatIsNoStoreIsKeptAsideUnchangedWithAWarning) {
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        const char* says;
+    } cases[] = {
+        {"notes", [](const std::string& file) { std::ofstream(file) << "notes, not a saved game\n"; }, "was damaged"},
+        {"another program's database",
+         [](const std::string& file) { runSqlOn(file, "CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT)"); },
+         "is not a saved game of this game"},
+        {"a store table with other columns",
+         [](const std::string& file) { runSqlOn(file, "CREATE TABLE store (name TEXT, amount REAL)"); },
+         "is not a saved game of this game"},
+    };
+    for (const auto& [what, make, says] : cases) {
+        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "blastmaze-sim-not-a-store";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        const std::string file = (folder / "save.db").string();
+        make(file);
+        std::ifstream original(file, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(original), std::istreambuf_iterator<char>()};
+        const SimResult run = runSim({"--store", file, "--frames", "1"});
+        EXPECT_EQ(run.exitCode, 0) << what << ": " << run.err;
+        EXPECT_NE(run.err.find("warning: the saved game " + file + " " + says + "; it was moved to"),
+                  std::string::npos)
+            << what << ": " << run.err;
+        std::string kept;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("save.db.damaged-", 0) != 0 || name.back() == 'l' || name.back() == 'm') continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            kept.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        EXPECT_TRUE(kept == bytes) << what << ": the file moved aside is not the file given";
+        std::filesystem::remove_all(folder);
     }
-    EXPECT_EQ(kept, "notes, not a saved game");
+}
+
+TEST(SimCommandLine, AStoreAnotherCopyUsesIsNamedAsInUse) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "blastmaze-sim-store-in-use";
+    std::filesystem::remove_all(folder);
+    const std::string file = (folder / "save.db").string();
+    engine::KeyValueStore firstCopy;
+    ASSERT_TRUE(firstCopy.open(file));
+    const SimResult run = runSim({"--store", file, "--frames", "1"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("warning: the saved game " + file + " is in use by another copy of the game"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("cannot open the store"), std::string::npos) << run.err;
+    firstCopy.close();
     std::filesystem::remove_all(folder);
 }
 

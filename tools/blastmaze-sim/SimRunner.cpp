@@ -21,6 +21,7 @@
 #include "src/level/RandomSeed.h"
 #include "src/app/GameApplication.h"
 #include "src/services/DownloadLinkImageGame.h"
+#include "src/services/SavedKeys.h"
 #include "tools/blastmaze-sim/BridgeCommand.h"
 #include "tools/blastmaze-sim/LevelDump.h"
 #include "tools/blastmaze-sim/SimTrace.h"
@@ -181,11 +182,13 @@ bool SimRunner::openStore() {
         path = temporaryFolder_->path() + "/save.db";
     }
     const QuietEngineLog quiet;
-    if (!KeyValueStore::getInstance().open(path)) return complain("cannot open the store " + path);
-    // A --store file that is no store is moved aside and a fresh one made:
-    // say so, or the file would seem to be gone.
+    SavedKeys::keepInRange(KeyValueStore::getInstance());
+    const bool opened = KeyValueStore::getInstance().open(path);
+    // A --store file that is no store is moved aside and a fresh one made,
+    // and one another copy uses is left alone: say so, or the file would
+    // seem to be gone or the run to have saved nothing for no reason.
     for (const std::string& warning : quiet.warnings()) errors_ << "warning: " << warning << "\n";
-    return true;
+    return opened || complain("cannot open the store " + path);
 }
 
 bool SimRunner::loadContent() {
