@@ -9,6 +9,7 @@
 
 #include "engine/store/KeyValueStore.h"
 #include "tests/engine/store/SavedFile.h"
+#include "tests/engine/store/TempFolder.h"
 #include "tests/scenario/SimProcess.h"
 
 namespace scenariotest {
@@ -169,10 +170,8 @@ TEST(SimCommandLine, AStoreFileThatIsNoStoreIsKeptAsideUnchangedWithAWarning) {
          "is not a saved game of this game"},
     };
     for (const auto& [what, make, says] : cases) {
-        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "blastmaze-sim-not-a-store";
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        const std::string file = (folder / "save.db").string();
+        const TempFolder folder;
+        const std::string file = folder.file("save.db");
         make(file);
         std::ifstream original(file, std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(original), std::istreambuf_iterator<char>()};
@@ -182,21 +181,19 @@ TEST(SimCommandLine, AStoreFileThatIsNoStoreIsKeptAsideUnchangedWithAWarning) {
                   std::string::npos)
             << what << ": " << run.err;
         std::string kept;
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
             const std::string name = entry.path().filename().string();
             if (name.rfind("save.db.damaged-", 0) != 0 || name.back() == 'l' || name.back() == 'm') continue;
             std::ifstream in(entry.path(), std::ios::binary);
             kept.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         }
         EXPECT_TRUE(kept == bytes) << what << ": the file moved aside is not the file given";
-        std::filesystem::remove_all(folder);
     }
 }
 
 TEST(SimCommandLine, AStoreAnotherCopyUsesIsNamedAsInUse) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "blastmaze-sim-store-in-use";
-    std::filesystem::remove_all(folder);
-    const std::string file = (folder / "save.db").string();
+    const TempFolder folder;
+    const std::string file = folder.file("save.db");
     engine::KeyValueStore firstCopy;
     ASSERT_TRUE(firstCopy.open(file));
     const SimResult run = runSim({"--store", file, "--frames", "1"});
@@ -205,8 +202,6 @@ TEST(SimCommandLine, AStoreAnotherCopyUsesIsNamedAsInUse) {
               std::string::npos)
         << run.err;
     EXPECT_NE(run.err.find("cannot open the store"), std::string::npos) << run.err;
-    firstCopy.close();
-    std::filesystem::remove_all(folder);
 }
 
 TEST(SimCommandLine, TheScreenshotIsAPictureOfTheLastFrame) {
