@@ -26,7 +26,12 @@ int run(int argc, char** argv) {
     } catch (const CLI::CallForHelp& help) {
         return app.exit(help);
     } catch (const CLI::ParseError& failure) {
-        std::cerr << "levelcheck: " << failure.what() << " (try --help)\n";
+        // CLI11 names a missing argument before an unknown one, but the
+        // unknown one is the mistake to fix ("levelcheck --bogus").
+        const std::vector<std::string> unexpected = app.remaining();
+        const std::string why =
+            unexpected.empty() ? failure.what() : "the following argument was not expected: " + unexpected.front();
+        std::cerr << "levelcheck: " << why << " (try --help)\n";
         return kExitBadArguments;
     }
 

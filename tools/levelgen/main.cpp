@@ -43,7 +43,12 @@ int run(int argc, char** argv) {
     } catch (const CLI::CallForHelp& help) {
         return app.exit(help);
     } catch (const CLI::ParseError& failure) {
-        return fail(std::string(failure.what()) + " (try --help)", kExitBadArguments);
+        // CLI11 names a missing option before an unknown one, but the
+        // unknown one is the mistake to fix ("levelgen --bogus").
+        const std::vector<std::string> unexpected = app.remaining();
+        const std::string why =
+            unexpected.empty() ? failure.what() : "the following argument was not expected: " + unexpected.front();
+        return fail(why + " (try --help)", kExitBadArguments);
     }
     if (outRoot.empty() && !list && !areas) return fail("say what to do: --out DIR, --list or --areas", kExitBadArguments);
 
