@@ -225,6 +225,10 @@ struct BadRun {
 TEST(SimCommandLine, BadArgumentsAndFilesGiveOneLineAndAnExitCode) {
     const std::string badScript = (std::filesystem::temp_directory_path() / "blastmaze-bad-script.txt").string();
     std::ofstream(badScript) << "1 pause\n2 jump 90\n";
+    const TempFolder folder;
+    const std::string deepScript = folder.file("deep-bridge.txt");
+    std::ofstream(deepScript) << "1 bridge onPurchase {\"a\":" << std::string(20000, '[') << std::string(20000, ']')
+                              << "}\n";
     const BadRun runs[] = {
         {{"--level", "251"}, 2, "--level"},
         {{"--frames", "-3"}, 2, "--frames"},
@@ -234,6 +238,7 @@ TEST(SimCommandLine, BadArgumentsAndFilesGiveOneLineAndAnExitCode) {
         {{"--bogus"}, 2, "--bogus"},
         {{"--script", badScript}, 2, "line 2: unknown command 'jump'"},
         {{"--script", "/no/such/script"}, 2, "/no/such/script"},
+        {{"--script", deepScript}, 2, "line 1: bridge JSON nests deeper than 64 levels"},
         {{"--trace", "/no/such/folder/trace"}, 2, "cannot write"},
         {{"--store", "/proc/blastmaze.db"}, 2, "cannot open the store"},
         {{"--assets", std::filesystem::temp_directory_path().string()}, 1, "cannot load the sprite sheet"},
