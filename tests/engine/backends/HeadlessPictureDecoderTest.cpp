@@ -10,10 +10,11 @@
 namespace engine {
 namespace {
 
-// Nothing is drawn headless: a header that gives the size is enough.
-TEST(HeadlessPictureDecoder, TakesWhatGivesASize) {
+// Nothing is drawn headless, yet only a whole picture passes, as with SDL.
+TEST(HeadlessPictureDecoder, TakesOnlyWholePictures) {
     const std::map<std::string, bool> takes = {
-        {"png", true}, {"jpeg", true}, {"jpeg header only", true}, {"junk", false}, {"empty", false},
+        {"png", true}, {"jpeg", true}, {"jpeg header only", false}, {"png cut after 40 bytes", false},
+        {"png cut in its pixels", false}, {"jpeg cut in its pixels", false}, {"junk", false}, {"empty", false},
     };
     const PictureDecoder& decoder = PictureDecoder::current();
     ASSERT_NE(dynamic_cast<const HeadlessPictureDecoder*>(&decoder), nullptr) << "the default without a backend";
