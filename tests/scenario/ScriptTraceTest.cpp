@@ -54,12 +54,12 @@ TEST(SimScript, TheBackKeyAndPauseFollowTheLevelsRules) {
 }
 
 TEST(SimScript, StoredValuesSetTheLevelAndEveryChangeIsTraced) {
-    const std::string script = (std::filesystem::temp_directory_path() / "blastmaze-set-script.txt").string();
+    const TempFolder folder;
+    const std::string script = folder.file("set-script.txt");
     std::ofstream(script) << "5 set gold_quantity 9  # a comment after a command\n\n3 set control_method 1\n";
     const SimResult run = runSim({"--level", "1", "--seed", "2", "--set", "armor_enable=1", "--set",
                                   "bomb_quantity=4", "--frames", "6", "--trace-every", "3", "--script", script,
                                   "--trace", "-"});
-    std::filesystem::remove(script);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<json> lines = run.lines();
 
@@ -106,12 +106,11 @@ TEST(SimScript, TheBuildIsTracedBeforeTheFirstFrame) {
 
 // Level 1 with a fixed seed, run for `frames` with the script and traced.
 SimResult runLevelOne(const char* scriptName, const std::string& script, int frames) {
-    const std::string file = (std::filesystem::temp_directory_path() / scriptName).string();
+    const TempFolder folder;
+    const std::string file = folder.file(scriptName);
     std::ofstream(file) << script;
-    const SimResult run = runSim({"--level", "1", "--seed", "1", "--frames", std::to_string(frames), "--script", file,
-                                  "--trace", "-"});
-    std::filesystem::remove(file);
-    return run;
+    return runSim({"--level", "1", "--seed", "1", "--frames", std::to_string(frames), "--script", file, "--trace",
+                   "-"});
 }
 
 json playerAt(const std::vector<json>& lines, int frame) {
@@ -205,15 +204,14 @@ TEST(SimCommandLine, AStoreAnotherCopyUsesIsNamedAsInUse) {
 }
 
 TEST(SimCommandLine, TheScreenshotIsAPictureOfTheLastFrame) {
-    const std::string file = (std::filesystem::temp_directory_path() / "blastmaze-sim-shot.png").string();
-    std::filesystem::remove(file);
+    const TempFolder folder;
+    const std::string file = folder.file("shot.png");
     const SimResult run = runSim({"--level", "1", "--frames", "2", "--screenshot", file});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     std::ifstream picture(file, std::ios::binary);
     std::string signature(8, '\0');
     picture.read(signature.data(), 8);
     EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n");
-    std::filesystem::remove(file);
 }
 
 struct BadRun {
@@ -223,9 +221,9 @@ struct BadRun {
 };
 
 TEST(SimCommandLine, BadArgumentsAndFilesGiveOneLineAndAnExitCode) {
-    const std::string badScript = (std::filesystem::temp_directory_path() / "blastmaze-bad-script.txt").string();
-    std::ofstream(badScript) << "1 pause\n2 jump 90\n";
     const TempFolder folder;
+    const std::string badScript = folder.file("bad-script.txt");
+    std::ofstream(badScript) << "1 pause\n2 jump 90\n";
     const std::string deepScript = folder.file("deep-bridge.txt");
     std::ofstream(deepScript) << "1 bridge onPurchase {\"a\":" << std::string(20000, '[') << std::string(20000, ']')
                               << "}\n";
@@ -252,7 +250,6 @@ TEST(SimCommandLine, BadArgumentsAndFilesGiveOneLineAndAnExitCode) {
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_TRUE(run.out.empty()) << run.out;
     }
-    std::filesystem::remove(badScript);
 }
 
 }  // namespace
