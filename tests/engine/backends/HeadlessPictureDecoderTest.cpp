@@ -15,7 +15,7 @@ namespace {
 // Nothing is drawn headless, yet only a whole picture passes, as with SDL.
 TEST(HeadlessPictureDecoder, TakesOnlyWholePictures) {
     const std::map<std::string, bool> takes = {
-        {"png", true}, {"jpeg", true}, {"jpeg header only", false}, {"png cut after 40 bytes", false},
+        {"png", true}, {"jpeg", true}, {"progressive jpeg", true}, {"jpeg header only", false}, {"png cut after 40 bytes", false},
         {"png cut in its pixels", false}, {"jpeg cut in its pixels", false}, {"junk", false}, {"empty", false},
     };
     const PictureDecoder& decoder = PictureDecoder::current();
@@ -36,15 +36,17 @@ TEST(HeadlessPictureDecoder, TakesOnlyWholePictures) {
 // Inputs the fuzzer found that stb_image mishandles: JPEGs whose Huffman
 // counts add up to more codes than a table holds (stb writes past the
 // table's arrays; in the second the file ends inside the counts, which stb
-// reads as zeros after two bytes), and a PNG whose chunk claims 2 GiB (stb allocates
+// reads as zeros after two bytes), a JPEG whose scan uses an AC table it
+// never defined (stb reads far past the table), and a PNG whose chunk claims 2 GiB (stb allocates
 // that much before looking for the bytes).
-TEST(HeadlessPictureDecoder, RefusesWhatWouldMakeStbWritePastATableOrAllocateGigabytes) {
+TEST(HeadlessPictureDecoder, RefusesWhatWouldMakeStbGoPastATableOrAllocateGigabytes) {
     const struct {
         const char* fixture;
         const char* says;
     } cases[] = {
         {"picture_huffman_overflow.jpg", "Huffman table"},
         {"picture_huffman_counts_cut.jpg", "Huffman table"},
+        {"picture_undefined_table.jpg", "never defined"},
         {"picture_chunk_past_end.png", "chunk runs past the end"},
     };
     for (const auto& c : cases) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-// Byte strings a picture decoder is asked about: the two small fixture
-// pictures, a JPEG cut right after its size (a header that promises a
+// Byte strings a picture decoder is asked about: the small fixture
+// pictures (one a progressive JPEG, whose tables come between its scans), a JPEG cut right after its size (a header that promises a
 // picture with no picture behind it), pictures cut short, and plain junk.
 namespace picturesamples {
 
@@ -45,6 +45,7 @@ inline std::vector<Sample> all() {
     return {
         {"png", readFixture("picture_6x3.png")},
         {"jpeg", readFixture("picture_7x5.jpg")},
+        {"progressive jpeg", readFixture("picture_6x3_progressive.jpg")},
         {"jpeg header only", jpegHeaderOnly()},
         {"png cut after 40 bytes", cutShort("picture_6x3.png", 40)},
         {"png cut in its pixels", cutShort("picture_6x3.png", readFixture("picture_6x3.png").size() / 2)},

@@ -17,7 +17,7 @@ namespace {
 // The whole picture must decode: a header that only promises one is refused.
 TEST(SdlPictureDecoder, TakesOnlyWholePicturesWhileTheBackendRuns) {
     const std::map<std::string, bool> takes = {
-        {"png", true}, {"jpeg", true}, {"jpeg header only", false}, {"png cut after 40 bytes", false},
+        {"png", true}, {"jpeg", true}, {"progressive jpeg", true}, {"jpeg header only", false}, {"png cut after 40 bytes", false},
         {"png cut in its pixels", false}, {"jpeg cut in its pixels", false}, {"junk", false}, {"empty", false},
     };
     std::string error;
