@@ -18,7 +18,9 @@ constexpr std::size_t kHuffmanCounts = 16;
 constexpr unsigned char kHuffmanSlots = 4;
 
 constexpr unsigned char kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-// Length, type and checksum around each chunk's data.
+constexpr unsigned char kPngData[] = {'I', 'D', 'A', 'T'};
+// Length and type before each chunk's data, its checksum after.
+constexpr std::size_t kPngChunkHeader = 8;
 constexpr std::size_t kPngChunkFrame = 12;
 
 std::size_t bigEndian32(const unsigned char* bytes) {
@@ -28,14 +30,23 @@ std::size_t bigEndian32(const unsigned char* bytes) {
 
 // stb_image grows its buffer to what a PNG chunk claims before it looks for
 // the bytes, so a few hundred bytes claiming 2 GiB of picture data made it
-// allocate 2 GiB (found by fuzzing). Every chunk must fit in what came.
+// allocate 2 GiB: every chunk must fit in what came. And it copies an empty
+// first data chunk into a buffer it has not made yet (a null pointer). Both
+// found by fuzzing.
 std::string pngChunkProblem(const unsigned char* data, std::size_t size) {
     if (size < sizeof kPngSignature || !std::equal(std::begin(kPngSignature), std::end(kPngSignature), data)) {
         return "";
     }
-    for (std::size_t at = sizeof kPngSignature; at + kPngChunkFrame <= size;) {
+    bool dataSeen = false;
+    // A chunk's checksum may be cut off: stb reads past the end as zeros
+    // and never looks at it.
+    for (std::size_t at = sizeof kPngSignature; at + kPngChunkHeader <= size;) {
         const std::size_t length = bigEndian32(data + at);
-        if (length > size - at - kPngChunkFrame) return "a PNG chunk runs past the end of the file";
+        if (length > size - at - kPngChunkHeader) return "a PNG chunk runs past the end of the file";
+        if (std::equal(std::begin(kPngData), std::end(kPngData), data + at + 4)) {
+            if (length == 0 && !dataSeen) return "the first PNG data chunk is empty";
+            dataSeen = dataSeen || length > 0;
+        }
         at += kPngChunkFrame + length;
     }
     return "";

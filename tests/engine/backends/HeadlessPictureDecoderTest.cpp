@@ -37,8 +37,9 @@ TEST(HeadlessPictureDecoder, TakesOnlyWholePictures) {
 // counts add up to more codes than a table holds (stb writes past the
 // table's arrays; in the second the file ends inside the counts, which stb
 // reads as zeros after two bytes), a JPEG whose scan uses an AC table it
-// never defined (stb reads far past the table), and a PNG whose chunk claims 2 GiB (stb allocates
-// that much before looking for the bytes).
+// never defined (stb reads far past the table), a PNG whose chunk claims 2 GiB (stb allocates
+// that much before looking for the bytes), and a PNG whose first data chunk is empty (stb copies
+// it to a null pointer; here the file ends inside that chunk's checksum).
 TEST(HeadlessPictureDecoder, RefusesWhatWouldMakeStbGoPastATableOrAllocateGigabytes) {
     const struct {
         const char* fixture;
@@ -48,6 +49,7 @@ TEST(HeadlessPictureDecoder, RefusesWhatWouldMakeStbGoPastATableOrAllocateGigaby
         {"picture_huffman_counts_cut.jpg", "Huffman table"},
         {"picture_undefined_table.jpg", "never defined"},
         {"picture_chunk_past_end.png", "chunk runs past the end"},
+        {"picture_empty_first_data.png", "first PNG data chunk is empty"},
     };
     for (const auto& c : cases) {
         const std::vector<unsigned char> picture = picturesamples::readFixture(c.fixture);
