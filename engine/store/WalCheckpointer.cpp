@@ -15,7 +15,12 @@ void checkpoint(const std::string& path) {
     sqlite3* database = nullptr;
     if (sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
         sqlite3_busy_timeout(database, kBusyTimeoutMs);
-        const int result = sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        // A fresh connection learns that the file is in WAL mode only once
+        // it has read it; until then a checkpoint does nothing.
+        int result = sqlite3_exec(database, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+        if (result == SQLITE_OK) {
+            result = sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        }
         // A checkpoint put off is made by the next one or by closing the
         // store; the commits it would have made safe are already safe
         // from the process being killed.

@@ -4,12 +4,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -263,6 +266,30 @@ TEST(KeyValueStore, StoredValuesAreReadWhole64BitAndBroughtIntoTheirRange) {
     for (const auto& c : cases) store.getIntegerForKey(c.key);
     engine::Log::setSink(saved);
     EXPECT_EQ(warnings.size(), 4u) << "once for each value out of its range";
+}
+
+// What a power cut leaves is the file without its log: the checkpoints
+// must bring the commits into the file itself while the game still runs.
+TEST(KeyValueStore, CommitsReachTheFileItselfWhileTheStoreStaysOpen) {
+    TempFolder folder;
+    const std::string path = folder.file("save.db");
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(path));
+    for (int commit = 1; commit <= 16; ++commit) {
+        store.setIntegerForKey("gold_quantity", commit);
+        ASSERT_TRUE(store.flush());
+    }
+    // The checkpoint runs on the store's own thread; only a store that never
+    // makes it waits this long.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    std::optional<long long> inFile;
+    while (inFile != 16 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::filesystem::copy_file(path, folder.file("file-alone.db"),
+                                   std::filesystem::copy_options::overwrite_existing);
+        inFile = committedValue(folder.file("file-alone.db"), "gold_quantity");
+    }
+    EXPECT_EQ(inFile, 16);
 }
 
 TEST(KeyValueStore, WithoutAUsableFileTheStoreLivesInMemory) {
