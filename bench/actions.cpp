@@ -81,7 +81,7 @@ void BM_StepRunningActions(benchmark::State& state, std::vector<Kind> kinds) {
     engine::AutoreleasePool::instance().drain();
 
     engine::ActionManager& manager = engine::Director::getInstance().getActionManager();
-    for (auto _ : state) manager.update(kFrame);
+    for ([[maybe_unused]] auto _ : state) manager.update(kFrame);
     state.SetItemsProcessed(state.iterations() * kActions);
 }
 BENCHMARK_CAPTURE(BM_StepRunningActions, mixed, std::vector<Kind>{Kind::Walk, Kind::Pulse, Kind::Patrol})

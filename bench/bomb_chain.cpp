@@ -65,7 +65,7 @@ void BM_TwelveBombsChain(benchmark::State& state) {
         state.SkipWithError(error.c_str());
     } else {
         int chainFrames = 0;
-        for (auto _ : state) {
+        for ([[maybe_unused]] auto _ : state) {
             state.PauseTiming();
             layRowOfBombs(*level);
             if (level->getActiveBombs().size() != static_cast<std::size_t>(kBombs)) {

@@ -43,7 +43,7 @@ void BM_BuildAndSortDrawList(benchmark::State& state) {
     scene->retain();
     engine::AutoreleasePool::instance().drain();
     engine::DrawList list;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         list.build(*scene);
         benchmark::DoNotOptimize(list.size());
     }

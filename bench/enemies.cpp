@@ -60,7 +60,7 @@ void BM_FrameOfFiftyHunters(benchmark::State& state) {
         TileGrid board = level->getTileGrid();
         std::vector<engine::Vec2> starts;
         for (const BaseEnemy* enemy : level->getEnemies()) starts.push_back(enemy->getPosition());
-        for (auto _ : state) {
+        for ([[maybe_unused]] auto _ : state) {
             state.PauseTiming();
             for (std::size_t i = 0; i < starts.size(); ++i) level->getEnemies()[i]->setPosition(starts[i]);
             state.ResumeTiming();

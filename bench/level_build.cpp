@@ -61,7 +61,7 @@ void BM_BuildLargestLevel(benchmark::State& state) {
     }
     RandomSeed::useFixedSeed(1);
     GameScene::mGameLevelIndex = 1;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         engine::Scene* level = GameScene::createScene();
         state.PauseTiming();
         if (!level) {

@@ -132,13 +132,13 @@ namespace {
 
 void BM_PlainSdlLoop(benchmark::State& state) {
     SpriteScene scene;
-    for (auto _ : state) scene.drawPlain();
+    for ([[maybe_unused]] auto _ : state) scene.drawPlain();
 }
 BENCHMARK(BM_PlainSdlLoop)->Unit(benchmark::kMillisecond);
 
 void BM_EngineDraw(benchmark::State& state) {
     SpriteScene scene;
-    for (auto _ : state) scene.drawWithEngine();
+    for ([[maybe_unused]] auto _ : state) scene.drawWithEngine();
 }
 BENCHMARK(BM_EngineDraw)->Unit(benchmark::kMillisecond);
 
@@ -150,7 +150,7 @@ void BM_EngineAgainstPlainSdl(benchmark::State& state) {
     SpriteScene scene;
     double engineSeconds = 0;
     double plainSeconds = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const auto plainStart = std::chrono::steady_clock::now();
         scene.drawPlain();
         plainSeconds += secondsSince(plainStart);

@@ -32,7 +32,7 @@ private:
 void BM_StoreWriteAndFlush(benchmark::State& state) {
     ScratchStore scratch;
     int gold = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         scratch.store().setIntegerForKey("gold_quantity", ++gold);
         scratch.store().flush();
     }
@@ -43,7 +43,7 @@ void BM_StoreRead(benchmark::State& state) {
     ScratchStore scratch;
     scratch.store().setIntegerForKey("gold_quantity", 12);
     scratch.store().flush();
-    for (auto _ : state) benchmark::DoNotOptimize(scratch.store().getIntegerForKey("gold_quantity"));
+    for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(scratch.store().getIntegerForKey("gold_quantity"));
 }
 BENCHMARK(BM_StoreRead);
 

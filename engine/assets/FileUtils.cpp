@@ -11,13 +11,19 @@ namespace {
 // The content folder sits beside the executable, so a build tree or an
 // unpacked release runs from wherever it was put.
 std::string defaultContentRoot() {
-    std::error_code error;
-    std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return "content";
-    return (executable.parent_path() / "content").string();
+    const std::string folder = FileUtils::executableFolder();
+    if (folder.empty()) return "content";
+    return (std::filesystem::path(folder) / "content").string();
 }
 
 }  // namespace
+
+std::string FileUtils::executableFolder() {
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return "";
+    return executable.parent_path().string();
+}
 
 FileUtils& FileUtils::getInstance() {
     static FileUtils instance;

@@ -13,9 +13,13 @@ class FileUtils {
 public:
     // Files bigger than this are refused rather than read into memory: the
     // largest real content (a sprite-sheet texture) is a few megabytes.
-    static constexpr std::size_t kMaxFileSize = 32 * 1024 * 1024;
+    static constexpr std::size_t kMaxFileSize = std::size_t{32} * 1024 * 1024;
 
     static FileUtils& getInstance();
+
+    // The folder of the running executable, read from /proc/self/exe so that
+    // neither argv[0] nor the working folder matters; empty when unreadable.
+    static std::string executableFolder();
 
     void setContentRoot(const std::string& dir);
     const std::string& getContentRoot() const { return contentRoot_; }

@@ -211,6 +211,7 @@ void EventDispatcher::deliverToMultiTouch(Phase phase, const std::vector<Served>
                                           const std::vector<RefPtr<Touch>>& touches) {
     if (touches.empty()) return;
     std::vector<Touch*> plain;
+    plain.reserve(touches.size());
     for (const RefPtr<Touch>& touch : touches) plain.push_back(touch.get());
     for (const Served& listener : multis) {
         if (!serves(listener)) continue;
@@ -262,6 +263,7 @@ std::vector<EventDispatcher::Served> EventDispatcher::servingListeners(EventList
     }
     std::sort(ordered.begin(), ordered.end());
     std::vector<Served> listeners;
+    listeners.reserve(ordered.size());
     for (const auto& entry : ordered) listeners.push_back(Served{std::get<3>(entry), std::get<2>(entry)});
     return listeners;
 }

@@ -26,9 +26,10 @@ struct HttpClientOptions {
 
 // Asynchronous GET requests. Transfers run on the client's own worker
 // thread; each handler runs later on the main thread, at the event step of a
-// frame. HTTPS certificates and host names are always checked, redirects go
-// only to http and https, and a body over the size cap (the client's, or a
-// lower one of the request's) fails the request.
+// frame. HTTPS certificates and host names are always checked (a failed
+// check is logged at debug level), redirects are followed only on the same
+// host over http or https and never from https to http, and a body over the
+// size cap (the client's, or a lower one of the request's) fails the request.
 class HttpClient {
 public:
     using Handler = std::function<void(HttpClient* client, const HttpResponse& response)>;

@@ -2,6 +2,7 @@
 
 
 #include "engine/core/Log.h"
+#include "engine/net/Url.h"
 
 namespace engine {
 
@@ -14,6 +15,8 @@ constexpr const char* kAllowedProtocols = "http,https";
 constexpr const char* kUserAgent = "Blastmaze";
 constexpr long kStatusOkFirst = 200;
 constexpr long kStatusOkLast = 299;
+constexpr long kStatusRedirectFirst = 300;
+constexpr long kStatusRedirectLast = 399;
 
 void initialiseCurlOnce() {
     static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
@@ -101,6 +104,7 @@ void HttpWorker::start(const Job& job) {
     auto transfer = std::make_unique<Transfer>();
     transfer->id = job.id;
     transfer->url = job.url;
+    transfer->currentUrl = job.url;
     transfer->easy = easy;
     transfer->maxBodyBytes = job.maxBodyBytes;
     curl_easy_setopt(easy, CURLOPT_URL, job.url.c_str());
@@ -108,9 +112,9 @@ void HttpWorker::start(const Job& job) {
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_USERAGENT, kUserAgent);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, options_.maxRedirects);
+    // Redirects are followed here, one hop at a time, so that each hop's
+    // host and scheme can be checked (curl would follow any of them).
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
@@ -151,7 +155,21 @@ void HttpWorker::finish(CURL* easy, CURLcode result) {
     HttpResponse response;
     response.url = transfer->url;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
-    if (transfer->tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+    const bool redirected = result == CURLE_OK && response.status >= kStatusRedirectFirst &&
+                            response.status <= kStatusRedirectLast;
+    if (redirected && followRedirect(*transfer, response.error)) {
+        active_[easy] = std::move(transfer);
+        return;
+    }
+    if (result == CURLE_PEER_FAILED_VERIFICATION) {
+        // Once per request, and only for whoever looks: a player cannot act
+        // on it, but it tells a broken certificate from a missing server.
+        Log::debug("http: the TLS check of " + transfer->currentUrl + " failed: " +
+                   failureText(result, transfer->errorText));
+    }
+    if (!response.error.empty()) {
+        // The redirect was refused; its 3xx status stays to say so.
+    } else if (transfer->tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
         response.error = "body larger than " + std::to_string(transfer->maxBodyBytes) + " bytes";
     } else if (result != CURLE_OK) {
         response.error = failureText(result, transfer->errorText);
@@ -163,6 +181,33 @@ void HttpWorker::finish(CURL* easy, CURLcode result) {
     curl_multi_remove_handle(multi_, easy);
     curl_easy_cleanup(easy);
     finished_(transfer->id, std::move(response));
+}
+
+bool HttpWorker::followRedirect(Transfer& transfer, std::string& error) {
+    char* location = nullptr;
+    curl_easy_getinfo(transfer.easy, CURLINFO_REDIRECT_URL, &location);
+    // A 3xx without a place to go is an answer like any other.
+    if (!location) return false;
+    const std::string next = location;
+    const std::optional<Url> from = Url::parse(transfer.currentUrl);
+    const std::optional<Url> to = Url::parse(next);
+    if (!from || !to || !from->allowsRedirectTo(*to)) {
+        error = "redirect from " + transfer.currentUrl + " to " + next +
+                " refused: only to the same host, and never from https to http";
+        return false;
+    }
+    if (transfer.redirects >= options_.maxRedirects) {
+        error = "more than " + std::to_string(options_.maxRedirects) + " redirects";
+        return false;
+    }
+    ++transfer.redirects;
+    transfer.currentUrl = next;
+    transfer.body.clear();
+    transfer.errorText[0] = '\0';
+    curl_multi_remove_handle(multi_, transfer.easy);
+    curl_easy_setopt(transfer.easy, CURLOPT_URL, transfer.currentUrl.c_str());
+    curl_multi_add_handle(multi_, transfer.easy);
+    return true;
 }
 
 void HttpWorker::abandonAll() {

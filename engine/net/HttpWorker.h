@@ -36,7 +36,11 @@ private:
     };
     struct Transfer {
         unsigned long id = 0;
+        // As asked for, which the response reports; `currentUrl` is where
+        // the redirects followed so far lead.
         std::string url;
+        std::string currentUrl;
+        long redirects = 0;
         CURL* easy = nullptr;
         std::vector<char> body;
         std::size_t maxBodyBytes = 0;
@@ -49,6 +53,9 @@ private:
     void start(const Job& job);
     void collectFinished();
     void finish(CURL* easy, CURLcode result);
+    // Sends the transfer on to where its 3xx answer points, if that is
+    // allowed; false leaves the refusal in `error`.
+    bool followRedirect(Transfer& transfer, std::string& error);
     void abandonAll();
     static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* transfer);
 

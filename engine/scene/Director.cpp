@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/backends/Backend.h"
-#include "engine/backends/Renderer.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/EventQueue.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Backend.h"
+#include "engine/scene/Renderer.h"
 
 namespace engine {
 
@@ -202,7 +202,7 @@ void Director::postLifecycle(bool background) {
 }
 
 void Director::setTextMeasurer(const TextMeasurer* measurer) {
-    textMeasurer_ = measurer ? measurer : &headlessTextMeasurer_;
+    textMeasurer_ = measurer ? measurer : &fixedAdvanceTextMeasurer_;
 }
 
 void Director::end() {
@@ -234,7 +234,7 @@ void Director::reset() {
     unspentWallTime_ = 0;
     frameCount_ = 0;
     renderer_ = nullptr;
-    textMeasurer_ = &headlessTextMeasurer_;
+    textMeasurer_ = &fixedAdvanceTextMeasurer_;
     application_ = nullptr;
     ++generation_;
 }

@@ -3,12 +3,12 @@
 #include <atomic>
 
 #include "engine/actions/ActionManager.h"
-#include "engine/backends/headless/HeadlessTextMeasurer.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/RefPtr.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/DrawList.h"
+#include "engine/scene/FixedAdvanceTextMeasurer.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -110,7 +110,7 @@ public:
     // Not owned. Without a renderer no draw list is built.
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
     Renderer* getRenderer() const { return renderer_; }
-    // Not owned; null puts back the headless estimate, the default.
+    // Not owned; null puts back the default, a FixedAdvanceTextMeasurer.
     void setTextMeasurer(const TextMeasurer* measurer);
     const TextMeasurer& getTextMeasurer() const { return *textMeasurer_; }
 
@@ -134,7 +134,7 @@ private:
     Scheduler scheduler_;
     EventDispatcher eventDispatcher_;
     DrawList drawList_;
-    HeadlessTextMeasurer headlessTextMeasurer_;
+    FixedAdvanceTextMeasurer fixedAdvanceTextMeasurer_;
 
     RefPtr<Scene> running_;
     RefPtr<Scene> outgoing_;  // the scene fading out
@@ -153,7 +153,7 @@ private:
     unsigned long long frameCount_ = 0;
 
     Renderer* renderer_ = nullptr;
-    const TextMeasurer* textMeasurer_ = &headlessTextMeasurer_;
+    const TextMeasurer* textMeasurer_ = &fixedAdvanceTextMeasurer_;
     Application* application_ = nullptr;
     // Lifecycle notices posted before a reset() are stale when they arrive.
     std::atomic<unsigned int> generation_{0};

@@ -26,7 +26,7 @@ void walkVisible(const Node& node, const AffineTransform& parentToWorld, Visible
     for (; i < children.size(); ++i) walkVisible(*children[i], nodeToWorld, visitor);
 }
 
-class Drawer : public VisibleNodeVisitor {
+class Drawer final : public VisibleNodeVisitor {
 public:
     explicit Drawer(DrawList& list) : list_(list) {}
     void visit(const Node& node, const AffineTransform& nodeToWorld) override { node.draw(list_, nodeToWorld); }
@@ -35,7 +35,7 @@ private:
     DrawList& list_;
 };
 
-class Collector : public VisibleNodeVisitor {
+class Collector final : public VisibleNodeVisitor {
 public:
     struct Visited {
         const Node* node;

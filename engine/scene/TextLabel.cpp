@@ -1,8 +1,8 @@
 #include "engine/scene/TextLabel.h"
 
-#include "engine/backends/TextMeasurer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/DrawList.h"
+#include "engine/scene/TextMeasurer.h"
 
 namespace engine {
 

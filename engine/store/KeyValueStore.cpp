@@ -4,10 +4,14 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <climits>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -15,13 +19,27 @@ namespace engine {
 
 namespace {
 
+constexpr const char* kTable = "store";
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID";
-constexpr const char* kReadSql = "SELECT value FROM store WHERE key = ?1";
+constexpr const char* kReadAllSql = "SELECT key, value FROM store";
 constexpr const char* kWriteSql =
     "INSERT INTO store (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
-// Another copy of the game holding the write lock gets this long to finish.
-constexpr int kBusyTimeoutMs = 2000;
+// The columns this store's table has, in order, as PRAGMA table_info names
+// them: name, declared type, place in the primary key.
+struct Column {
+    const char* name;
+    const char* type;
+    int primaryKey;
+};
+constexpr Column kColumns[] = {{"key", "TEXT", 1}, {"value", "INTEGER", 0}};
+// Opening happens before the first frame and closing after the last, so
+// these two may wait for another program's lock; a flush in play never does.
+constexpr int kOpenWaitMs = 2000;
+constexpr int kCloseWaitMs = 2000;
+// Every so many commits the log is copied back into the file (and synced)
+// behind the game's back; a power cut can take back at most these commits.
+constexpr int kCommitsPerCheckpoint = 16;
 // SQLite keeps these beside a WAL-mode database; they belong to it and move
 // aside with it, or a stale log could be replayed into the fresh file.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm"};
@@ -57,6 +75,29 @@ std::string damagedName(const std::string& path) {
     return name;
 }
 
+std::string textOf(sqlite3_stmt* statement, int column) {
+    const unsigned char* text = sqlite3_column_text(statement, column);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+std::string upperCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
+// Runs a query and hands each row to `row`; false (with SQLite's code in
+// `result`) if it did not run to the end.
+template <typename RowHandler>
+bool eachRow(sqlite3* database, const char* sql, int& result, RowHandler row) {
+    sqlite3_stmt* statement = nullptr;
+    result = sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+    if (result == SQLITE_OK) {
+        while ((result = sqlite3_step(statement)) == SQLITE_ROW) row(statement);
+    }
+    sqlite3_finalize(statement);
+    return result == SQLITE_DONE;
+}
+
 }  // namespace
 
 KeyValueStore::~KeyValueStore() { close(); }
@@ -83,67 +124,156 @@ bool KeyValueStore::open(const std::string& path) {
     close();
     path_ = path;
     if (path.empty()) {
-        Log::error("no folder to keep the saved game in; this run's progress stays in memory");
-        openInMemory();
+        fallBackToMemory("no folder to keep the saved game in");
         return false;
     }
     std::error_code folderError;
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, folderError);
     if (folderError) {
-        Log::error("cannot make " + folder.string() + " for the saved game (" + folderError.message() +
-                   "); this run's progress stays in memory");
-        openInMemory();
+        fallBackToMemory("cannot make " + folder.string() + " for the saved game (" + folderError.message() + ")");
+        return false;
+    }
+    std::string lockError;
+    switch (lock_.acquire(path, lockError)) {
+    case SaveFileLock::Outcome::Held: break;
+    case SaveFileLock::Outcome::InUse:
+        Log::warning("the saved game " + path + " is in use by another copy of the game; this run's progress " +
+                     "stays in memory and is not saved");
+        fallBackToMemory("");
+        return false;
+    case SaveFileLock::Outcome::Failed:
+        fallBackToMemory("cannot lock the saved game: " + lockError);
         return false;
     }
     OpenResult result = openFile(path);
-    if (result == OpenResult::Damaged) {
-        moveAside(path);
-        result = openFile(path);
-    }
+    if (result == OpenResult::MoveAside) result = openFile(path);
     if (result == OpenResult::Opened) return true;
-    Log::error("cannot use the saved game at " + path + "; this run's progress stays in memory");
-    openInMemory();
+    fallBackToMemory("cannot use the saved game at " + path);
     return false;
 }
 
 KeyValueStore::OpenResult KeyValueStore::openFile(const std::string& path) {
-    int result = sqlite3_open_v2(path.c_str(), &database_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int result = sqlite3_open_v2(path.c_str(), &database_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (result != SQLITE_OK) {
         Log::error("cannot open " + path + ": " + sqlite3_errstr(result));
         closeDatabase();
         return OpenResult::Failed;
     }
-    sqlite3_busy_timeout(database_, kBusyTimeoutMs);
-    sqlite3_stmt* check = nullptr;
-    result = sqlite3_prepare_v2(database_, "PRAGMA integrity_check", -1, &check, nullptr);
-    if (result == SQLITE_OK) result = sqlite3_step(check);
-    const unsigned char* verdict = result == SQLITE_ROW ? sqlite3_column_text(check, 0) : nullptr;
-    const std::string finding = verdict ? reinterpret_cast<const char*>(verdict) : sqlite3_errmsg(database_);
-    sqlite3_finalize(check);
-    if (finding != "ok") {
-        const bool damaged = result == SQLITE_ROW || isDamage(result);
-        Log::error(path + (damaged ? " is damaged: " : " cannot be checked: ") + finding);
+    // Until the file is known to be ours, closing it must not fold another
+    // program's log into it: a file moved aside stays as it was.
+    sqlite3_db_config(database_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_busy_timeout(database_, kOpenWaitMs);
+    const OpenResult contents = checkContents(path);
+    if (contents != OpenResult::Opened) {
         closeDatabase();
-        return damaged ? OpenResult::Damaged : OpenResult::Failed;
+        return contents;
     }
-    // Durable commits: in WAL mode with full sync every commit is on disk
-    // when flush() returns, and a crash can only lose what was not flushed.
-    if (!execute("PRAGMA journal_mode = WAL") || !execute("PRAGMA synchronous = FULL") || !prepareStatements()) {
+    if (!prepareForUse() || !loadValues()) {
         const bool damaged = isDamage(sqlite3_errcode(database_));
         closeDatabase();
-        return damaged ? OpenResult::Damaged : OpenResult::Failed;
+        if (damaged) moveAside(path, "was damaged");
+        return damaged ? OpenResult::MoveAside : OpenResult::Failed;
     }
-    inMemory_ = false;
+    sqlite3_db_config(database_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    sqlite3_busy_timeout(database_, 0);
+    open_ = true;
+    // What a killed run left in the log is folded in, off the game's thread.
+    if (inWal_) checkpointer_.request(path);
     return OpenResult::Opened;
 }
 
-void KeyValueStore::moveAside(const std::string& path) {
+KeyValueStore::OpenResult KeyValueStore::checkContents(const std::string& path) {
+    int result = SQLITE_OK;
+    std::string finding;
+    const bool checked =
+        eachRow(database_, "PRAGMA integrity_check", result, [&](sqlite3_stmt* row) { finding += textOf(row, 0); });
+    if (!checked || finding != "ok") {
+        if (checked || isDamage(result)) {
+            Log::error(path + " is damaged: " + (checked ? finding : sqlite3_errmsg(database_)));
+            closeDatabase();
+            moveAside(path, "was damaged");
+            return OpenResult::MoveAside;
+        }
+        Log::error(path + " cannot be checked: " + sqlite3_errmsg(database_));
+        return OpenResult::Failed;
+    }
+    // Another program's database: anything in it but our one table, or our
+    // table with other columns. Taking it over would change that program's
+    // file, and the game could not read its own values from it.
+    std::vector<std::string> strangers;
+    bool hasTable = false;
+    eachRow(database_, "SELECT type, name FROM sqlite_schema", result, [&](sqlite3_stmt* row) {
+        if (textOf(row, 0) == "table" && textOf(row, 1) == kTable) {
+            hasTable = true;
+        } else {
+            strangers.push_back(textOf(row, 0) + " " + textOf(row, 1));
+        }
+    });
+    std::vector<std::string> columns;
+    bool columnsMatch = true;
+    if (hasTable) {
+        std::size_t index = 0;
+        eachRow(database_, "PRAGMA table_info(store)", result, [&](sqlite3_stmt* row) {
+            const std::string name = textOf(row, 1);
+            const std::string type = textOf(row, 2);
+            columns.push_back(name + " " + type);
+            const bool expected = index < std::size(kColumns) && name == kColumns[index].name &&
+                                  upperCase(type) == kColumns[index].type &&
+                                  sqlite3_column_int(row, 5) == kColumns[index].primaryKey;
+            columnsMatch = columnsMatch && expected;
+            ++index;
+        });
+        columnsMatch = columnsMatch && columns.size() == std::size(kColumns);
+    }
+    if (strangers.empty() && columnsMatch) return OpenResult::Opened;
+    std::string what;
+    if (!strangers.empty()) {
+        what = "it holds " + strangers.front() + (strangers.size() > 1 ? " and more" : "");
+    } else {
+        what = "its store table has the columns";
+        for (const std::string& column : columns) what += " (" + column + ")";
+    }
+    Log::error(path + " is not a saved game of this game: " + what);
+    closeDatabase();
+    moveAside(path, "is not a saved game of this game");
+    return OpenResult::MoveAside;
+}
+
+bool KeyValueStore::prepareForUse() {
+    // WAL with synchronous NORMAL: a commit is a write into the log, which
+    // the system keeps if the process is killed; the syncs that a power cut
+    // needs happen at checkpoints, which the checkpointer makes elsewhere.
+    // A build of SQLite without the log (the browser's, whose file system
+    // has no shared memory) keeps its rollback journal: then there is
+    // nothing to checkpoint, and no thread is started for it.
+    int result = SQLITE_OK;
+    std::string mode;
+    if (!eachRow(database_, "PRAGMA journal_mode = WAL", result, [&](sqlite3_stmt* row) { mode = textOf(row, 0); })) {
+        Log::error(std::string("store: PRAGMA journal_mode = WAL: ") + sqlite3_errmsg(database_));
+        return false;
+    }
+    inWal_ = mode == "wal";
+    return execute("PRAGMA synchronous = NORMAL") &&
+           execute("PRAGMA wal_autocheckpoint = 0") && execute(kSchema) &&
+           sqlite3_prepare_v2(database_, kWriteSql, -1, &writeStatement_, nullptr) == SQLITE_OK;
+}
+
+bool KeyValueStore::loadValues() {
+    int result = SQLITE_OK;
+    const bool loaded = eachRow(database_, kReadAllSql, result, [this](sqlite3_stmt* row) {
+        values_[textOf(row, 0)] = sqlite3_column_int64(row, 1);
+    });
+    if (!loaded) Log::error(std::string("store: reading the saved values: ") + sqlite3_errmsg(database_));
+    return loaded;
+}
+
+void KeyValueStore::moveAside(const std::string& path, const std::string& why) {
     const std::string target = damagedName(path);
     std::error_code error;
     std::filesystem::rename(path, target, error);
     if (error) {
-        Log::error("cannot move the damaged saved game " + path + " aside: " + error.message());
+        Log::error("cannot move the saved game " + path + " aside: " + error.message());
         return;
     }
     for (const char* suffix : kCompanionSuffixes) {
@@ -152,23 +282,14 @@ void KeyValueStore::moveAside(const std::string& path) {
             std::filesystem::rename(path + suffix, target + suffix, companionError);
         }
     }
-    Log::warning("the saved game " + path + " was damaged; it was moved to " + target +
-                 " and a fresh one started");
+    Log::warning("the saved game " + path + " " + why + "; it was moved to " + target + " and a fresh one started");
 }
 
-void KeyValueStore::openInMemory() {
-    if (sqlite3_open(":memory:", &database_) != SQLITE_OK || !prepareStatements()) {
-        Log::error("cannot make even an in-memory store; nothing will be remembered");
-        closeDatabase();
-        return;
-    }
-    inMemory_ = true;
-}
-
-bool KeyValueStore::prepareStatements() {
-    return execute(kSchema) &&
-           sqlite3_prepare_v2(database_, kReadSql, -1, &readStatement_, nullptr) == SQLITE_OK &&
-           sqlite3_prepare_v2(database_, kWriteSql, -1, &writeStatement_, nullptr) == SQLITE_OK;
+void KeyValueStore::fallBackToMemory(const std::string& why) {
+    if (!why.empty()) Log::error(why + "; this run's progress stays in memory");
+    closeDatabase();
+    lock_.release();
+    open_ = true;
 }
 
 bool KeyValueStore::execute(const char* sql) {
@@ -184,64 +305,94 @@ void KeyValueStore::ensureOpen() {
     open(path_.empty() ? defaultPath() : path_);
 }
 
+void KeyValueStore::setRange(const std::string& key, int lowest, int highest) {
+    ranges_[key] = {lowest, highest};
+}
+
 int KeyValueStore::getIntegerForKey(const std::string& key, int defaultValue) {
     ensureOpen();
-    if (!isOpen()) return defaultValue;
-    sqlite3_bind_text(readStatement_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    int value = defaultValue;
-    const int result = sqlite3_step(readStatement_);
-    if (result == SQLITE_ROW) {
-        value = sqlite3_column_int(readStatement_, 0);
-    } else if (result != SQLITE_DONE) {
-        Log::error("store: reading \"" + key + "\": " + sqlite3_errmsg(database_));
+    const auto stored = values_.find(key);
+    if (stored == values_.end()) return defaultValue;
+    const auto range = ranges_.find(key);
+    const std::int64_t lowest = range == ranges_.end() ? INT_MIN : range->second.first;
+    const std::int64_t highest = range == ranges_.end() ? INT_MAX : range->second.second;
+    const std::int64_t value = std::clamp(stored->second, lowest, highest);
+    if (value != stored->second && reportedOutOfRange_.insert(key).second) {
+        Log::warning("store: \"" + key + "\" holds " + std::to_string(stored->second) + ", outside " +
+                     std::to_string(lowest) + " to " + std::to_string(highest) + "; it reads as " +
+                     std::to_string(value));
     }
-    sqlite3_reset(readStatement_);
-    return value;
+    return static_cast<int>(value);
 }
 
 void KeyValueStore::setIntegerForKey(const std::string& key, int value) {
     ensureOpen();
-    if (!isOpen()) return;
-    if (!writesWaiting_) {
-        if (!execute("BEGIN IMMEDIATE")) return;
-        writesWaiting_ = true;
-    }
-    sqlite3_bind_text(writeStatement_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int(writeStatement_, 2, value);
-    if (sqlite3_step(writeStatement_) != SQLITE_DONE) {
-        Log::error("store: writing \"" + key + "\": " + sqlite3_errmsg(database_));
-    }
-    sqlite3_reset(writeStatement_);
+    values_[key] = value;
+    if (database_) waiting_[key] = value;
 }
 
 bool KeyValueStore::flush() {
-    if (!isOpen() || !writesWaiting_) return true;
-    if (execute("COMMIT")) {
-        writesWaiting_ = false;
-        return true;
+    if (!database_ || waiting_.empty()) return true;
+    std::string error;
+    if (!commitWaiting(error)) {
+        if (!failing_) {
+            Log::error("store: " + std::to_string(waiting_.size()) + " writes could not be saved (" + error +
+                       "); they wait for the next flush");
+        }
+        failing_ = true;
+        return false;
     }
-    // Some failures roll the transaction back themselves; then nothing waits.
-    if (sqlite3_get_autocommit(database_)) {
-        Log::error("store: the writes since the last flush were lost");
-        writesWaiting_ = false;
+    if (failing_) Log::info("store: the writes that waited are saved");
+    failing_ = false;
+    waiting_.clear();
+    if (inWal_ && ++commitsSinceCheckpoint_ >= kCommitsPerCheckpoint) {
+        commitsSinceCheckpoint_ = 0;
+        checkpointer_.request(path_);
     }
+    return true;
+}
+
+bool KeyValueStore::commitWaiting(std::string& error) {
+    if (sqlite3_exec(database_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        error = sqlite3_errmsg(database_);
+        return false;
+    }
+    bool written = true;
+    for (const auto& [key, value] : waiting_) {
+        sqlite3_bind_text(writeStatement_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(writeStatement_, 2, value);
+        written = sqlite3_step(writeStatement_) == SQLITE_DONE;
+        sqlite3_reset(writeStatement_);
+        if (!written) break;
+    }
+    if (written && sqlite3_exec(database_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    // Keep the error for the report before the rollback replaces it.
+    error = sqlite3_errmsg(database_);
+    if (!sqlite3_get_autocommit(database_)) sqlite3_exec(database_, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
 }
 
 void KeyValueStore::close() {
-    flush();
+    if (database_ && !waiting_.empty()) {
+        sqlite3_busy_timeout(database_, kCloseWaitMs);
+        if (!flush()) Log::error("store: " + std::to_string(waiting_.size()) + " writes could not be saved and are lost");
+    }
     closeDatabase();
+    lock_.release();
+    open_ = false;
+    values_.clear();
+    reportedOutOfRange_.clear();
 }
 
 void KeyValueStore::closeDatabase() {
-    sqlite3_finalize(readStatement_);
+    checkpointer_.stop();
     sqlite3_finalize(writeStatement_);
-    readStatement_ = nullptr;
     writeStatement_ = nullptr;
     sqlite3_close_v2(database_);
     database_ = nullptr;
-    inMemory_ = false;
-    writesWaiting_ = false;
+    waiting_.clear();
+    failing_ = false;
+    commitsSinceCheckpoint_ = 0;
 }
 
 }  // namespace engine

@@ -22,6 +22,7 @@ bool SpawnLauncher::launch(const std::vector<std::string>& argv) {
         return false;
     }
     std::vector<char*> arguments;
+    arguments.reserve(argv.size() + 1);
     // posix_spawnp takes char* for historical reasons; it writes nothing.
     for (const std::string& argument : argv) arguments.push_back(const_cast<char*>(argument.c_str()));
     arguments.push_back(nullptr);

@@ -1,19 +1,24 @@
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/backends/sdl/SdlAudioEngine.h"
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/bridge/MessageBridge.h"
+#include "engine/core/TemporaryFolder.h"
 #include "engine/scene/Director.h"
 #include "engine/store/KeyValueStore.h"
 #include "platform/desktop/DesktopPlatformPart.h"
+#include "src/app/ContentFolder.h"
 #include "src/app/GameApplication.h"
 #include "src/app/LaunchOptionsParser.h"
 #include "src/services/DownloadLinkImageGame.h"
 #include "src/services/NoticeUrl.h"
+#include "src/services/SavedKeys.h"
 
 using namespace engine;
 
@@ -78,8 +83,24 @@ int main(int argc, char** argv) {
     case LaunchOptionsParser::Outcome::Error: std::fprintf(stderr, "blastmaze: %s\n", message.c_str()); return kBadArguments;
     case LaunchOptionsParser::Outcome::Run: break;
     }
-    if (!options.assetsDir.empty()) FileUtils::getInstance().setContentRoot(options.assetsDir);
-    KeyValueStore::getInstance().open(options.storeFile.empty() ? KeyValueStore::defaultPath() : options.storeFile);
+    const std::string contentRoot =
+        options.assetsDir.empty() ? ContentFolder::find(FileUtils::executableFolder()) : options.assetsDir;
+    std::error_code unreadable;
+    if (!std::filesystem::is_directory(contentRoot, unreadable)) {
+        return fail("no content folder at " + contentRoot + " (see --assets)");
+    }
+    FileUtils::getInstance().setContentRoot(contentRoot);
+    // A screenshot is a look at the game, not a session of it: without --store
+    // it plays on a store of its own, and the player's save is left alone.
+    std::string storeFile = options.storeFile;
+    std::unique_ptr<TemporaryFolder> screenshotStore;
+    if (storeFile.empty() && !options.screenshotFile.empty()) {
+        screenshotStore = std::make_unique<TemporaryFolder>("blastmaze-screenshot");
+        if (screenshotStore->path().empty()) return fail("cannot make a temporary store for the screenshot");
+        storeFile = screenshotStore->path() + "/save.db";
+    }
+    SavedKeys::keepInRange(KeyValueStore::getInstance());
+    KeyValueStore::getInstance().open(storeFile.empty() ? KeyValueStore::defaultPath() : storeFile);
     DownloadLinkImageGame::setBaseUrl(options.noticeUrl.empty() ? NoticeUrl::builtIn() : options.noticeUrl);
     desktop::DesktopPlatformPart platformPart;
     MessageBridge::getInstance().setPlatformPart(&platformPart);

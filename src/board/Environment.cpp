@@ -53,7 +53,7 @@ void Environment::iniEnvironment(EnvironmentType type, const Vec2& index, const 
     if (isCellOnBoard(column, row)) setPosition(positions[column][row]);
 }
 
-void Environment::setEnvironmenType(EnvironmentType type) {
+void Environment::setEnvironmentType(EnvironmentType type) {
     environmentType = type;
     applyTileLook(type);
 }
@@ -77,7 +77,7 @@ void Environment::setLook(const std::string& frameName, bool explosive, int thro
     setSpriteFrame(frameName);
     explosiveStatus = explosive;
     enableThroughCode = throughCode;
-    explossionThroughEnable = explosionThrough;
+    explosionThroughEnable = explosionThrough;
 }
 
 void Environment::setEnvironmentSize(float scale) { setEnvironmentSize(scale, scale); }
@@ -101,7 +101,7 @@ void Environment::initTileExplosion() {
 void Environment::tileExplode() {
     // Without break frames there is nothing to watch: the cell empties at once.
     if (!tileExplosionAnimation) {
-        setEnvironmenType(ENV_EMPTY);
+        setEnvironmentType(ENV_EMPTY);
         return;
     }
     // A second blast while the tile still breaks plays the break once more;
@@ -109,7 +109,7 @@ void Environment::tileExplode() {
     const bool alreadyBreaking = getActionByTag(kBreakActionTag) != nullptr;
     Animate* animation = alreadyBreaking ? breakAnimation() : tileExplosionAnimation.get();
     if (!animation) return;
-    CallFunc* empty = CallFunc::create([this] { setEnvironmenType(ENV_EMPTY); });
+    CallFunc* empty = CallFunc::create([this] { setEnvironmentType(ENV_EMPTY); });
     Sequence* breaking = Sequence::create({animation, empty});
     if (!alreadyBreaking) breaking->setTag(kBreakActionTag);
     runAction(breaking);

@@ -22,7 +22,7 @@ public:
 
     // Changes the type of a tile in play; it keeps its place, anchor, scale
     // and size. Floor types and unknown types change nothing but the number.
-    void setEnvironmenType(EnvironmentType type);
+    void setEnvironmentType(EnvironmentType type);
     EnvironmentType getEnvironmentType() const { return environmentType; }
 
     void setEnvironmentSize(float scale);
@@ -40,7 +40,7 @@ public:
     virtual void setIndexInBoard(const engine::Vec2& index) { indexInBoard = index; }
     virtual bool getExplosiveStatus() const { return explosiveStatus; }
     virtual int getEnableThroughCode() const { return enableThroughCode; }
-    virtual bool getExplossionThroughEnableStatus() const { return explossionThroughEnable; }
+    virtual bool getExplosionThroughEnableStatus() const { return explosionThroughEnable; }
 
 protected:
     Environment() = default;
@@ -53,7 +53,7 @@ private:
     engine::Vec2 indexInBoard;
     bool explosiveStatus = false;
     int enableThroughCode = THROUGH_NONE;
-    bool explossionThroughEnable = false;
+    bool explosionThroughEnable = false;
     EnvironmentType environmentType = ENV_EMPTY;
     engine::Size envSize;
     engine::RefPtr<engine::Animate> tileExplosionAnimation;

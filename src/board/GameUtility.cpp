@@ -5,11 +5,7 @@
 #include "src/board/ParkingPosition.h"
 #include "src/bombs/Bomb.h"
 #include "src/bombs/ExplosionPool.h"
-#include "src/enemies/EnemyBoss1_Bullet.h"
-#include "src/enemies/EnemyBoss2_Bullet.h"
-#include "src/enemies/EnemyBoss3_Bullet.h"
-#include "src/enemies/EnemyBoss4_Bullet.h"
-#include "src/enemies/EnemyBoss5_Bullet.h"
+#include "src/enemies/EnemyBaseBullet.h"
 #include "src/level/GameScene.h"
 
 using namespace engine;
@@ -43,18 +39,18 @@ GameUtility::~GameUtility() {
 }
 
 void GameUtility::initEntity() {
-    initTiltePosArr();
+    initTilePosArr();
     initBomberPlayerPosArr();
     initActiveBombIndicator();
     initBomb(kInitialBombs);
-    initExplossionPool();
-    initTitleGlobleZOder();
+    initExplosionPool();
+    initTileGlobalZOrder();
 }
 
-void GameUtility::initTiltePosArr() {
+void GameUtility::initTilePosArr() {
     for (int column = 0; column < columnCount; ++column) {
         for (int row = 0; row < rowCount; ++row) {
-            tilePosArr[column][row] = Vec2(titleSize * column + titleSize / 2, titleSize * row);
+            tilePosArr[column][row] = Vec2(tileSize * column + tileSize / 2, tileSize * row);
         }
     }
 }
@@ -62,7 +58,7 @@ void GameUtility::initTiltePosArr() {
 void GameUtility::initBomberPlayerPosArr() {
     for (int column = 0; column < columnCount; ++column) {
         for (int row = 0; row < rowCount; ++row) {
-            bomberPlayerPosArr[column][row] = Vec2(titleSize * column + titleSize / 2, titleSize * row + titleSize / 2);
+            bomberPlayerPosArr[column][row] = Vec2(tileSize * column + tileSize / 2, tileSize * row + tileSize / 2);
         }
     }
 }
@@ -71,8 +67,8 @@ void GameUtility::initActiveBombIndicator() {
     for (auto& column : posBombAlreadyUsed) column.fill(0);
 }
 
-void GameUtility::initTitleGlobleZOder() {
-    for (int row = 0; row < rowCount; ++row) titleGlobalZOder[row] = 2 * rowCount - 2 * row;
+void GameUtility::initTileGlobalZOrder() {
+    for (int row = 0; row < rowCount; ++row) tileGlobalZOrder[row] = 2 * rowCount - 2 * row;
 }
 
 void GameUtility::initBomb(int count) {
@@ -87,32 +83,19 @@ Bomb* GameUtility::addBomb() {
     return bomb;
 }
 
-void GameUtility::initExplossionPool() {
+void GameUtility::initExplosionPool() {
     explosionPool = ExplosionPool::create();
     GameScene::getInstance()->addElement(explosionPool);
 }
-
-void GameUtility::initEnemyBoss1_Bullet(int count) { initBossBullets(1, count); }
-void GameUtility::initEnemyBoss2_Bullet(int count) { initBossBullets(2, count); }
-void GameUtility::initEnemyBoss3_Bullet(int count) { initBossBullets(3, count); }
-void GameUtility::initEnemyBoss4_Bullet(int count) { initBossBullets(4, count); }
-void GameUtility::initEnemyBoss5_Bullet(int count) { initBossBullets(5, count); }
 
 void GameUtility::initBossBullets(int kind, int count) {
     for (int i = 0; i < count; ++i) addBossBullet(kind);
 }
 
 EnemyBaseBullet* GameUtility::addBossBullet(int kind) {
-    EnemyBaseBullet* bullet = nullptr;
-    switch (kind) {
-    case 1: bullet = EnemyBoss1_Bullet::create(); break;
-    case 2: bullet = EnemyBoss2_Bullet::create(); break;
-    case 3: bullet = EnemyBoss3_Bullet::create(); break;
-    case 4: bullet = EnemyBoss4_Bullet::create(); break;
-    case 5: bullet = EnemyBoss5_Bullet::create(); break;
-    default: return nullptr;
-    }
-    // A kind whose picture is missing cannot be made; the pool stays as it is.
+    EnemyBaseBullet* bullet = EnemyBaseBullet::create(kind);
+    // A kind outside 1 to 5, or one whose picture is missing, cannot be made;
+    // the pool stays as it is.
     if (!bullet) return nullptr;
     bullet->setVisible(false);
     bullet->setPosition(kParkingPosition);
@@ -129,12 +112,6 @@ Bomb* GameUtility::getBomb() {
     return addBomb();
 }
 
-EnemyBaseBullet* GameUtility::getEnemyBoss1_Bullet() { return getBossBullet(1); }
-EnemyBaseBullet* GameUtility::getEnemyBoss2_Bullet() { return getBossBullet(2); }
-EnemyBaseBullet* GameUtility::getEnemyBoss3_Bullet() { return getBossBullet(3); }
-EnemyBaseBullet* GameUtility::getEnemyBoss4_Bullet() { return getBossBullet(4); }
-EnemyBaseBullet* GameUtility::getEnemyBoss5_Bullet() { return getBossBullet(5); }
-
 EnemyBaseBullet* GameUtility::getBossBullet(int kind) {
     const std::vector<EnemyBaseBullet*>& pool = bossBulletPools[kind - 1];
     for (int i = 0; i < bossBulletCounts[kind - 1]; ++i) {
@@ -149,8 +126,8 @@ const std::vector<EnemyBaseBullet*>& GameUtility::getBossBulletPool(int kind) co
 
 int GameUtility::getBossBulletCount(int kind) const { return bossBulletCounts[kind - 1]; }
 
-int GameUtility::getTitleGlobalZOderByRowIndex(int row) const {
-    return titleGlobalZOder[std::clamp(row, 0, rowCount - 1)];
+int GameUtility::getTileGlobalZOrderByRowIndex(int row) const {
+    return tileGlobalZOrder[std::clamp(row, 0, rowCount - 1)];
 }
 
 void GameUtility::activateBombPosByIndex(Bomb* bomb, int column, int row) {
@@ -160,7 +137,7 @@ void GameUtility::activateBombPosByIndex(Bomb* bomb, int column, int row) {
     bomb->animate();
     bomb->setAlreadyExploded(false);
     posBombAlreadyUsed[column][row] = 1;
-    bomb->setBombGlobalZOder(static_cast<float>(titleGlobalZOder[row]));
+    bomb->setBombGlobalZOrder(static_cast<float>(tileGlobalZOrder[row]));
 }
 
 void GameUtility::setPosBombAlreadyUsedByIndex(int column, int row, bool used) {

@@ -29,34 +29,27 @@ public:
     static GameUtility* peekInstance() { return instance; }
 
     void initEntity();
-    void initTiltePosArr();
+    void initTilePosArr();
     void initBomberPlayerPosArr();
     void initActiveBombIndicator();
-    void initTitleGlobleZOder();
+    void initTileGlobalZOrder();
     void initBomb(int count);
-    void initExplossionPool();
-    void initEnemyBoss1_Bullet(int count);
-    void initEnemyBoss2_Bullet(int count);
-    void initEnemyBoss3_Bullet(int count);
-    void initEnemyBoss4_Bullet(int count);
-    void initEnemyBoss5_Bullet(int count);
+    void initExplosionPool();
+    // kind is the boss number, 1 to 5.
+    void initBossBullets(int kind, int count);
 
     // An idle object of the pool; an exhausted pool grows by one.
     Bomb* getBomb();
-    EnemyBaseBullet* getEnemyBoss1_Bullet();
-    EnemyBaseBullet* getEnemyBoss2_Bullet();
-    EnemyBaseBullet* getEnemyBoss3_Bullet();
-    EnemyBaseBullet* getEnemyBoss4_Bullet();
-    EnemyBaseBullet* getEnemyBoss5_Bullet();
+    EnemyBaseBullet* getBossBullet(int kind);
     ExplosionPool* getExplosionPool() const { return explosionPool; }
 
     // Rows outside the board read as the nearest board row.
-    int getTitleGlobalZOderByRowIndex(int row) const;
+    int getTileGlobalZOrderByRowIndex(int row) const;
     void activateBombPosByIndex(Bomb* bomb, int column, int row);
     // Cells outside the board never hold a bomb.
     void setPosBombAlreadyUsedByIndex(int column, int row, bool used);
     bool isPosBombAlreadyUsedByIndex(int column, int row) const;
-    virtual int getTitleSize() const { return titleSize; }
+    virtual int getTileSize() const { return tileSize; }
 
     const PositionTable& getTilePosArr() const { return tilePosArr; }
     const PositionTable& getBomberPlayerPosArr() const { return bomberPlayerPosArr; }
@@ -74,17 +67,15 @@ private:
     static GameUtility* instance;
 
     Bomb* addBomb();
-    void initBossBullets(int kind, int count);
     EnemyBaseBullet* addBossBullet(int kind);
-    EnemyBaseBullet* getBossBullet(int kind);
 
-    int titleSize = kTileSize;
+    int tileSize = kTileSize;
     PositionTable tilePosArr{};
     PositionTable bomberPlayerPosArr{};
     std::vector<Bomb*> bombPool;
     std::array<std::vector<EnemyBaseBullet*>, kBossKinds> bossBulletPools;
     std::array<std::array<unsigned char, kBoardRowCount>, kBoardColumnCount> posBombAlreadyUsed{};
-    std::array<int, kBoardRowCount> titleGlobalZOder{};
+    std::array<int, kBoardRowCount> tileGlobalZOrder{};
     ExplosionPool* explosionPool = nullptr;
     int columnCount = kBoardColumnCount;
     int rowCount = kBoardRowCount;

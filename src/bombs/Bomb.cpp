@@ -82,17 +82,17 @@ Rect Bomb::getBombRect() const {
 
 Size Bomb::getBombOrigSize() const { return bombSprite->getContentSize(); }
 
-void Bomb::setBombGlobalZOder(float z) { bombSprite->setGlobalZOrder(z); }
+void Bomb::setBombGlobalZOrder(float z) { bombSprite->setGlobalZOrder(z); }
 
-int Bomb::getBombGlobalZOder() const { return static_cast<int>(bombSprite->getGlobalZOrder()); }
+int Bomb::getBombGlobalZOrder() const { return static_cast<int>(bombSprite->getGlobalZOrder()); }
 
-void Bomb::updateGlobalZOder() {
+void Bomb::updateGlobalZOrder() {
     const int row = cellOf(getPositionY());
-    setBombGlobalZOder(static_cast<float>(GameUtility::getInstance()->getTitleGlobalZOderByRowIndex(row)));
+    setBombGlobalZOrder(static_cast<float>(GameUtility::getInstance()->getTileGlobalZOrderByRowIndex(row)));
 }
 
-void Bomb::updateExplossionGlobalZOder() {
-    const float z = static_cast<float>(getBombGlobalZOder() + 1);
+void Bomb::updateExplosionGlobalZOrder() {
+    const float z = static_cast<float>(getBombGlobalZOrder() + 1);
     for (Node* piece : blastPieces()) {
         for (int tag = 1; tag <= ExplosionPool::kFrameCount; ++tag) {
             Node* frame = piece->getChildByTag(tag);
@@ -158,7 +158,7 @@ Vec2 Bomb::tileCentre() const {
 void Bomb::explodeBomb(int left, int right, int up, int down) {
     if (pauseExploding) return;
     setRect2CheckExploding(left, right, up, down);
-    updateExplossionGlobalZOder();
+    updateExplosionGlobalZOrder();
     // The steps run on the picture, not on the bomb node: pausing the level
     // pauses the bomb node (its fuse) but lets a blast under way finish.
     bombSprite->runAction(Sequence::create({
@@ -317,14 +317,14 @@ bool Bomb::isNeighbourWithinReach(int column, int row) const {
     return distance <= kBlockingDistance;
 }
 
-bool Bomb::isEnemyCollidedTitle(const TileGrid& board) const {
+bool Bomb::isEnemyCollidedTile(const TileGrid& board) const {
     int column = 0;
     int row = 0;
     if (!slideNeighbour(column, row)) return false;
     // Past the edge of the board there is nowhere to slide: the bomb stands.
     if (!isCellOnBoard(column, row)) return true;
     const Environment* tile = board[column][row];
-    if (!tile || tile->getExplossionThroughEnableStatus()) return false;
+    if (!tile || tile->getExplosionThroughEnableStatus()) return false;
     return isNeighbourWithinReach(column, row);
 }
 

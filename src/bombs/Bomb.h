@@ -32,12 +32,12 @@ public:
     engine::Rect getBombRect() const;
     engine::Size getBombOrigSize() const;
 
-    void setBombGlobalZOder(float z);
-    int getBombGlobalZOder() const;
+    void setBombGlobalZOrder(float z);
+    int getBombGlobalZOrder() const;
     // The draw order of the row the bomb is in now.
-    void updateGlobalZOder();
+    void updateGlobalZOrder();
     // The blast is drawn just above the bomb's own row.
-    void updateExplossionGlobalZOder();
+    void updateExplosionGlobalZOrder();
 
     // maxLength is the bomb's power; the other four are the arm lengths the
     // scene measured, each from 0 to maxLength.
@@ -66,7 +66,7 @@ public:
     void bombMoveCommand(moveDirection direction);
     void bombStopMove();
     void correctBombPos();
-    bool isEnemyCollidedTitle(const TileGrid& board) const;
+    bool isEnemyCollidedTile(const TileGrid& board) const;
     bool isEnemyCollidedBomb() const;
     bool isEnemyCollidedPlayer(const BomberPlayer* player) const;
     bool isEnemyCollidedEnemy(std::vector<BaseEnemy*> enemies) const;

@@ -102,7 +102,7 @@ Size ExplosionPool::getExpItemOrigSize() const {
     return frame ? frame->getContentSize() : Size();
 }
 
-void ExplosionPool::setExpGlobelZOder(float z) {
+void ExplosionPool::setExpGlobalZOrder(float z) {
     for (const auto& piece : centerPool) {
         for (Node* frame : piece->getChildren()) frame->setGlobalZOrder(z + 1);
     }

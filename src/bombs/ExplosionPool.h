@@ -37,7 +37,7 @@ public:
 
     // The unscaled size of frame 1 of the first up end piece.
     engine::Size getExpItemOrigSize() const;
-    void setExpGlobelZOder(float z);
+    void setExpGlobalZOrder(float z);
 
     int getCenterCount() const { return centerCount; }
     int getHorCount() const { return horCount; }

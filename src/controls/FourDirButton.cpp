@@ -135,7 +135,7 @@ Rect FourDirButton::rect() const {
     return Rect(-buttonSize.width / 2, -buttonSize.height / 2, buttonSize.width, buttonSize.height);
 }
 
-void FourDirButton::setButtonGlobalZOder(float z) {
+void FourDirButton::setButtonGlobalZOrder(float z) {
     backgroundSprite->setGlobalZOrder(z - 1);
     for (Sprite* arrow : {rightButton, upButton, leftButton, downButton}) arrow->setGlobalZOrder(z);
 }

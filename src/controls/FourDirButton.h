@@ -30,7 +30,7 @@ public:
     bool isEnabled() const { return enabled; }
     // The touch area, centred on the pad.
     engine::Rect rect() const;
-    void setButtonGlobalZOder(float z);
+    void setButtonGlobalZOrder(float z);
     // Lights the arrow of the angle's quarter and puts out the others.
     void setImageOn(float angle);
     void setImageEnd();

@@ -76,7 +76,7 @@ void Joystick::setJoystick(const Vec2& position) {
     thumbSprite->setPosition(backgroundSprite->getPosition());
 }
 
-void Joystick::setJoystickGlobalZOder(float z) {
+void Joystick::setJoystickGlobalZOrder(float z) {
     thumbSprite->setGlobalZOrder(z);
     backgroundSprite->setGlobalZOrder(z);
 }

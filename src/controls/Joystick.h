@@ -26,7 +26,7 @@ public:
     // Touches are heard only while enabled; the pictures stay as they are.
     void setEnabled(bool flag) { enabled = flag; }
     bool isEnabled() const { return enabled; }
-    void setJoystickGlobalZOder(float z);
+    void setJoystickGlobalZOrder(float z);
     void joystickMoveRight(float dx);
     void joystickMoveLeft(float dx);
     // Moves the knob towards the touch and sends its angle, with `flag` as

@@ -156,4 +156,4 @@ void MButton::setScaleTouch(float scale) {
 
 void MButton::setOpacity(unsigned char opacity) { buttonSprite->setOpacity(opacity); }
 
-void MButton::setButtonGlobalZOder(float z) { buttonSprite->setGlobalZOrder(z); }
+void MButton::setButtonGlobalZOrder(float z) { buttonSprite->setGlobalZOrder(z); }

@@ -43,7 +43,7 @@ public:
     void setScaleNormal(float scale);
     void setScaleTouch(float scale);
     void setOpacity(unsigned char opacity) override;
-    void setButtonGlobalZOder(float z);
+    void setButtonGlobalZOrder(float z);
 
     engine::Sprite* getButtonSprite() const { return buttonSprite; }
     int getPriority() const { return priority; }

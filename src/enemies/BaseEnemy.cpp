@@ -12,7 +12,6 @@
 #include "src/board/FrameAnimation.h"
 #include "src/board/GameUtility.h"
 #include "src/board/ParkingPosition.h"
-#include "src/enemies/EnemyLooks.h"
 #include "src/level/GameScene.h"
 #include "src/player/BomberPlayer.h"
 
@@ -98,39 +97,24 @@ moveDirection turnAcross(const std::vector<moveDirection>& open, moveDirection f
     return current;
 }
 
-// What the type number gives every enemy: speed, chase radius, bomb
-// abilities and the pass-through codes of the tiles it walks through.
-struct Ability {
-    float speed;
-    float chaseRadius;
-    bool eatsBombs;
-    bool kicksBombs;
-    int throughCode;
-};
-
-constexpr int kNoCode = 0;
-constexpr Ability kAbilities[] = {
-    {70, 0, false, false, kNoCode},    {75, 0, true, false, kNoCode},     {80, 0, false, true, 2},
-    {100, 320, false, false, kNoCode}, {110, 320, true, false, kNoCode},  {60, 120, false, false, kNoCode},
-    {100, 320, false, false, kNoCode}, {105, 320, true, false, kNoCode},  {80, 200, false, false, kNoCode},
-    {90, 200, false, true, kNoCode},   {75, 200, false, false, kNoCode},  {80, 200, false, true, kNoCode},
-    {85, 200, false, true, kNoCode},   {90, 200, false, true, kNoCode},   {95, 200, false, false, 1},
-    {85, 200, false, true, kNoCode},   {80, 120, false, false, 1},        {85, 160, false, false, 1},
-    {90, 160, false, true, 1},         {60, 200, true, false, 1},         {60, 0, false, false, kNoCode},
-    {60, 0, false, false, kNoCode},    {60, 0, false, false, kNoCode},    {60, 0, false, false, kNoCode},
-    {60, 0, false, false, kNoCode},
-};
-
 }  // namespace
 
+BaseEnemy* BaseEnemy::create(int type) { return createOfType(new BaseEnemy(), type); }
+
 bool BaseEnemy::initWithTypePicture(int type) {
-    if (!EnemyLooks::isType(type)) return false;
-    if (!initWithSpriteFrameName(std::string(EnemyLooks::ofType(type).name) + "_Down_1.png")) return false;
+    if (!EnemyKinds::isType(type)) return false;
+    if (!initWithSpriteFrameName(std::string(EnemyKinds::ofType(type).look.name) + "_Down_1.png")) return false;
     enemyType = type;
     return true;
 }
 
 void BaseEnemy::initEntity() {
+    initCommonParts();
+    initWalkAnimations();
+    applyLookSize();
+}
+
+void BaseEnemy::initCommonParts() {
     enemySize = getContentSize();
     setAnchorPoint(kAnchor);
     animationDirection = DIR_NONE;
@@ -140,31 +124,24 @@ void BaseEnemy::initEntity() {
 }
 
 void BaseEnemy::initEnemyBasicAbility() {
-    if (!EnemyLooks::isType(enemyType)) return;
-    const Ability& ability = kAbilities[enemyType];
-    enemySpeed = ability.speed;
-    if (ability.chaseRadius > 0) chaseRadius = ability.chaseRadius;
-    if (ability.eatsBombs) canEateBomb = true;
-    if (ability.kicksBombs) canKickBomb = true;
-    if (ability.throughCode != kNoCode) enableThroughCodes.push_back(ability.throughCode);
-}
-
-void BaseEnemy::initOrdinaryEnemy() {
-    BaseEnemy::initEntity();
-    initWalkAnimations();
-    applyLookSize();
+    const EnemyKind& own = kind();
+    enemySpeed = own.speed;
+    chaseRadius = own.chaseRadius;
+    canEatBomb = own.bombs == BombHandling::Eats;
+    canKickBomb = own.bombs == BombHandling::Kicks;
+    if (own.walksThrough != Environment::THROUGH_NONE) enableThroughCodes.push_back(own.walksThrough);
 }
 
 void BaseEnemy::initWalkAnimations() {
-    const EnemyLook& look = EnemyLooks::ofType(enemyType);
+    const EnemyLook& look = kind().look;
     const std::string name = look.name;
-    leftAnimation = FrameAnimation::looping(name + "_Left_", EnemyLooks::kWalkFrames, look.frameTime);
-    upAnimation = FrameAnimation::looping(name + "_Up_", EnemyLooks::kWalkFrames, look.frameTime);
+    leftAnimation = FrameAnimation::looping(name + "_Left_", EnemyKinds::kWalkFrames, look.frameTime);
+    upAnimation = FrameAnimation::looping(name + "_Up_", EnemyKinds::kWalkFrames, look.frameTime);
     downAnimation = FrameAnimation::looping(name + "_Down_", look.downFrames, look.frameTime);
 }
 
 void BaseEnemy::applyLookSize() {
-    const EnemyLook& look = EnemyLooks::ofType(enemyType);
+    const EnemyLook& look = kind().look;
     setEnemySize(look.pictureWidth / getContentSize().width);
     setAnchorPoint(Vec2(0.5f, look.anchorY));
 }
@@ -174,7 +151,7 @@ void BaseEnemy::initRemainLivesIndicator() {
     remainLivesIndicator = Sprite::createWithSpriteFrameName("power_up_life.png");
     if (!remainLivesIndicator) return;
     const Size heart = remainLivesIndicator->getContentSize();
-    remainLivesIndicator->setScale(frame.width / 1.5f / heart.width);
+    remainLivesIndicator->setScale(kind().heartScale.value_or(frame.width / 1.5f / heart.width));
     remainLivesIndicator->setAnchorPoint(Vec2(0.5f, 0));
     remainLivesIndicator->setPosition(frame.width / 2, frame.height + 1);
     remainLivesIndicator->setGlobalZOrder(kIndicatorZ);
@@ -239,8 +216,8 @@ void BaseEnemy::showHealthOnBar() {
 
 // ---- hits and death ----
 
-void BaseEnemy::enemyHitEplossion() {
-    if (explossionProof) return;
+void BaseEnemy::enemyHitExplosion() {
+    if (explosionProof) return;
     --healthRemaining;
     showHit();
     if (healthRemaining <= 0) {
@@ -248,9 +225,9 @@ void BaseEnemy::enemyHitEplossion() {
         return;
     }
     enemyTemporaryDeadStatus = true;
-    explossionProof = true;
+    explosionProof = true;
     explosionProofTimer = 0;
-    schedule([this](float elapsed) { finishExplossionProof(elapsed); }, kProofTick, kProofTimerKey);
+    schedule([this](float elapsed) { finishExplosionProof(elapsed); }, kProofTick, kProofTimerKey);
 }
 
 void BaseEnemy::showHit() {
@@ -276,19 +253,19 @@ void BaseEnemy::finishLivesIndicating(float elapsed) {
     livesIndicatorTimer = 0;
 }
 
-void BaseEnemy::finishExplossionProof(float elapsed) {
+void BaseEnemy::finishExplosionProof(float elapsed) {
     explosionProofTimer += elapsed;
     if (reached(explosionProofTimer, kFrozenTime)) enemyTemporaryDeadStatus = false;
     if (!reached(explosionProofTimer, kProofTime)) return;
     unschedule(kProofTimerKey);
-    explossionProof = false;
+    explosionProof = false;
     explosionProofTimer = 0;
 }
 
 void BaseEnemy::enemyDying() {
     enemyRun = false;
     enemyIdle = false;
-    explossionProof = false;
+    explosionProof = false;
     enemyDeadStatus = true;
     enemyTemporaryDeadStatus = true;
     stopAllActions();
@@ -306,7 +283,19 @@ void BaseEnemy::finishPlayerDying() {
     setPosition(kParkingPosition);
 }
 
-void BaseEnemy::enemyMove(float, TileGrid&, BomberPlayer*) {}
+void BaseEnemy::enemyMove(float dt, TileGrid& board, BomberPlayer* player) {
+    if (getEnemyDeadStatus()) return;
+    moveByKind(dt, board, player);
+}
+
+void BaseEnemy::moveByKind(float dt, TileGrid& board, BomberPlayer* player) {
+    switch (kind().movement) {
+    case EnemyMovement::TurnAtCrossings: randomMovingByTurningAtCrossing(dt, board); break;
+    case EnemyMovement::TurnAfterDistance: randomMovingByTurningAtRandomDistance(dt, board); break;
+    case EnemyMovement::ChargeInLine: chasePlayerStraightIdle(dt, board, player); break;
+    case EnemyMovement::HuntByRoute: chasePlayer(dt, board, player); break;
+    }
+}
 
 void BaseEnemy::starting() {
     const auto direction = static_cast<moveDirection>(std::rand() % 4);
@@ -359,10 +348,10 @@ Rect BaseEnemy::getSmallEnemyRect() const {
     return Rect(getPositionX() - side / 2, getPositionY() - side / 2, side, side);
 }
 
-void BaseEnemy::updateGlobalZOder() {
+void BaseEnemy::updateGlobalZOrder() {
     GameUtility* utility = GameUtility::getInstance();
-    const int row = static_cast<int>(getPositionY() / utility->getTitleSize());
-    setGlobalZOrder(static_cast<float>(utility->getTitleGlobalZOderByRowIndex(row) + 1));
+    const int row = static_cast<int>(getPositionY() / utility->getTileSize());
+    setGlobalZOrder(static_cast<float>(utility->getTileGlobalZOrderByRowIndex(row) + 1));
 }
 
 void BaseEnemy::pauseEnemy() {
@@ -432,7 +421,7 @@ bool BaseEnemy::canMoveAtCoord(const Vec2& coord, const TileGrid& board) const {
     const int column = static_cast<int>(coord.x);
     const int row = static_cast<int>(coord.y);
     if (!isCellOnBoard(column, row)) return false;
-    const bool bombAllows = canEateBomb || !GameUtility::getInstance()->isPosBombAlreadyUsedByIndex(column, row);
+    const bool bombAllows = canEatBomb || !GameUtility::getInstance()->isPosBombAlreadyUsedByIndex(column, row);
     const Environment& tile = *board[column][row];
     if (tile.getEnvironmentType() == ENV_EMPTY || hasThroughCode(tile)) return bombAllows;
     return false;
@@ -494,7 +483,7 @@ bool BaseEnemy::isCloseBombAhead(Vec2& cell) const {
 bool BaseEnemy::isEnemyCollidedBomb() {
     Vec2 cell;
     if (!isCloseBombAhead(cell)) return false;
-    if (canEateBomb) {
+    if (canEatBomb) {
         GameScene::getInstance()->handleBombEatenByEnemy(cell);
         return false;
     }
@@ -507,7 +496,7 @@ bool BaseEnemy::isEnemyCollidedBomb() {
 
 void BaseEnemy::eatBombIfCollide() {
     Vec2 cell;
-    if (canEateBomb && isCloseBombAhead(cell)) GameScene::getInstance()->handleBombEatenByEnemy(cell);
+    if (canEatBomb && isCloseBombAhead(cell)) GameScene::getInstance()->handleBombEatenByEnemy(cell);
 }
 
 // ---- choosing a direction ----
@@ -625,7 +614,7 @@ void BaseEnemy::chasePlayerStraightIdle(float dt, TileGrid& board, BomberPlayer*
         }
         chasePlayerActive = true;
         enemyMovingByCommand(dt);
-        if (canEateBomb) eatBombIfCollide();
+        if (canEatBomb) eatBombIfCollide();
         return;
     }
     if (chasePlayerActive) {
@@ -676,7 +665,7 @@ void BaseEnemy::chasePlayer(float dt, TileGrid& board, BomberPlayer* player) {
         chasePlayerActive = true;
         stepTowardsTile(dt, chasePath[1]);
         // The look ahead is along last frame's direction.
-        if (canEateBomb) eatBombIfCollide();
+        if (canEatBomb) eatBombIfCollide();
         enemyDirection = animationDirection;
         return;
     }

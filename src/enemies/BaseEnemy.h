@@ -11,16 +11,17 @@
 #include "engine/scene/TextLabel.h"
 #include "src/board/MoveDirection.h"
 #include "src/board/TileGrid.h"
+#include "src/enemies/EnemyKinds.h"
 #include "src/enemies/ShortestPathStep.h"
 
 class BomberPlayer;
 class Environment;
 
-// What every enemy shares: its type and the abilities that follow from it,
-// health and its display (a heart for ordinary enemies, a bar for bosses),
-// the dying animation, the logical size and the two rectangles the game
-// tests, the draw order by row, the start of its walk, the ways it walks the
-// maze and the route search of the hunters.
+// An enemy, made from the row of its kind (EnemyKinds): the abilities that
+// follow from it, health and its display (a heart for ordinary enemies, a bar
+// for bosses), the dying animation, the logical size and the two rectangles
+// the game tests, the draw order by row, the start of its walk, the ways it
+// walks the maze and the route search of the hunters.
 class BaseEnemy : public engine::Sprite {
 public:
     // The open and closed lists of a route search; the enemy owns the steps.
@@ -29,22 +30,27 @@ public:
     using TilePath = std::vector<engine::Vec2>;
 
     // Type numbers as the level files write them.
-    static constexpr int kBossTypeFirst = 20;
-    static constexpr int kBossTypeLast = 24;
+    static constexpr int kBossTypeFirst = EnemyKinds::kFirstBossType;
+    static constexpr int kBossTypeLast = EnemyKinds::kTypeCount - 1;
+
+    // An enemy of `type` without its kind's gun, if it has one: EnemyFactory
+    // makes bosses of those kinds. Nothing for a number outside the kinds, or
+    // when the kind's pictures are not loaded.
+    static BaseEnemy* create(int type);
 
     virtual engine::Rect getEnemyRect() const;
     virtual engine::Rect getSmallEnemyRect() const;
-    // One frame of the enemy's own movement; each type walks its own way.
+    // One frame of the enemy's own movement, in its kind's mode.
     virtual void enemyMove(float dt, TileGrid& board, BomberPlayer* player);
     // Starts walking in a random direction.
     virtual void starting();
     // One blast hit: a point of health, then a short freeze, or death.
-    virtual void enemyHitEplossion();
-    virtual bool getCanEateBomb() const { return canEateBomb; }
+    virtual void enemyHitExplosion();
+    virtual bool getCanEatBomb() const { return canEatBomb; }
     virtual bool getCanKickBomb() const { return canKickBomb; }
     virtual bool getEnemyDeadStatus() const { return enemyDeadStatus; }
     virtual bool getEnemyTemporaryDeadStatus() const { return enemyTemporaryDeadStatus; }
-    virtual bool getExplossionProof() const { return explossionProof; }
+    virtual bool getExplosionProof() const { return explosionProof; }
     virtual bool getChasePlayerActive() const { return chasePlayerActive; }
     virtual int getEnemyType() const { return enemyType; }
     virtual bool getEnemyRun() const { return enemyRun; }
@@ -61,7 +67,7 @@ public:
     virtual void setHealthRemaining(int health) { healthRemaining = health; }
     virtual int getMaxHealth() const { return maxHealth; }
     virtual void setMaxHealth(int health) { maxHealth = health; }
-    // Called by each type's own initEntity, once the type number is set.
+    // Called by create, once the type number is set.
     virtual void initEntity();
     virtual void initRemainLivesIndicator();
     virtual void initDyingAnimation();
@@ -82,7 +88,7 @@ public:
     void setEnemySize(float scaleX, float scaleY);
     // Shows the health left, without animation.
     void updateLivesQuantity();
-    void updateGlobalZOder();
+    void updateGlobalZOrder();
     void pauseEnemy();
     void resumeEnemy();
     void stopEnemy();
@@ -91,7 +97,7 @@ public:
     void enemyDying();
     void finishPlayerDying();
     void finishLivesIndicating(float elapsed);
-    void finishExplossionProof(float elapsed);
+    void finishExplosionProof(float elapsed);
 
     // Walking and snapping onto the tile centres.
     void enemyMovingByCommand(float dt);
@@ -146,8 +152,8 @@ public:
 protected:
     BaseEnemy() = default;
 
-    // The last step of every type's create(): the type's first picture, its
-    // number, then its own initEntity; nothing when the picture is missing.
+    // The last step of create(): the type's first picture, its number, then
+    // initEntity; nothing when the picture is missing.
     template <typename T>
     static T* createOfType(T* enemy, int type) {
         const bool initialised = enemy->initWithTypePicture(type);
@@ -155,12 +161,14 @@ protected:
         return engine::createdIfInitialised(enemy, initialised);
     }
 
-    // The walk animations, picture size and feet of the type's look.
+    const EnemyKind& kind() const { return EnemyKinds::ofType(enemyType); }
+    // What ordinary enemies and bosses set up alike, before their walks.
+    void initCommonParts();
+    // The walk animations, picture size and feet of the kind's look.
     void initWalkAnimations();
     void applyLookSize();
-    // The whole initEntity of an ordinary enemy type.
-    void initOrdinaryEnemy();
-    void addEnableThroughCode(int code) { enableThroughCodes.push_back(code); }
+    // The step of the kind's movement mode.
+    void moveByKind(float dt, TileGrid& board, BomberPlayer* player);
 
 private:
     bool initWithTypePicture(int type);
@@ -190,11 +198,11 @@ private:
     void expandStep(ShortestPathStep* current, const engine::Vec2& to, const TileGrid& board);
     static TilePath routeTo(const ShortestPathStep& last);
 
-    bool canEateBomb = false;
+    bool canEatBomb = false;
     bool canKickBomb = false;
     bool enemyDeadStatus = false;
     bool enemyTemporaryDeadStatus = false;
-    bool explossionProof = false;
+    bool explosionProof = false;
     bool chasePlayerActive = false;
     int enemyType = 0;
     bool enemyRun = false;

@@ -10,7 +10,6 @@
 #include "src/board/FrameAnimation.h"
 #include "src/board/GameUtility.h"
 #include "src/enemies/EnemyBaseBullet.h"
-#include "src/enemies/EnemyLooks.h"
 #include "src/level/GameScene.h"
 #include "src/player/BomberPlayer.h"
 
@@ -24,67 +23,41 @@ constexpr float kWindUpTime = 1.0f;
 constexpr int kBulletsPerBoss = 5;
 constexpr float kTile = GameUtility::kTileSize;
 
-// By boss number 1 to 5.
-struct BossGun {
-    float attachDistance;
-    float chaseRadius;  // 0 keeps the ability table's
-    bool walksThroughBreakables;
-};
-
-constexpr BossGun kGuns[] = {
-    {280, 0, false}, {320, 0, false}, {320, 400, false}, {360, 400, false}, {360, 400, true},
-};
-
 int tileIndexOf(float coordinate) { return static_cast<int>(coordinate / kTile); }
 
 float tileCentreOf(int index) { return kTile * static_cast<float>(index) + kTile / 2; }
 
 }  // namespace
 
-void EnemyBaseBoss::initEntity() {
-    BaseEnemy::initEntity();
-    initHealthBar();
-}
+EnemyBaseBoss* EnemyBaseBoss::create(int type) { return createOfType(new EnemyBaseBoss(), type); }
 
-void EnemyBaseBoss::initBoss() {
-    EnemyBaseBoss::initEntity();
+void EnemyBaseBoss::initEntity() {
+    initCommonParts();
+    initHealthBar();
     initWalkAnimations();
     initAttackAnimation();
     applyLookSize();
-    const BossGun& gun = kGuns[getEnemyType() - kBossTypeFirst];
-    attachDistance = gun.attachDistance;
-    if (gun.chaseRadius > 0) setChaseRadius(gun.chaseRadius);
-    if (gun.walksThroughBreakables) addEnableThroughCode(1);
+    attachDistance = kind().gun->range;
     addBulletsToPool();
 }
 
 void EnemyBaseBoss::initAttackAnimation() {
-    const std::string prefix = std::string(EnemyLooks::ofType(getEnemyType()).name) + "_Attack_";
+    const std::string prefix = std::string(kind().look.name) + "_Attack_";
     attackAnimation = FrameAnimation::once(prefix, kAttackFrames, kAttackFrameDelay);
 }
 
 void EnemyBaseBoss::addBulletsToPool() const {
-    GameUtility* utility = GameUtility::getInstance();
-    switch (getEnemyType()) {
-    case 20: utility->initEnemyBoss1_Bullet(kBulletsPerBoss); break;
-    case 21: utility->initEnemyBoss2_Bullet(kBulletsPerBoss); break;
-    case 22: utility->initEnemyBoss3_Bullet(kBulletsPerBoss); break;
-    case 23: utility->initEnemyBoss4_Bullet(kBulletsPerBoss); break;
-    case 24: utility->initEnemyBoss5_Bullet(kBulletsPerBoss); break;
-    default: break;
-    }
+    GameUtility::getInstance()->initBossBullets(kind().gun->bulletKind, kBulletsPerBoss);
 }
 
 EnemyBaseBullet* EnemyBaseBoss::takeBulletFromPool() const {
-    GameUtility* utility = GameUtility::getInstance();
-    switch (getEnemyType()) {
-    case 20: return utility->getEnemyBoss1_Bullet();
-    case 21: return utility->getEnemyBoss2_Bullet();
-    case 22: return utility->getEnemyBoss3_Bullet();
-    case 23: return utility->getEnemyBoss4_Bullet();
-    case 24: return utility->getEnemyBoss5_Bullet();
-    default: return nullptr;
-    }
+    return GameUtility::getInstance()->getBossBullet(kind().gun->bulletKind);
+}
+
+void EnemyBaseBoss::enemyMove(float dt, TileGrid& board, BomberPlayer* player) {
+    if (getEnemyDeadStatus()) return;
+    moveByKind(dt, board, player);
+    useGun(dt, board, player);
 }
 
 void EnemyBaseBoss::useGun(float dt, TileGrid& board, BomberPlayer* player) {
@@ -119,7 +92,7 @@ bool EnemyBaseBoss::isFireLineClear(const TileGrid& board, int column, int row, 
     for (int i = 1; i <= between; ++i) {
         const int c = column + i * columnStep;
         const int r = row + i * rowStep;
-        if (!board[c][r]->getExplossionThroughEnableStatus()) return false;
+        if (!board[c][r]->getExplosionThroughEnableStatus()) return false;
         if (utility->isPosBombAlreadyUsedByIndex(c, r)) return false;
     }
     return true;
@@ -144,7 +117,7 @@ void EnemyBaseBoss::releaseBullet(moveDirection direction) {
         bullet->setPosition(tileCentreOf(tileIndexOf(getPositionX())), tileCentreOf(tileIndexOf(getPositionY())));
         bullet->setBulletDirection(direction);
         bullet->setRunStatus(true);
-        bullet->updateGlobalZOder();
+        bullet->updateGlobalZOrder();
         activeBullets.push_back(bullet);
     }
     attackingStatus = false;
@@ -172,7 +145,7 @@ void EnemyBaseBoss::moveBullet(EnemyBaseBullet* bullet, float dt, TileGrid& boar
     } else {
         flyBullet(bullet, dt);
     }
-    bullet->updateGlobalZOder();
+    bullet->updateGlobalZOrder();
 }
 
 // Every test runs, whatever the others found: a bullet that reaches the
@@ -180,8 +153,8 @@ void EnemyBaseBoss::moveBullet(EnemyBaseBullet* bullet, float dt, TileGrid& boar
 // sets it off.
 bool EnemyBaseBoss::isBulletStopped(EnemyBaseBullet* bullet, TileGrid& board, BomberPlayer* player) {
     const moveDirection direction = bullet->getBulletDirection();
-    const bool inBlast = GameScene::getInstance()->isEnemyBulletCollideExplossion(bullet);
-    const bool atTile = bullet->isEnemyBulletCollidedTitle(direction, board);
+    const bool inBlast = GameScene::getInstance()->isEnemyBulletCollideExplosion(bullet);
+    const bool atTile = bullet->isEnemyBulletCollidedTile(direction, board);
     const bool atBomb = bullet->isEnemyBulletCollidedBomb(direction);
     const bool atPlayer = bullet->isEnemyBulletCollidedPlayer(direction, player);
     return inBlast || atTile || atBomb || atPlayer;

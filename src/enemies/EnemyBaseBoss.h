@@ -11,14 +11,18 @@
 class BomberPlayer;
 class EnemyBaseBullet;
 
-// What the five bosses share: a large picture, a health bar instead of the
-// heart, and a gun. A player on the boss's row or column within its reach,
-// with nothing between them that would stop a blast, makes the boss stand,
-// wind up for a second, play its attack and fire; the boss then moves its
-// bullets every frame until they burst. Each boss adds five bullets of its
-// own kind to the level's pool.
+// A boss: an enemy whose kind has a gun, with a health bar instead of the
+// heart. A player on the boss's row or column within its reach, with nothing
+// between them that would stop a blast, makes the boss stand, wind up for a
+// second, play its attack and fire; the boss then moves its bullets every
+// frame until they burst. Each boss adds five bullets of its own kind to the
+// level's pool.
 class EnemyBaseBoss : public BaseEnemy {
 public:
+    // A boss of `type`, which must be a kind with a gun; nothing when the
+    // kind's pictures are not loaded.
+    static EnemyBaseBoss* create(int type);
+
     virtual float getAttachDistance() const { return attachDistance; }
     virtual void setAttachDistance(float distance) { attachDistance = distance; }
     // Starts an attack on a player in the line of fire.
@@ -31,8 +35,8 @@ public:
     virtual void bulletMoveCommand(float dt, TileGrid& board, BomberPlayer* player);
     virtual void moveBullet(EnemyBaseBullet* bullet, float dt, TileGrid& board, BomberPlayer* player);
 
-    // Each boss walks its own way, then uses its gun.
-    void enemyMove(float, TileGrid&, BomberPlayer*) override {}
+    // The boss walks in its kind's mode, then uses its gun.
+    void enemyMove(float dt, TileGrid& board, BomberPlayer* player) override;
     void initEntity() override;
     // Bosses show a health bar, not a heart.
     void initRemainLivesIndicator() override {}
@@ -40,15 +44,11 @@ public:
     bool getAttackingStatus() const { return attackingStatus; }
     const std::vector<EnemyBaseBullet*>& getActiveBullets() const { return activeBullets; }
 
-protected:
+private:
     EnemyBaseBoss() = default;
 
-    // The whole initEntity of a boss, from its type number.
-    void initBoss();
-    // What follows a boss's own movement mode in every frame.
+    // What follows the boss's movement in every frame.
     void useGun(float dt, TileGrid& board, BomberPlayer* player);
-
-private:
     void initAttackAnimation();
     void addBulletsToPool() const;
     EnemyBaseBullet* takeBulletFromPool() const;

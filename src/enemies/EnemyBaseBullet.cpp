@@ -29,6 +29,13 @@ float tileCentreOf(int index) { return kLogicalSide * static_cast<float>(index) 
 
 }  // namespace
 
+EnemyBaseBullet* EnemyBaseBullet::create(int kind) {
+    auto* bullet = new EnemyBaseBullet();
+    const bool initialised = bullet->initWithKindPicture(kind);
+    if (initialised) bullet->initEntity();
+    return createdIfInitialised(bullet, initialised);
+}
+
 bool EnemyBaseBullet::initWithKindPicture(int kind) {
     if (kind < 1 || kind > kKinds) return false;
     if (!initWithSpriteFrameName(kindName(kind) + ".png")) return false;
@@ -36,10 +43,8 @@ bool EnemyBaseBullet::initWithKindPicture(int kind) {
     return true;
 }
 
-void EnemyBaseBullet::initEntity() { bulletDirection = DIR_NONE; }
-
-void EnemyBaseBullet::initBulletOfKind() {
-    EnemyBaseBullet::initEntity();
+void EnemyBaseBullet::initEntity() {
+    bulletDirection = DIR_NONE;
     bulletSpeed = kSpeed;
     setBulletSize(kPictureWidth / getContentSize().width);
     initAnimation();
@@ -63,9 +68,9 @@ Rect EnemyBaseBullet::getBulletRect() const {
     return Rect(getPositionX() - w / 2, getPositionY() - w / 2, w, bulletSize.height);
 }
 
-void EnemyBaseBullet::updateGlobalZOder() {
+void EnemyBaseBullet::updateGlobalZOrder() {
     const int row = static_cast<int>(getPositionY() / GameUtility::kTileSize);
-    setGlobalZOrder(static_cast<float>(GameUtility::getInstance()->getTitleGlobalZOderByRowIndex(row)));
+    setGlobalZOrder(static_cast<float>(GameUtility::getInstance()->getTileGlobalZOrderByRowIndex(row)));
 }
 
 // ---- impacts ----
@@ -88,12 +93,12 @@ bool EnemyBaseBullet::isTileAheadReached(moveDirection direction, int& column, i
 }
 
 // Off the board nothing lets a bullet through.
-bool EnemyBaseBullet::isEnemyBulletCollidedTitle(moveDirection direction, const TileGrid& board) const {
+bool EnemyBaseBullet::isEnemyBulletCollidedTile(moveDirection direction, const TileGrid& board) const {
     int column = 0;
     int row = 0;
     if (!isTileAheadReached(direction, column, row)) return false;
     if (!isCellOnBoard(column, row)) return true;
-    return !board[column][row]->getExplossionThroughEnableStatus();
+    return !board[column][row]->getExplosionThroughEnableStatus();
 }
 
 bool EnemyBaseBullet::isEnemyBulletCollidedBomb(moveDirection direction) const {
@@ -124,12 +129,8 @@ void EnemyBaseBullet::bulletExplode() {
     runAction(Sequence::create({explodeAnimation.get(), CallFunc::create([this]() { finishExplode(); })}));
 }
 
-void EnemyBaseBullet::finishKindExplode() {
-    setSpriteFrame(kindName(bulletKind) + ".png");
-    EnemyBaseBullet::finishExplode();
-}
-
 void EnemyBaseBullet::finishExplode() {
+    setSpriteFrame(kindName(bulletKind) + ".png");
     setVisible(false);
     bulletDirection = DIR_NONE;
     setPosition(kParkingPosition);

@@ -9,10 +9,14 @@
 class BomberPlayer;
 
 // A boss's bullet: it flies along a row or a column until something stops it,
-// then plays a short explosion. Bullets are pooled by kind in GameUtility; a
-// bullet is in use while visible. The boss that fired it moves it.
+// then plays a short explosion. Its kind, the number of the boss that fires
+// it (1 to 5), gives its pictures. Bullets are pooled by kind in GameUtility;
+// a bullet is in use while visible. The boss that fired it moves it.
 class EnemyBaseBullet : public engine::Sprite {
 public:
+    // Nothing for another kind, or when the kind's picture is not loaded.
+    static EnemyBaseBullet* create(int kind);
+
     virtual float getBulletSpeed() const { return bulletSpeed; }
     virtual void setBulletSpeed(float speed) { bulletSpeed = speed; }
     virtual bool getRunStatus() const { return runStatus; }
@@ -20,8 +24,9 @@ public:
     virtual moveDirection getBulletDirection() const { return bulletDirection; }
     virtual void setBulletDirection(moveDirection direction) { bulletDirection = direction; }
     virtual engine::Size getBulletSize() const { return bulletSize; }
+    // Speed, size and explosion, once the kind is set.
     virtual void initEntity();
-    // Back into the pool once the explosion has played.
+    // Its own picture again, then back into the pool once the explosion has played.
     virtual void finishExplode();
 
     // The logical size becomes one tile; the picture is scaled as given.
@@ -29,12 +34,12 @@ public:
     void setBulletSize(float scaleX, float scaleY);
     // The tile-sized square centred on the bullet.
     engine::Rect getBulletRect() const;
-    void updateGlobalZOder();
+    void updateGlobalZOrder();
 
     // The impact tests, each against the tile ahead in `direction` once the
     // bullet has reached the centre of its own tile; the player test is by
     // rectangles alone. A bomb ahead is set off, the player is hit.
-    bool isEnemyBulletCollidedTitle(moveDirection direction, const TileGrid& board) const;
+    bool isEnemyBulletCollidedTile(moveDirection direction, const TileGrid& board) const;
     bool isEnemyBulletCollidedBomb(moveDirection direction) const;
     bool isEnemyBulletCollidedPlayer(moveDirection direction, const BomberPlayer* player) const;
     // Stops the flight and plays the explosion; the bullet stays visible,
@@ -44,24 +49,9 @@ public:
     // Boss number 1 to 5 whose bullet this is.
     int getBulletKind() const { return bulletKind; }
 
-protected:
+private:
     EnemyBaseBullet() = default;
 
-    // The last step of every kind's create(): the kind's picture, then its
-    // own initEntity; nothing when the picture is missing.
-    template <typename T>
-    static T* createOfKind(T* bullet, int kind) {
-        const bool initialised = bullet->initWithKindPicture(kind);
-        if (initialised) bullet->initEntity();
-        return engine::createdIfInitialised(bullet, initialised);
-    }
-
-    // The whole initEntity of a kind: speed, size and explosion.
-    void initBulletOfKind();
-    // The whole finishExplode of a kind: its own picture again, then parked.
-    void finishKindExplode();
-
-private:
     bool initWithKindPicture(int kind);
     void initAnimation();
     // The tile ahead in `direction`, when the bullet is no more than a tile

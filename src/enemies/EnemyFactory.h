@@ -2,8 +2,8 @@
 
 class BaseEnemy;
 
-// Makes the enemy of a kind number as the level files write it: 0 to 19 for
-// Enemy1 to Enemy20, 20 to 24 for EnemyBoss1 to EnemyBoss5.
+// Makes the enemy of a kind number as the level files write it (EnemyKinds):
+// a boss for a kind with a gun, an ordinary enemy for the others.
 class EnemyFactory {
 public:
     // Nothing for another number, or when the kind's pictures are not loaded.

@@ -69,3 +69,7 @@ std::vector<std::string> GameAssetLoader::loadEverything() {
     for (const std::string& sheet : loadSecondStep()) failed.push_back(sheet);
     return failed;
 }
+
+void GameAssetLoader::loadSheetsLacking(const char* frameName) {
+    if (!SpriteFrameCache::getInstance().getSpriteFrameByName(frameName)) loadEverything();
+}

@@ -16,6 +16,9 @@ public:
     static std::vector<std::string> loadSecondStep();
     // Both steps at once, for a start that skips the loading screen.
     static std::vector<std::string> loadEverything();
+    // Everything, unless the frame is in already: for a screen that may come
+    // while the loading screen runs and would stand there without it.
+    static void loadSheetsLacking(const char* frameName);
 
 private:
     static std::vector<std::string> loadSheets(const std::vector<std::string>& sheets);

@@ -1,11 +1,9 @@
 #include "src/frontend/GameNotification.h"
 
-#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/store/KeyValueStore.h"
+#include "src/board/GameFonts.h"
 #include "src/controls/MButton.h"
-#include "src/frontend/PanelAnimation.h"
-#include "src/frontend/PopupGame.h"
 #include "src/services/CallBackNativeAd.h"
 #include "src/services/SavedKeys.h"
 
@@ -13,9 +11,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kNoticeZOrder = 1000;
-const Vec2 kScreenCentre(400, 240);
-constexpr const char* kFont = "fonts/HoboStd.ttf";
 const Color3B kRed{255, 0, 0};
 const Color3B kBlack{0, 0, 0};
 
@@ -31,90 +26,68 @@ constexpr float kCancelTouchedScale = 0.3f;
 constexpr int kRewardGold = 20;
 
 // The refusals, by their notice type.
-const char* const kRefusalTexts[] = {"Coins are not enough", "Over max quantity", "Already enable"};
+const char* const kRefusalTexts[] = {"Coins are not enough", "Over max quantity", "Already enabled"};
 
 }  // namespace
 
 GameNotification* GameNotification::create(typeNotification type) {
     auto* notice = new GameNotification();
-    if (!notice->init()) return createdIfInitialised(notice, false);
-    notice->setAnchorPoint(Vec2(0, 0));
-    notice->setPosition(0, 0);
-    notice->setLocalZOrder(kNoticeZOrder);
-    notice->setTag(NOTICE_TAG);
+    if (!notice->initModal(NOTICE_TAG)) return createdIfInitialised(notice, false);
     notice->noticeType = type;
     if (type >= NOTICE_NOT_ENOUGH_COINS && type <= NOTICE_ALREADY_ENABLED) notice->initNoticeNotCompleteSale(type);
     if (type == NOTICE_GET_MORE_GOLD) notice->initGetMoreGold();
     return createdIfInitialised(notice, true);
 }
 
-GameNotification::~GameNotification() { removeNoticeListener(); }
-
-void GameNotification::initBackGround() {
-    Sprite* dim = Sprite::create("Images/PopupGameBg.jpg");
-    if (!dim) return;
-    dim->setPosition(kScreenCentre);
-    dim->setOpacity(kDimOpacity);
-    addChild(dim, kDimZOrder);
-}
-
 void GameNotification::createPanelWithShowAnimation() {
-    noticePanel = Node::create();
-    noticePanel->setAnchorPoint(Vec2(0.5f, 0.5f));
-    noticePanel->setPosition(kScreenCentre);
-    addChild(noticePanel);
-    PanelAnimation::popIn(noticePanel, kShowWait, [this] { finishedShowPopup(); });
+    addDimPicture(kDimOpacity, kDimZOrder);
+    createPanel(kScreenCentre);
+    popPanelIn(kShowWait);
 }
 
 void GameNotification::addCancelButton(const Vec2& position, int localZOrder) {
     MButton* cancel = MButton::createButtonWithFrameName(
         kCancelFrame, kCancelFrame, [this](Ref*) { hideGameNotification(); }, kCancelScale, kCancelTouchedScale,
-        noticePriority - 1);
+        getTouchPriority() - 1);
     if (!cancel) return;
     cancel->setPosition(position);
-    noticePanel->addChild(cancel, localZOrder);
+    getPanel()->addChild(cancel, localZOrder);
 }
 
 void GameNotification::initNoticeNotCompleteSale(int type) {
-    initBackGround();
     createPanelWithShowAnimation();
     if (Sprite* frame = Sprite::createWithSpriteFrameName("NotificationBg.png")) {
         frame->setScale(350 / frame->getContentSize().width, 100 / frame->getContentSize().height);
-        noticePanel->addChild(frame, kPanelPictureZOrder);
+        getPanel()->addChild(frame, kPanelPictureZOrder);
     }
-    TextLabel* text = TextLabel::createWithTTF(kRefusalTexts[type], kFont, 30);
+    TextLabel* text = TextLabel::createWithTTF(kRefusalTexts[type], GameFonts::kText, 30);
     text->setColor(kRed);
-    noticePanel->addChild(text);
+    getPanel()->addChild(text);
     addCancelButton(Vec2(175, 50), 0);
 }
 
 void GameNotification::initGetMoreGold() {
-    initBackGround();
     createPanelWithShowAnimation();
     if (Sprite* picture = Sprite::create("Images/NoticeBg.png")) {
         picture->setAnchorPoint(Vec2(0.5f, 0.5f));
         picture->setScale(400 / picture->getContentSize().width, 180 / picture->getContentSize().height);
-        noticePanel->addChild(picture, kPanelPictureZOrder);
+        getPanel()->addChild(picture, kPanelPictureZOrder);
     }
-    messageLabel = TextLabel::createWithTTF("What Ad to get free 20 Coins", kFont, 25);
+    messageLabel = TextLabel::createWithTTF("What Ad to get free 20 Coins", GameFonts::kText, 25);
     messageLabel->setColor(kRed);
     messageLabel->setPosition(0, 60);
-    noticePanel->addChild(messageLabel);
+    getPanel()->addChild(messageLabel);
     addCancelButton(Vec2(200, 90), 1);
     viewAdButton = MButton::createButtonWithFrameName(
         "btn_viewAd.png", "btn_viewAd.png", [this](Ref*) { callbackViewRewardedVideo(); }, 0.6f, 0.65f,
-        noticePriority - 1);
+        getTouchPriority() - 1);
     if (!viewAdButton) return;
     viewAdButton->setPosition(0, -20);
-    noticePanel->addChild(viewAdButton, 1);
+    getPanel()->addChild(viewAdButton, 1);
 }
 
 void GameNotification::hideGameNotification() {
-    if (!noticePanel) {
-        removeGameNotification();
-        return;
-    }
-    PanelAnimation::popOut(noticePanel, [this] { removeGameNotification(); });
+    popPanelOut([this] { removeGameNotification(); });
 }
 
 void GameNotification::removeGameNotification() { removeFromParent(); }
@@ -127,39 +100,17 @@ void GameNotification::getCoinsFromReward() {
     if (!viewAdButton || !viewAdButton->isEnabled()) return;
     const int gold = KeyValueStore::getInstance().getIntegerForKey(SavedKeys::GOLD_QUANTITY) + kRewardGold;
     SavedKeys::writeAndFlush(SavedKeys::GOLD_QUANTITY, gold);
-    if (auto* store = dynamic_cast<PopupGame*>(getParent())) store->updateGoldLable(std::to_string(gold));
+    if (onGoldReceived) onGoldReceived(gold);
     viewAdButton->setVisible(false);
     viewAdButton->setEnabled(false);
     messageLabel->setString("Coin Received");
-    TextLabel* amount = TextLabel::createWithTTF(std::to_string(kRewardGold), kFont, 45);
+    TextLabel* amount = TextLabel::createWithTTF(std::to_string(kRewardGold), GameFonts::kText, 45);
     amount->setColor(kBlack);
     amount->setPosition(0, -5);
-    noticePanel->addChild(amount);
+    getPanel()->addChild(amount);
     Sprite* coin = Sprite::createWithSpriteFrameName("power_up_gold.png");
     if (!coin) return;
     coin->setScale(50 / coin->getContentSize().width);
     coin->setPosition(60, 0);
-    noticePanel->addChild(coin);
-}
-
-void GameNotification::onEnter() {
-    Node::onEnter();
-    removeNoticeListener();
-    noticeListener = EventListenerTouchOneByOne::create();
-    noticeListener->setSwallowTouches(true);
-    // Claims every touch, so nothing of the store beneath can be pressed.
-    noticeListener->onTouchBegan = [](Touch*) { return true; };
-    Director::getInstance().getEventDispatcher().addEventListenerWithFixedPriority(noticeListener.get(),
-                                                                                  noticePriority);
-}
-
-void GameNotification::onExit() {
-    removeNoticeListener();
-    Node::onExit();
-}
-
-void GameNotification::removeNoticeListener() {
-    if (!noticeListener) return;
-    Director::getInstance().getEventDispatcher().removeEventListener(noticeListener.get());
-    noticeListener.reset();
+    getPanel()->addChild(coin);
 }

@@ -7,13 +7,13 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextLabel.h"
+#include "src/board/GameFonts.h"
 #include "src/frontend/TableMenuScene.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr const char* kFont = "fonts/HoboStd.ttf";
 constexpr float kTitleSize = 30;
 constexpr float kMessageSize = 18;
 const Size kMessageBox(720, 260);
@@ -57,15 +57,16 @@ Scene* LevelErrorNotice::scene(const std::string& message) {
         background->setAnchorPoint(Vec2(0, 0));
         scene->addChild(background);
     }
-    TextLabel* title = TextLabel::createWithTTF("This level cannot be played", kFont, kTitleSize);
+    TextLabel* title = TextLabel::createWithTTF("This level cannot be played", GameFonts::kText, kTitleSize);
     title->setColor(Color3B{255, 80, 60});
     title->setPosition(400, 380);
     scene->addChild(title);
     TextLabel* text =
-        TextLabel::createWithTTF(wrapped(message), kFont, kMessageSize, kMessageBox, TextHAlignment::Center);
+        TextLabel::createWithTTF(wrapped(message), GameFonts::kText, kMessageSize, kMessageBox, TextHAlignment::Center);
     text->setPosition(400, 210);
     scene->addChild(text);
-    TextLabel* hint = TextLabel::createWithTTF("Tap or press back to choose another level", kFont, kMessageSize);
+    TextLabel* hint =
+        TextLabel::createWithTTF("Tap or press back to choose another level", GameFonts::kText, kMessageSize);
     hint->setColor(Color3B{180, 180, 200});
     hint->setPosition(400, 60);
     scene->addChild(hint);

@@ -80,9 +80,9 @@ MenuScene* MenuScene::create(typeMenuScene type) {
     return createdIfInitialised(layer, layer->init() && layer->initScene(type));
 }
 
-Scene* MenuScene::sceneUpdateGame() { return sceneWith(createsceneUpdate()); }
+Scene* MenuScene::sceneUpdateGame() { return sceneWith(createSceneUpdate()); }
 
-MenuScene* MenuScene::createsceneUpdate() {
+MenuScene* MenuScene::createSceneUpdate() {
     auto* layer = new MenuScene();
     return createdIfInitialised(layer, layer->init() && layer->initSceneUpdate());
 }

@@ -21,7 +21,7 @@ public:
     static engine::Scene* scene(typeMenuScene type);
     static MenuScene* create(typeMenuScene type);
     static engine::Scene* sceneUpdateGame();
-    static MenuScene* createsceneUpdate();
+    static MenuScene* createSceneUpdate();
 
     bool initScene(typeMenuScene type);
     bool initSceneUpdate();

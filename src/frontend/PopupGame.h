@@ -1,172 +1,94 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
-#include "engine/core/RefPtr.h"
 #include "engine/core/Value.h"
-#include "engine/input/EventListenerTouchOneByOne.h"
-#include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextLabel.h"
+#include "src/frontend/ModalLayer.h"
 #include "src/frontend/PopupType.h"
-#include "src/level/GameOverType.h"
-#include "src/player/PowerUpType.h"
 
 class MButton;
-class NButton;
 
-// The game's modal popup, over a level or a menu: the pause menu, the three
-// game-over popups, the exit question, the settings panel, the update notice
-// and the store. It dims what lies behind it, pops its panel in, swallows
-// every touch its own buttons do not take and pops out again when closed.
-// While it is on screen it hears the rewarded-video answer of the platform.
-class PopupGame : public engine::Node {
+// What every modal popup of the game shares, over a level or a menu: the
+// modal layer's dim picture, panel and gate, the ways out (hide, resume,
+// home, replay), and the rewarded-video answer of the platform, which it
+// hears while it is on screen. Each variant builds its panel in a class of
+// its own.
+class PopupGame : public ModalLayer {
 public:
-    // The gameOverType of every popup that offers no continue.
-    static constexpr GameOverType NO_GAME_OVER = static_cast<GameOverType>(0);
-    // Where the pause and settings panels put their sound, music and
-    // control choices.
-    struct ControlsLayout;
-
+    // The variant of that type; for callers that choose a popup by its type.
     static PopupGame* create(typePopupGame type);
 
-    void initBackGround();
-    void initPauseGame();
-    void initGameOverNoReward();
-    void initGameOverLivesReward();
-    void initGameOverTimeReward();
-    void initExitGame();
-    void initSettingGame();
-    void initUpdateGame();
-
-    void finishedShowPopup() { finishedShow = true; }
-    bool isFinishedShow() const { return finishedShow; }
     // Pops the panel out, then removePopup().
     void hidePopupGame();
     // Resumes the level if one is being played, then takes the popup away.
     void removePopup();
 
-    // Home, replay and exit-yes act once, and only after the show animation.
+    // Home and replay act once, and only after the show animation.
     void callbackHome();
     void callbackReplayGame();
-    void callbackSoundGame();
-    void callbackMusicGame();
-    // In a level: switches its controls, which stores the choice.
-    void callbackSettingControlMethod(int method);
-    // In the menu: only stores the choice.
-    void callbackPreSettingControlMethod(int method);
-    void callbackViewRewardedVideo();
-    void callbackExitGame();
-    void callbackUpdateGame();
-    // The rewarded video paid out.
-    void getRewardFromAd(engine::Ref* node, const engine::ValueMap& value);
     void enterGameScene();
 
     typePopupGame getPopupType() const { return popupType; }
-    engine::Node* getPopupPanel() const { return popupPanel; }
-    GameOverType getGameOverType() const { return gameOverType; }
-    MButton* getSoundButton() const { return soundButton; }
-    MButton* getMusicButton() const { return musicButton; }
-    MButton* getDpadButton() const { return dpadButton; }
-    MButton* getJoystickButton() const { return joystickButton; }
-    engine::Sprite* getDpadBox() const { return dpadBox; }
-    engine::Sprite* getJoystickBox() const { return joystickBox; }
-    engine::Sprite* getControlIndicator() const { return controlIndicator; }
-    engine::Sprite* getMoreGameImage() const { return moreGameImage; }
 
     void onEnter() override;
     void onExit() override;
 
 protected:
-    PopupGame() = default;
-    ~PopupGame() override;
+    // Over a level the popup takes its place among the level's own global
+    // draw orders: above the controls (99), below the more-games picture.
+    static constexpr float kDimZ = 101;
+    static constexpr float kPanelPictureZ = 102;
+    static constexpr float kPanelButtonZ = 103;
+    static constexpr float kIndicatorZ = 104;
+    static constexpr float kNoGlobalZ = 0;
+    // The menu's popups order their panels by local z-order instead.
+    static constexpr int kBehindLocalZ = -1;
+    static constexpr int kDefaultLocalZ = 0;
+    static constexpr int kFrontLocalZ = 1;
+    // How long a panel that has popped in waits before its buttons act.
+    static constexpr float kShortShowWait = 0.1f;
+    static constexpr float kLongShowWait = 0.2f;
 
-private:
-    engine::Sprite* addDimPicture(int localZOrder);
-    void createPanel(const engine::Vec2& position, int localZOrder = 0);
-    void placeMoreGameImage();
+    PopupGame() : ModalLayer(kTouchPriority) {}
+
+    // The variant, placed and tagged as every popup is, with its panel built.
+    template <typename Variant>
+    static Variant* built(Variant* popup, typePopupGame type) {
+        PopupGame* base = popup;
+        const bool initialised = base->initPopup(type);
+        if (initialised) base->build();
+        return createdIfInitialised(popup, initialised);
+    }
+    virtual void build() = 0;
+
+    engine::Sprite* addDimLayer(int localZOrder);
+    // The dim layer at the level's global draw order.
+    void addDimLayerOverLevel();
     engine::Sprite* addPanelPicture(const char* file, const engine::Size& size, int localZOrder, float globalZOrder);
     engine::TextLabel* addPanelText(const char* text, const char* font, float fontSize, const engine::Color3B& colour,
                                     const engine::Vec2& position, int localZOrder, float globalZOrder);
     MButton* addPanelButton(const char* frame, const engine::Vec2& position, float scaleNormal, float scaleTouch,
                             std::function<void()> action, int localZOrder, float globalZOrder);
-    engine::Sprite* addControlBox(const engine::Vec2& position, float width, int localZOrder, float globalZOrder);
-    void initGameOverReward(GameOverType type, const char* title, const char* rewardFrame);
-    void initGameOverPanel(const engine::Size& pictureSize);
-    void initMessagePanel(const char* picture, const engine::Size& pictureSize);
     // The pair every level popup has, served over a level's controls.
     void addHomeAndReplay(const engine::Vec2& home, const engine::Vec2& replay, float scaleNormal, float scaleTouch);
-    void addControlSettings(const ControlsLayout& layout, std::function<void(int)> choose);
-    void showControlSettings();
-    void placeControlIndicator(int method);
-    void runShowAnimation(float wait);
-    bool isTouchOnMoreGameImage(const engine::Touch* touch) const;
-    void continueLevelFromReward();
-    void removeTouchListener();
+    // A message over the menu whose buttons share the popup's own priority.
+    void initMessagePanel(const char* picture, const engine::Size& pictureSize);
 
-    typePopupGame popupType = POPUP_PAUSE;
-    engine::Node* popupPanel = nullptr;
-    engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
-    bool finishedShow = false;
-    int touchPriority = -3000;
-    // The buttons of most variants are served just before the popup's own
-    // listener; the exit and update popups register theirs at touchPriority.
-    int buttonPriority = touchPriority - 1;
-    MButton* soundButton = nullptr;
-    MButton* musicButton = nullptr;
-    MButton* dpadButton = nullptr;
-    MButton* joystickButton = nullptr;
-    engine::Sprite* dpadBox = nullptr;
-    engine::Sprite* joystickBox = nullptr;
-    engine::Sprite* controlIndicator = nullptr;
-    GameOverType gameOverType = NO_GAME_OVER;
-    // The downloader owns it; the pause popup only borrows it as a child.
-    engine::Sprite* moreGameImage = nullptr;
+    int getButtonPriority() const { return buttonPriority; }
 
-public:
-    // The store (POPUP_STORE): its goods, purchases and summary.
-    void initGameStore();
-    NButton* creatPowerUpBtn(const std::string& iconFrame, PowerUpType type, int price);
-    void initPowerUpItem();
-    void initPowerUpSummary();
-    void callbackPowerUpInformation(engine::Ref* sender, PowerUpType type);
-    void callbackBuyPowerUpItem();
-    void callbackGetMoreGold();
-    void updateGoldLable(const std::string& text);
-
-    engine::TextLabel* getGoldLabel() const { return goldLabel; }
-    engine::TextLabel* getInfoLabel() const { return infoLabel; }
-    engine::TextLabel* getBombLabel() const { return bombLabel; }
-    engine::TextLabel* getPowerLabel() const { return powerLabel; }
-    engine::TextLabel* getSpeedLabel() const { return speedLabel; }
-    engine::TextLabel* getLifeLabel() const { return lifeLabel; }
-    engine::TextLabel* getTimeLabel() const { return timeLabel; }
-    engine::Sprite* getArmorIcon() const { return armorIcon; }
-    engine::Sprite* getKickIcon() const { return kickIcon; }
-    engine::Sprite* getControlIcon() const { return controlIcon; }
-    engine::Sprite* getSelectionFrame() const { return selectionFrame; }
-    PowerUpType getSelectedPowerUp() const { return selectedPowerUp; }
+    // The rewarded video paid out; a variant that offered nothing ignores it.
+    virtual void rewardPaid() {}
 
 private:
-    // A finger already on a button of the store when another one's release
-    // opened a notice still reaches that button; the store ignores it.
-    bool isNoticeOpen() const;
-    // The summary's value label of a counted good, or its icon of an
-    // ability; null for the other kind.
-    engine::TextLabel** summaryLabelOf(PowerUpType type);
-    engine::Sprite** summaryIconOf(PowerUpType type);
+    static constexpr int kTouchPriority = -3000;
 
-    engine::TextLabel* goldLabel = nullptr;
-    engine::TextLabel* bombLabel = nullptr;
-    engine::TextLabel* powerLabel = nullptr;
-    engine::TextLabel* speedLabel = nullptr;
-    engine::TextLabel* lifeLabel = nullptr;
-    engine::TextLabel* timeLabel = nullptr;
-    engine::Sprite* armorIcon = nullptr;
-    engine::Sprite* kickIcon = nullptr;
-    engine::Sprite* controlIcon = nullptr;
-    engine::TextLabel* infoLabel = nullptr;
-    PowerUpType selectedPowerUp = PU_BOMB;
-    engine::Sprite* selectionFrame = nullptr;
+    bool initPopup(typePopupGame type);
+    void getRewardFromAd(const engine::ValueMap& value);
+
+    typePopupGame popupType = POPUP_PAUSE;
+    // The buttons of most variants are served just before the popup's own
+    // listener; the exit and update popups register theirs at its priority.
+    int buttonPriority = kTouchPriority - 1;
 };

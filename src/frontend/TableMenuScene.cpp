@@ -11,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/TextLabel.h"
 #include "engine/store/KeyValueStore.h"
+#include "src/board/GameFonts.h"
 #include "src/controls/MButton.h"
 #include "src/frontend/LevelErrorNotice.h"
 #include "src/frontend/MenuScene.h"
@@ -32,7 +33,6 @@ constexpr float kBannerDelay = 0.1f;
 
 constexpr float kLevelButtonWidth = 57;
 constexpr float kLevelNumberShare = 0.28f;
-constexpr const char* kFont = "fonts/HoboStd.ttf";
 constexpr Color3B kNumberColour{255, 255, 255};
 constexpr Color3B kPressedNumberColour{255, 0, 0};
 
@@ -67,7 +67,7 @@ int areaOf(int level) { return (level - 1) / TableMenuScene::kLevelsPerArea + 1;
 Sprite* numberedPicture(const std::string& frame, int level, float fontSize, const Color3B& colour) {
     Sprite* picture = Sprite::createWithSpriteFrameName(frame);
     if (!picture) return nullptr;
-    TextLabel* number = TextLabel::createWithTTF(numbered("", level, ""), kFont, fontSize);
+    TextLabel* number = TextLabel::createWithTTF(numbered("", level, ""), GameFonts::kText, fontSize);
     if (!number) return picture;
     const Size size = picture->getContentSize();
     number->setPosition(size.width / 2, size.height / 2);

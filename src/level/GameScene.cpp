@@ -280,7 +280,7 @@ void GameScene::initFixedPosTile(const levelrules::TileLayout& layout) {
         for (int column = 0; column < kBoardColumnCount; ++column) {
             const int type = layout.type({column, row});
             Environment* tile = Environment::create(type, Vec2(column, row), positions);
-            const int z = type == kAdditionTile ? 0 : gameUtility->getTitleGlobalZOderByRowIndex(row);
+            const int z = type == kAdditionTile ? 0 : gameUtility->getTileGlobalZOrderByRowIndex(row);
             addTileToBoard(tile, static_cast<float>(z));
             tileGrid[column][row] = tile;
         }
@@ -323,14 +323,14 @@ bool GameScene::initEnemy(const levelrules::LevelValues& values) {
                 const levelrules::Cell cell = enemySlot.cell();
                 position = gameUtility->getBomberPlayerPosArr()[cell.column][cell.row];
                 Environment* tile = tileGrid[cell.column][cell.row];
-                if (tile->getEnvironmentType() != ENV_EMPTY) tile->setEnvironmenType(ENV_EMPTY);
+                if (tile->getEnvironmentType() != ENV_EMPTY) tile->setEnvironmentType(ENV_EMPTY);
             }
             enemy->setPosition(position);
             enemy->setMaxHealth(enemySlot.health);
             enemy->setHealthRemaining(enemySlot.health);
             enemy->updateLivesQuantity();
             enemy->starting();
-            enemy->updateGlobalZOder();
+            enemy->updateGlobalZOrder();
             boardLayer->addChild(enemy);
             enemies.push_back(enemy);
         }
@@ -352,25 +352,25 @@ Vec2 GameScene::getPosForEnemy() {
 }
 
 void GameScene::initRandomTile(int count, int type) {
-    std::vector<Environment*> candidates = getAvailableEmptyTitleArray();
+    std::vector<Environment*> candidates = getAvailableEmptyTileArray();
     const int placed = std::min(count, static_cast<int>(candidates.size()));
     for (int n = 0; n < placed; ++n) {
         const int i = std::rand() % static_cast<int>(candidates.size());
-        candidates[i]->setEnvironmenType(type);
+        candidates[i]->setEnvironmentType(type);
         candidates.erase(candidates.begin() + i);
     }
 }
 
-std::vector<Environment*> GameScene::getAvailableEmptyTitleArray() {
+std::vector<Environment*> GameScene::getAvailableEmptyTileArray() {
     std::vector<Environment*> collected;
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < levelColumns; ++column) {
             if (tileGrid[column][row]->getEnvironmentType() == ENV_EMPTY) collected.push_back(tileGrid[column][row]);
         }
     }
-    std::vector<Environment*> excluded = {getUsedEmptyTitlePosByDoor()};
-    for (Environment* tile : getUsedEmptyTitleByEnemy()) excluded.push_back(tile);
-    for (Environment* tile : getUsedEmptyTitleByPlayer()) excluded.push_back(tile);
+    std::vector<Environment*> excluded = {getUsedEmptyTilePosByDoor()};
+    for (Environment* tile : getUsedEmptyTileByEnemy()) excluded.push_back(tile);
+    for (Environment* tile : getUsedEmptyTileByPlayer()) excluded.push_back(tile);
     collected.erase(std::remove_if(collected.begin(), collected.end(),
                                    [&excluded](const Environment* tile) { return contains(excluded, tile); }),
                     collected.end());
@@ -381,9 +381,9 @@ Environment* GameScene::tileAt(const Vec2& position) const {
     return tileGrid[static_cast<int>(position.x / kTile)][static_cast<int>(position.y / kTile)];
 }
 
-Environment* GameScene::getUsedEmptyTitlePosByDoor() { return tileAt(exitDoor->getPosition()); }
+Environment* GameScene::getUsedEmptyTilePosByDoor() { return tileAt(exitDoor->getPosition()); }
 
-std::vector<Environment*> GameScene::getUsedEmptyTitleByEnemy() {
+std::vector<Environment*> GameScene::getUsedEmptyTileByEnemy() {
     std::vector<Environment*> kept;
     for (const BaseEnemy* enemy : enemies) {
         Environment* own = tileAt(enemy->getPosition());
@@ -408,7 +408,7 @@ std::vector<Environment*> GameScene::getUsedEmptyTitleByEnemy() {
     return kept;
 }
 
-std::vector<Environment*> GameScene::getUsedEmptyTitleByPlayer() {
+std::vector<Environment*> GameScene::getUsedEmptyTileByPlayer() {
     Environment* start = tileAt(playerStartPos);
     const int column = static_cast<int>(start->getIndexInBoard().x);
     const int row = static_cast<int>(start->getIndexInBoard().y);
@@ -448,7 +448,7 @@ void GameScene::placePowerUp(PowerUpType type, std::vector<Environment*>& candid
     item->setIndexInBoard(cell);
     item->setPosition(gameUtility->getBomberPlayerPosArr()[column][row]);
     // Behind the tile of its row, which hides it until a blast breaks the tile.
-    item->setGlobalZOrder(static_cast<float>(gameUtility->getTitleGlobalZOderByRowIndex(row) - 1));
+    item->setGlobalZOrder(static_cast<float>(gameUtility->getTileGlobalZOrderByRowIndex(row) - 1));
     boardLayer->addChild(item);
     powerUps.push_back(item);
     candidates.erase(candidates.begin() + i);
@@ -509,7 +509,7 @@ void GameScene::initButton() {
     if (!pauseButton) return;
     pauseButton->setAnchorPoint(Vec2(0.5f, 0.5f));
     pauseButton->setPosition(760, 450);
-    pauseButton->setButtonGlobalZOder(kControlZ);
+    pauseButton->setButtonGlobalZOrder(kControlZ);
     addChild(pauseButton);
 }
 
@@ -520,7 +520,7 @@ bool GameScene::initBomberPlayer() {
         return false;
     }
     bomberPlayer->setPosition(playerStartPos);
-    bomberPlayer->updateGlobalZOder();
+    bomberPlayer->updateGlobalZOrder();
     boardLayer->addChild(bomberPlayer);
     bomberPlayer->setCanKickBomb(kickBombEnable);
     bomberPlayer->setBomberPlayerSpeedByStep(speedQuantity);
@@ -568,7 +568,7 @@ void GameScene::playerMoveSoundStop() {
 void GameScene::moveEnemy(float dt, TileGrid& board, BomberPlayer* player) {
     for (BaseEnemy* enemy : enemies) {
         enemy->enemyMove(dt, board, player);
-        enemy->updateGlobalZOder();
+        enemy->updateGlobalZOrder();
     }
 }
 
@@ -627,14 +627,14 @@ void GameScene::initSteeringControls() {
     if (joystick) {
         joystick->setJoystick(kSteeringRest);
         addChild(joystick, static_cast<int>(kControlZ));
-        joystick->setJoystickGlobalZOder(kControlZ);
+        joystick->setJoystickGlobalZOrder(kControlZ);
     }
     fourDirButton = FourDirButton::create(1, kPadPriority);
     if (fourDirButton) {
         fourDirButton->setBtnScale(kPadWidth / fourDirButton->getOriginalSize().width);
         fourDirButton->setPosition(kSteeringRest);
         fourDirButton->setBtnOpacity(kPadOpacity);
-        fourDirButton->setButtonGlobalZOder(kControlZ);
+        fourDirButton->setButtonGlobalZOrder(kControlZ);
         addChild(fourDirButton);
     }
     setControlMethod(KeyValueStore::getInstance().getIntegerForKey(SavedKeys::CONTROL_METHOD));
@@ -687,7 +687,7 @@ void GameScene::pausePlayerMove() {
 
 void GameScene::playerMove(float dt) {
     if (!bomberPlayer->getPlayerRunningStatus()) return;
-    if (bomberPlayer->getPlayerDeadStatus() || bomberPlayer->getPlayerTemporatyDeathStatus()) return;
+    if (bomberPlayer->getPlayerDeadStatus() || bomberPlayer->getPlayerTemporaryDeathStatus()) return;
     switch (playerDirection) {
     case DIR_RIGHT: playerMoveRight(dt); break;
     case DIR_UP: playerMoveUp(dt); break;
@@ -695,7 +695,7 @@ void GameScene::playerMove(float dt) {
     case DIR_DOWN: playerMoveDown(dt); break;
     default: break;
     }
-    bomberPlayer->updateGlobalZOder();
+    bomberPlayer->updateGlobalZOrder();
 }
 
 void GameScene::playerMoveRight(float dt) { movePlayerAlong(dt, DIR_RIGHT); }
@@ -705,7 +705,7 @@ void GameScene::playerMoveDown(float dt) { movePlayerAlong(dt, DIR_DOWN); }
 
 void GameScene::movePlayerAlong(float dt, moveDirection direction) {
     if (!isWalkingDirection(direction)) return;
-    const bool tileHit = isBomberPlayerCollidedTitle(direction);
+    const bool tileHit = isBomberPlayerCollidedTile(direction);
     const bool bombHit = isBomberPlayerCollidedBomb(direction);
     const Mover& mover = kMovers[direction];
     if (!tileHit && !bombHit) {
@@ -755,7 +755,7 @@ bool GameScene::isBombAt(const Vec2& cell) const {
     return gameUtility->isPosBombAlreadyUsedByIndex(static_cast<int>(cell.x), static_cast<int>(cell.y));
 }
 
-bool GameScene::isBomberPlayerCollidedTitle(moveDirection direction) {
+bool GameScene::isBomberPlayerCollidedTile(moveDirection direction) {
     tempPlayerPos = bomberPlayer->getPosition();
     const Vec2 cell = cellOf(tempPlayerPos);
     collidedTiles.clear();
@@ -780,7 +780,7 @@ bool GameScene::isBomberPlayerCollidedBomb(moveDirection direction) {
     const Vec2 nextCentre = centreOf(next);
     const float gap = mover.horizontal ? mover.sign * (nextCentre.x - tempPlayerPos.x)
                                        : mover.sign * (nextCentre.y - tempPlayerPos.y);
-    if (gap > static_cast<float>(gameUtility->getTitleSize())) return false;
+    if (gap > static_cast<float>(gameUtility->getTileSize())) return false;
     blockingBombIndex = next;
     if (bomberPlayer->getCanKickBomb()) kickBombAt(next, direction);
     return true;
@@ -899,7 +899,7 @@ std::array<int, 4> GameScene::checkDirLenExplosion(Bomb* bomb) {
                 break;
             }
             Environment* tile = tileGrid[c][r];
-            if (tile->getEnvironmentType() == ENV_EMPTY || tile->getExplossionThroughEnableStatus()) continue;
+            if (tile->getEnvironmentType() == ENV_EMPTY || tile->getExplosionThroughEnableStatus()) continue;
             if (tile->getExplosiveStatus()) breaking.push_back(tile);
             lengths[arm] = i;
             break;
@@ -914,7 +914,7 @@ void GameScene::handleBombExploding(Bomb* bomb) {
     const ArmRects arms = armRectsOf(bomb);
     // Items lying there go first, so that those this blast uncovers survive it.
     explodeActivePowerUp(arms.left, arms.right, arms.up, arms.down);
-    exlodeTitle(bomb->getExplodeTileList());
+    explodeTile(bomb->getExplodeTileList());
     explodeOtherBomb(bomb, arms.left, arms.right, arms.up, arms.down);
 }
 
@@ -930,7 +930,7 @@ void GameScene::explodeActivePowerUp(const Rect& left, const Rect& right, const 
     }
 }
 
-void GameScene::exlodeTitle(std::vector<Environment*> tiles) {
+void GameScene::explodeTile(std::vector<Environment*> tiles) {
     const Vec2 centred(0.5f, 0.5f);
     for (Environment* tile : tiles) {
         // A tile a second blast reaches while it still breaks is centred
@@ -941,11 +941,11 @@ void GameScene::exlodeTitle(std::vector<Environment*> tiles) {
         }
         tile->setGlobalZOrder(kBreakingTileZ);
         tile->tileExplode();
-        powerUpDectection(tile->getIndexInBoard());
+        powerUpDetection(tile->getIndexInBoard());
     }
 }
 
-void GameScene::powerUpDectection(const Vec2& cell) {
+void GameScene::powerUpDetection(const Vec2& cell) {
     for (PlayerPowerUp* item : powerUps) {
         if (item->isVisible() || item->getIndexInBoard() != cell) continue;
         item->activatePowerUp();
@@ -981,7 +981,7 @@ void GameScene::checkExplodeEnemy(const Rect& left, const Rect& right, const Rec
     for (BaseEnemy* enemy : enemies) {
         if (enemy->getEnemyDeadStatus()) continue;
         if (!meetsAnyArm(enemy->getSmallEnemyRect(), left, right, up, down)) continue;
-        enemy->enemyHitEplossion();
+        enemy->enemyHitExplosion();
         if (enemy->getEnemyDeadStatus()) dead.push_back(enemy);
     }
     for (BaseEnemy* enemy : dead) enemies.erase(std::find(enemies.begin(), enemies.end(), enemy));
@@ -1025,7 +1025,7 @@ void GameScene::moveBomb(float dt) {
         if (!bomb->getRunStatus() || bomb->getAlreadyExploded()) continue;
         const Vec2 from = bomb->getPosition();
         const float travel = bomb->getBombSpeed() * dt;
-        const bool byTile = bomb->isEnemyCollidedTitle(tileGrid);
+        const bool byTile = bomb->isEnemyCollidedTile(tileGrid);
         const bool byBomb = bomb->isEnemyCollidedBomb();
         const bool byPlayer = bomb->isEnemyCollidedPlayer(bomberPlayer);
         const bool byEnemy = bomb->isEnemyCollidedEnemy(enemies);
@@ -1049,7 +1049,7 @@ void GameScene::moveBomb(float dt) {
                 bomb->setIndexPos(newCell);
             }
         }
-        bomb->updateGlobalZOder();
+        bomb->updateGlobalZOrder();
     }
 }
 
@@ -1079,7 +1079,7 @@ void GameScene::handleBombCollideEnemyBulletByIndex(const Vec2& cell) {
     if (Bomb* bomb = lastActiveBombAt(cell)) explodingCommand(bomb);
 }
 
-bool GameScene::isEnemyBulletCollideExplossion(const EnemyBaseBullet* bullet) const {
+bool GameScene::isEnemyBulletCollideExplosion(const EnemyBaseBullet* bullet) const {
     const Rect bulletRect = bullet->getBulletRect();
     for (const Bomb* bomb : explodingBombs) {
         if (!isBlastOnScreen(bomb)) continue;
@@ -1105,7 +1105,7 @@ namespace {
 constexpr float kShieldSeconds = 15;
 constexpr const char* kShieldTimer = "PlayerShieldActivate";
 constexpr const char* kLivesIndicatorTimer = "finishPlayerLivesIndicating";
-constexpr const char* kProtectionTimer = "playerFinishExplossionProof";
+constexpr const char* kProtectionTimer = "playerFinishExplosionProof";
 // The lives indicator over a hit player shows for two one-second ticks.
 constexpr float kLivesIndicatorSeconds = 2;
 // A hit player stands frozen this long, and cannot be hurt again until the second.
@@ -1137,7 +1137,7 @@ void GameScene::addBombButton(MButton* button, const Vec2& position, unsigned ch
     if (!button) return;
     button->setPosition(position);
     button->setOpacity(opacity);
-    button->setButtonGlobalZOder(kControlZ);
+    button->setButtonGlobalZOrder(kControlZ);
     addChild(button);
 }
 
@@ -1224,7 +1224,7 @@ void GameScene::handlePlayerHitPowerUP(PowerUpType type) {
 
 void GameScene::handlePlayerDie() {
     if (playerExplosionProof || armorEnable) return;
-    bomberPlayer->setPlayerTemporatyDeathStatus(true);
+    bomberPlayer->setPlayerTemporaryDeathStatus(true);
     playerExplosionProof = true;
     lifeQuantity -= 1;
     livesLabel->setString(std::to_string(lifeQuantity));
@@ -1235,7 +1235,7 @@ void GameScene::handlePlayerDie() {
     restartTimer(kLivesIndicatorTimer, [this](float dt) { finishPlayerLivesIndicating(dt); });
     if (lifeQuantity > 0) {
         explosionProofTime = 0;
-        schedule([this](float dt) { playerFinishExplossionProof(dt); }, kProtectionTick, kProtectionTimer);
+        schedule([this](float dt) { playerFinishExplosionProof(dt); }, kProtectionTick, kProtectionTimer);
         return;
     }
     gameStopped = true;
@@ -1264,11 +1264,11 @@ void GameScene::finishPlayerLivesIndicating(float dt) {
     livesIndicatorTime = 0;
 }
 
-void GameScene::playerFinishExplossionProof(float dt) {
+void GameScene::playerFinishExplosionProof(float dt) {
     if (gameStopped) return;
     explosionProofTime += dt;
-    if (bomberPlayer->getPlayerTemporatyDeathStatus() && explosionProofTime >= kFrozenSeconds) {
-        bomberPlayer->setPlayerTemporatyDeathStatus(false);
+    if (bomberPlayer->getPlayerTemporaryDeathStatus() && explosionProofTime >= kFrozenSeconds) {
+        bomberPlayer->setPlayerTemporaryDeathStatus(false);
     }
     if (explosionProofTime < kProtectedSeconds) return;
     unschedule(kProtectionTimer);
@@ -1319,7 +1319,7 @@ void GameScene::handleGameOver(GameOverType reason) {
     }
     gameOverTimer->runAction(Sequence::create({
         DelayTime::create(kEndingWait),
-        CallFunc::create([this, reason] { gameOverDesicion(reason); }),
+        CallFunc::create([this, reason] { gameOverDecision(reason); }),
     }));
 }
 
@@ -1334,7 +1334,7 @@ void GameScene::showFullScreenAd() {
     CallBackNativeAd::getInstance()->loadAdFullScreen();
 }
 
-void GameScene::gameOverDesicion(GameOverType reason) {
+void GameScene::gameOverDecision(GameOverType reason) {
     showFullScreenAd();
     typePopupGame type = POPUP_GAME_OVER;
     if (!continueUsed) {

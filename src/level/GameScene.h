@@ -67,10 +67,10 @@ public:
     bool initEnemy(const levelrules::LevelValues& values);
     engine::Vec2 getPosForEnemy();
     void initRandomTile(int count, int type);
-    std::vector<Environment*> getAvailableEmptyTitleArray();
-    Environment* getUsedEmptyTitlePosByDoor();
-    std::vector<Environment*> getUsedEmptyTitleByEnemy();
-    std::vector<Environment*> getUsedEmptyTitleByPlayer();
+    std::vector<Environment*> getAvailableEmptyTileArray();
+    Environment* getUsedEmptyTilePosByDoor();
+    std::vector<Environment*> getUsedEmptyTileByEnemy();
+    std::vector<Environment*> getUsedEmptyTileByPlayer();
     // counts: how many items of PU_ARMOR to PU_TIME, then of gold.
     void initPlayerPowerUp(const std::array<int, 9>& counts);
     void initGameLabel();
@@ -97,7 +97,7 @@ public:
     // The timers of the lives indicator (every second) and of the
     // protection after a hit (every tenth of a second).
     void finishPlayerLivesIndicating(float dt);
-    void playerFinishExplossionProof(float dt);
+    void playerFinishExplosionProof(float dt);
     bool getPlayerExplosionProof() const { return playerExplosionProof; }
     MButton* getBombButton() const { return bombButton; }
     MButton* getExplodeButton() const { return explodeButton; }
@@ -116,7 +116,7 @@ public:
     void handleGameOver(GameOverType reason);
     void handleGameOverCounter();
     // The game-over popup, 1.5 s after the game over.
-    void gameOverDesicion(GameOverType reason);
+    void gameOverDecision(GameOverType reason);
     void showFullScreenAd();
     // Back to play after a rewarded video, for the reason the popup was opened.
     void continueFromReward(GameOverType reason);
@@ -152,7 +152,7 @@ public:
     void playerMoveLeft(float dt);
     void playerMoveDown(float dt);
     // The tiles in the way of the next step, kept in collidedTiles.
-    bool isBomberPlayerCollidedTitle(moveDirection direction);
+    bool isBomberPlayerCollidedTile(moveDirection direction);
     // A bomb in the way of the next step, kept in blockingBombIndex; a
     // player who kicks sets it sliding.
     bool isBomberPlayerCollidedBomb(moveDirection direction);
@@ -175,12 +175,12 @@ public:
     // The blast's first step and its end, told by the bomb.
     void handleBombExploding(Bomb* bomb);
     void handleBombExploded(Bomb* bomb);
-    void exlodeTitle(std::vector<Environment*> tiles);
+    void explodeTile(std::vector<Environment*> tiles);
     void explodeActivePowerUp(const engine::Rect& left, const engine::Rect& right, const engine::Rect& up,
                               const engine::Rect& down);
     void explodeOtherBomb(Bomb* bomb, const engine::Rect& left, const engine::Rect& right, const engine::Rect& up,
                           const engine::Rect& down);
-    void powerUpDectection(const engine::Vec2& cell);
+    void powerUpDetection(const engine::Vec2& cell);
     // Every blast on screen against the walkers, once a frame.
     void checkExplodeObject(float dt);
     void checkExplodePlayer(const engine::Rect& left, const engine::Rect& right, const engine::Rect& up,
@@ -195,7 +195,7 @@ public:
     void handleBombEatenByEnemy(const engine::Vec2& cell);
     void handleBombKickedByEnemy(const engine::Vec2& cell, moveDirection direction);
     void handleBombCollideEnemyBulletByIndex(const engine::Vec2& cell);
-    bool isEnemyBulletCollideExplossion(const EnemyBaseBullet* bullet) const;
+    bool isEnemyBulletCollideExplosion(const EnemyBaseBullet* bullet) const;
     int getActiveBombCount() const { return activeBombCount; }
     const std::vector<Bomb*>& getExplodingBombs() const { return explodingBombs; }
 

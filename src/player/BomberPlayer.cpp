@@ -128,9 +128,9 @@ void BomberPlayer::stopBomberPlayer() {
     playerRunningStatus = false;
 }
 
-void BomberPlayer::updateGlobalZOder() {
+void BomberPlayer::updateGlobalZOrder() {
     const int row = static_cast<int>(getPositionY() / GameUtility::kTileSize);
-    const float z = static_cast<float>(GameUtility::getInstance()->getTitleGlobalZOderByRowIndex(row) + 1);
+    const float z = static_cast<float>(GameUtility::getInstance()->getTileGlobalZOrderByRowIndex(row) + 1);
     setGlobalZOrder(z);
     shieldSprite->setGlobalZOrder(z);
 }
@@ -164,7 +164,7 @@ void BomberPlayer::finishPlayerDying() {
 void BomberPlayer::playerRecover() {
     playerRunningStatus = false;
     playerDeadStatus = false;
-    playerTemporatyDeathStatus = false;
+    playerTemporaryDeathStatus = false;
     actualDirection = DIR_NONE;
     setSpriteFrame(kFirstPicture);
 }

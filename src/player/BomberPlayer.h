@@ -29,7 +29,7 @@ public:
     void stopBomberPlayer();
 
     // The draw order of the row the player stands in, for it and its shield.
-    void updateGlobalZOder();
+    void updateGlobalZOrder();
     // Step 1 walks 120 units a second, each step above it 10 more.
     void setBomberPlayerSpeedByStep(int step);
     void activateShield();
@@ -55,8 +55,8 @@ public:
 
     virtual bool getPlayerDeadStatus() const { return playerDeadStatus; }
     virtual void setPlayerDeadStatus(bool dead) { playerDeadStatus = dead; }
-    virtual bool getPlayerTemporatyDeathStatus() const { return playerTemporatyDeathStatus; }
-    virtual void setPlayerTemporatyDeathStatus(bool hit) { playerTemporatyDeathStatus = hit; }
+    virtual bool getPlayerTemporaryDeathStatus() const { return playerTemporaryDeathStatus; }
+    virtual void setPlayerTemporaryDeathStatus(bool hit) { playerTemporaryDeathStatus = hit; }
     virtual bool getPlayerRunningStatus() const { return playerRunningStatus; }
     virtual void setPlayerRunningStatus(bool running) { playerRunningStatus = running; }
     virtual bool getCanKickBomb() const { return canKickBomb; }
@@ -75,7 +75,7 @@ private:
     engine::Action* walkAnimationFor(moveDirection direction) const;
 
     bool playerDeadStatus = false;
-    bool playerTemporatyDeathStatus = false;
+    bool playerTemporaryDeathStatus = false;
     bool playerRunningStatus = false;
     bool canKickBomb = false;
     moveDirection actualDirection = DIR_NONE;

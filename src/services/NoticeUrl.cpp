@@ -1,6 +1,10 @@
 #include "src/services/NoticeUrl.h"
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
+
+#include "engine/net/Url.h"
 
 #ifndef BLASTMAZE_NOTICE_URL
 #error "BLASTMAZE_NOTICE_URL names the folder of the remote notice files"
@@ -23,10 +27,9 @@ bool isPlainUrlText(const std::string& text) {
     });
 }
 
-// The host part: up to the port or the path.
-std::string hostOf(const std::string& base, std::size_t schemeLength) {
-    const std::size_t end = base.find_first_of(":/", schemeLength);
-    return base.substr(schemeLength, end == std::string::npos ? std::string::npos : end - schemeLength);
+std::string lowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
 }
 
 bool isLocalHost(const std::string& host) {
@@ -40,9 +43,17 @@ const char* NoticeUrl::builtIn() { return BLASTMAZE_NOTICE_URL; }
 
 bool NoticeUrl::isAcceptable(const std::string& base) {
     if (!isPlainUrlText(base)) return false;
-    if (startsWith(base, kSecureScheme)) return !hostOf(base, std::char_traits<char>::length(kSecureScheme)).empty();
-    if (startsWith(base, kPlainScheme)) return isLocalHost(hostOf(base, std::char_traits<char>::length(kPlainScheme)));
-    return false;
+    const bool secure = startsWith(base, kSecureScheme);
+    if (!secure && !startsWith(base, kPlainScheme)) return false;
+    // The host as the fetch will see it: read by hand, "localhost:1@" in
+    // front of another host's address passed for this machine.
+    const std::optional<engine::Url> url = engine::Url::parse(base);
+    if (!url || url->hasUserInfo() || url->host().empty()) return false;
+    // curl forgives what a reader would not ("https:///path" has the host
+    // "path"); the host must stand where anybody would look for it.
+    const std::size_t hostAt = std::char_traits<char>::length(secure ? kSecureScheme : kPlainScheme);
+    if (lowerCase(base.substr(hostAt, url->host().size())) != url->host()) return false;
+    return secure || isLocalHost(url->host());
 }
 
 std::string NoticeUrl::fileUrl(const std::string& base, const std::string& fileName) {

@@ -10,9 +10,10 @@ class NoticeUrl {
 public:
     // The folder fixed when the game was built.
     static const char* builtIn();
-    // An https URL with a host, or http on 127.0.0.1 / localhost (any port).
-    // Schemes are lower case; no spaces, control characters, query or
-    // fragment, since the file name and its query are put after it.
+    // An https URL with a host, or http on 127.0.0.1 / localhost (any port),
+    // the host as the fetch itself reads it. Schemes are lower case; no user
+    // info, spaces, control characters, query or fragment, since the file
+    // name and its query are put after it.
     static bool isAcceptable(const std::string& base);
     // The file's URL under `base`, with the "?dl=1" query the files are
     // asked for with.

@@ -47,6 +47,10 @@ int SavedKeys::readAtLeastBase(const char* name) {
 
 bool SavedKeys::readFlag(const char* name) { return KeyValueStore::getInstance().getIntegerForKey(name) != 0; }
 
+void SavedKeys::keepInRange(KeyValueStore& store) {
+    for (const SavedKey& key : all()) store.setRange(key.name, key.lowest, key.highest);
+}
+
 void SavedKeys::writeAndFlush(const char* name, int value) {
     KeyValueStore& store = KeyValueStore::getInstance();
     store.setIntegerForKey(name, value);

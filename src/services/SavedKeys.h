@@ -2,6 +2,10 @@
 
 #include <array>
 
+namespace engine {
+class KeyValueStore;
+}
+
 // Every key the game keeps in the persistent store, in one place. The store
 // holds integers only and an absent key reads 0; `absentMeans` says what the
 // game makes of that 0 and `base` is the value it stands for, and the range
@@ -55,6 +59,9 @@ public:
     static int readAtLeastBase(const char* name);
     // A purchased ability: anything but 0 means bought.
     static bool readFlag(const char* name);
+    // Gives the store each key's range, so that a value stored out of it
+    // (by hand, by another program, by an older bug) reads within it.
+    static void keepInRange(engine::KeyValueStore& store);
     // One write followed by its flush, the way every lone write is made.
     static void writeAndFlush(const char* name, int value);
 };

@@ -32,6 +32,11 @@ TEST(NoticeUrl, HttpsAnywhereAndPlainHttpOnlyOnThisMachine) {
         {"https://notices.example/\n", false},
         {"https://notices.example/?x=1", false},
         {"https://notices.example/#top", false},
+        // User info in front of the host must not pass for the host.
+        {"http://localhost:1@127.0.0.2:18932/", false},
+        {"http://127.0.0.1@notices.example/", false},
+        {"http://localhost@localhost/", false},
+        {"https://player:secret@notices.example/", false},
     };
     for (const auto& entry : cases) EXPECT_EQ(NoticeUrl::isAcceptable(entry.base), entry.acceptable) << entry.base;
     EXPECT_TRUE(NoticeUrl::isAcceptable(NoticeUrl::builtIn())) << NoticeUrl::builtIn();

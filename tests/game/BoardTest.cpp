@@ -52,9 +52,9 @@ TEST_F(Board, TablesGiveTileCentresAnchorsAndRowOrders) {
     EXPECT_EQ(utility->getBomberPlayerPosArr()[0][0], Vec2(20, 20));
     EXPECT_EQ(utility->getTilePosArr()[0][0], Vec2(20, 0));
     EXPECT_EQ(utility->getBomberPlayerPosArr()[49][10], Vec2(1980, 420));
-    EXPECT_EQ(utility->getTitleGlobalZOderByRowIndex(0), 22);
-    EXPECT_EQ(utility->getTitleGlobalZOderByRowIndex(10), 2);
-    EXPECT_EQ(utility->getTitleSize(), 40);
+    EXPECT_EQ(utility->getTileGlobalZOrderByRowIndex(0), 22);
+    EXPECT_EQ(utility->getTileGlobalZOrderByRowIndex(10), 2);
+    EXPECT_EQ(utility->getTileSize(), 40);
     EXPECT_EQ(utility->getBombCount(), 10);
     ASSERT_NE(utility->getExplosionPool(), nullptr);
     EXPECT_EQ(utility->getExplosionPool()->getParent(), GameScene::getInstance()->getBoardLayer());
@@ -72,7 +72,7 @@ TEST_F(Board, ALaidBombMarksItsTileUntilTheMarkIsCleared) {
     EXPECT_TRUE(bomb->isVisible());
     EXPECT_EQ(bomb->getPosition(), Vec2(140, 100));
     EXPECT_EQ(bomb->getIndexPos(), Vec2(3, 2));
-    EXPECT_EQ(bomb->getBombGlobalZOder(), 18);
+    EXPECT_EQ(bomb->getBombGlobalZOrder(), 18);
     EXPECT_FALSE(bomb->getAlreadyExploded());
     EXPECT_EQ(bomb->getBombRect(), Rect(120, 80, 40, 40));
 
@@ -138,7 +138,7 @@ TEST_F(Board, ABulletPoolHandsOutItsFirstHiddenBulletAndGrowsOnlyWhenAllAreOut) 
     ASSERT_EQ(utility->getBossBulletCount(3), 5);
     std::vector<EnemyBaseBullet*> out;
     for (int i = 0; i < 6; ++i) {
-        EnemyBaseBullet* bullet = utility->getEnemyBoss3_Bullet();
+        EnemyBaseBullet* bullet = utility->getBossBullet(3);
         ASSERT_NE(bullet, nullptr);
         EXPECT_FALSE(bullet->isVisible()) << i;
         bullet->setVisible(true);
@@ -152,7 +152,7 @@ TEST_F(Board, ABulletPoolHandsOutItsFirstHiddenBulletAndGrowsOnlyWhenAllAreOut) 
     EXPECT_EQ(utility->getBossBulletCount(2), 0) << "the other kinds keep their own pools";
 
     out[1]->setVisible(false);
-    EXPECT_EQ(utility->getEnemyBoss3_Bullet(), out[1]);
+    EXPECT_EQ(utility->getBossBullet(3), out[1]);
     EXPECT_EQ(utility->getBossBulletCount(3), 6);
 }
 
@@ -185,7 +185,7 @@ TEST_F(Board, EveryTileTypeGetsItsPictureAndFlags) {
         EXPECT_EQ(tile->getEnvironmentType(), kind.type);
         EXPECT_EQ(tile->getExplosiveStatus(), kind.explosive) << kind.type;
         EXPECT_EQ(tile->getEnableThroughCode(), kind.throughCode) << kind.type;
-        EXPECT_EQ(tile->getExplossionThroughEnableStatus(), kind.explosionThrough) << kind.type;
+        EXPECT_EQ(tile->getExplosionThroughEnableStatus(), kind.explosionThrough) << kind.type;
         EXPECT_EQ(tile->isBlendPremultiplied(), kind.premultiplied) << kind.type;
         EXPECT_EQ(tile->getTileExplosionAnimation() != nullptr, kind.explosive) << kind.type;
         EXPECT_EQ(tile->getPosition(), Vec2(140, 80));
@@ -199,26 +199,26 @@ TEST_F(Board, ChangingATypeSwapsPictureAndFlagsAndBuildsTheBreakOnce) {
     tile->setAnchorPoint(Vec2(0.5f, 0));
     tile->setEnvironmentSize(0.5f);
 
-    tile->setEnvironmenType(17);
+    tile->setEnvironmentType(17);
     EXPECT_TRUE(tile->getExplosiveStatus());
     EXPECT_EQ(tile->getEnableThroughCode(), Environment::THROUGH_BREAKING);
-    EXPECT_FALSE(tile->getExplossionThroughEnableStatus());
+    EXPECT_FALSE(tile->getExplosionThroughEnableStatus());
     engine::Animate* breaking = tile->getTileExplosionAnimation();
     ASSERT_NE(breaking, nullptr);
-    tile->setEnvironmenType(19);
+    tile->setEnvironmentType(19);
     EXPECT_EQ(tile->getTileExplosionAnimation(), breaking) << "built once";
 
     // Floor and unknown types change only the number.
     const engine::SpriteFrame* crate = tile->getSpriteFrame();
     for (int type : {5, 40}) {
-        tile->setEnvironmenType(type);
+        tile->setEnvironmentType(type);
         EXPECT_EQ(tile->getEnvironmentType(), type);
         EXPECT_EQ(tile->getSpriteFrame(), crate);
         EXPECT_TRUE(tile->getExplosiveStatus());
     }
 
-    tile->setEnvironmenType(21);
-    EXPECT_TRUE(tile->getExplossionThroughEnableStatus()) << "blasts pass the low tile";
+    tile->setEnvironmentType(21);
+    EXPECT_TRUE(tile->getExplosionThroughEnableStatus()) << "blasts pass the low tile";
     EXPECT_EQ(tile->getEnableThroughCode(), Environment::THROUGH_ADDITION);
     EXPECT_EQ(tile->getPosition(), Vec2(140, 80));
     EXPECT_EQ(tile->getScaleX(), 0.5f);
@@ -242,7 +242,7 @@ TEST_F(Board, ABrokenTileStaysInTheWayUntilItsAnimationEnds) {
     step(1);
     EXPECT_EQ(crate->getEnvironmentType(), ENV_EMPTY) << "0.75 s: the cell is free";
     EXPECT_FALSE(crate->getExplosiveStatus());
-    EXPECT_TRUE(crate->getExplossionThroughEnableStatus());
+    EXPECT_TRUE(crate->getExplosionThroughEnableStatus());
     EXPECT_EQ(crate->getSpriteFrame(), engine::SpriteFrameCache::getInstance().getSpriteFrameByName("empty.png"));
 }
 
@@ -259,7 +259,7 @@ TEST_F(Board, ASecondBlastOnABreakingTilePlaysTheBreakAgainButFreesTheCellOnTime
     EXPECT_EQ(crate->getEnvironmentType(), 16);
     step(1);
     EXPECT_EQ(crate->getEnvironmentType(), ENV_EMPTY) << "0.75 s after the first blast";
-    EXPECT_TRUE(crate->getExplossionThroughEnableStatus());
+    EXPECT_TRUE(crate->getExplosionThroughEnableStatus());
     step(30);
     EXPECT_EQ(crate->getEnvironmentType(), ENV_EMPTY);
     EXPECT_EQ(crate->getSpriteFrame(), engine::SpriteFrameCache::getInstance().getSpriteFrameByName("empty.png"));
@@ -272,7 +272,7 @@ TEST_F(Board, ATileMadeOverAgainKeepsNothingOfItsOldType) {
     EXPECT_EQ(tile->getSpriteFrame(), engine::SpriteFrameCache::getInstance().getSpriteFrameByName("floor_3.png"));
     EXPECT_FALSE(tile->getExplosiveStatus());
     EXPECT_EQ(tile->getEnableThroughCode(), Environment::THROUGH_NONE);
-    EXPECT_FALSE(tile->getExplossionThroughEnableStatus());
+    EXPECT_FALSE(tile->getExplosionThroughEnableStatus());
     EXPECT_TRUE(tile->isBlendPremultiplied());
     EXPECT_EQ(tile->getPosition(), Vec2(180, 80));
 

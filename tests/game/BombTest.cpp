@@ -8,7 +8,7 @@
 #include "src/board/GameUtility.h"
 #include "src/bombs/Bomb.h"
 #include "src/bombs/ExplosionPool.h"
-#include "src/enemies/Enemy1.h"
+#include "src/enemies/BaseEnemy.h"
 #include "src/player/BomberPlayer.h"
 #include "tests/game/LevelTestBed.h"
 
@@ -252,7 +252,7 @@ TEST_F(BombTest, AKickedBombStopsAtTheCentreOfTheLastCellBeforeAWall) {
         const Vec2 heading[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
         // The scene's frame: test, then stop or move on.
         for (int frame = 0; frame < 300 && bomb->getRunStatus(); ++frame) {
-            const bool blocked = bomb->isEnemyCollidedTitle(level->getTileGrid()) || bomb->isEnemyCollidedBomb() ||
+            const bool blocked = bomb->isEnemyCollidedTile(level->getTileGrid()) || bomb->isEnemyCollidedBomb() ||
                                  bomb->isEnemyCollidedPlayer(level->getBomberPlayer()) ||
                                  bomb->isEnemyCollidedEnemy(level->getEnemies());
             if (blocked) {
@@ -260,13 +260,13 @@ TEST_F(BombTest, AKickedBombStopsAtTheCentreOfTheLastCellBeforeAWall) {
             } else {
                 bomb->setPosition(bomb->getPosition() + heading[slide.direction] * (bomb->getBombSpeed() * kFrameTime));
             }
-            bomb->updateGlobalZOder();
+            bomb->updateGlobalZOrder();
         }
         EXPECT_FALSE(bomb->getRunStatus());
         EXPECT_EQ(bomb->getBombDirection(), DIR_NONE);
         EXPECT_EQ(bomb->getPosition(), slide.stop);
         const int row = static_cast<int>(slide.stop.y / 40);
-        EXPECT_EQ(bomb->getBombGlobalZOder(), utility->getTitleGlobalZOderByRowIndex(row));
+        EXPECT_EQ(bomb->getBombGlobalZOrder(), utility->getTileGlobalZOrderByRowIndex(row));
         utility->setPosBombAlreadyUsedByIndex(slide.column, slide.row, false);
         bomb->resetBomb();
     }
@@ -274,7 +274,7 @@ TEST_F(BombTest, AKickedBombStopsAtTheCentreOfTheLastCellBeforeAWall) {
 
 TEST_F(BombTest, ASlidingBombIsStoppedByABombThePlayerOrAnEnemyWithinOneTileAhead) {
     BomberPlayer* player = level->getBomberPlayer();
-    engine::RefPtr<BaseEnemy> enemy = Enemy1::create();
+    engine::RefPtr<BaseEnemy> enemy = BaseEnemy::create(0);
     Bomb* bomb = layBomb(5, 5);
     EXPECT_FALSE(bomb->isEnemyCollidedPlayer(player)) << "a bomb at rest blocks nothing";
 

@@ -111,10 +111,10 @@ TEST_F(Player, ADeadPlayerShowsTheGraveAndWalksNoMoreUntilItRecovers) {
     player->pauseBomberPlayer();
     EXPECT_FALSE(player->isPaused()) << "a dead player is not paused";
 
-    player->setPlayerTemporatyDeathStatus(true);
+    player->setPlayerTemporaryDeathStatus(true);
     player->playerRecover();
     EXPECT_FALSE(player->getPlayerDeadStatus());
-    EXPECT_FALSE(player->getPlayerTemporatyDeathStatus());
+    EXPECT_FALSE(player->getPlayerTemporaryDeathStatus());
     EXPECT_EQ(player->getActualDirection(), DIR_NONE);
     EXPECT_TRUE(shows("Player_Down_1.png"));
     player->runBomberPlayer(DIR_UP);

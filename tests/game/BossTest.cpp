@@ -145,7 +145,7 @@ TEST_F(Bosses, AnAttackStandsStillAboutOnePointFourEightSecondsFiresAtThePlayerA
         EnemyBaseBullet* bullet = boss->getActiveBullets().front();
         EXPECT_TRUE(bullet->isVisible());
         EXPECT_EQ(bullet->getPosition(), centre(2, 7)) << type << ": from the centre of the boss's tile";
-        EXPECT_EQ(bullet->getGlobalZOrder(), GameUtility::getInstance()->getTitleGlobalZOderByRowIndex(7));
+        EXPECT_EQ(bullet->getGlobalZOrder(), GameUtility::getInstance()->getTileGlobalZOrderByRowIndex(7));
         EXPECT_FALSE(boss->getAttackingStatus());
         EXPECT_TRUE(boss->getEnemyRun());
 
@@ -180,7 +180,7 @@ TEST_F(Bosses, AHitDuringTheWindUpDoesNotStopTheAttack) {
     putPlayerAt(5, 7);
     runFrames(boss, 10);
     ASSERT_TRUE(boss->getAttackingStatus());
-    boss->enemyHitEplossion();
+    boss->enemyHitExplosion();
     ASSERT_EQ(boss->getHealthRemaining(), 2);
     runFrames(boss, 85);
     EXPECT_EQ(boss->getActiveBullets().size(), 1u) << "fired on time";
@@ -194,7 +194,7 @@ TEST_F(Bosses, ABossDeadDuringItsWindUpFiresNothingAndItsFlyingBulletsStopWhereT
     ASSERT_NE(bullet, nullptr);
     runFrames(boss, 10);
     ASSERT_TRUE(boss->getAttackingStatus());
-    boss->enemyHitEplossion();
+    boss->enemyHitExplosion();
     ASSERT_TRUE(boss->getEnemyDeadStatus());
     const Vec2 stopped = bullet->getPosition();
     const int lives = level->getLifeQuantity();
@@ -253,9 +253,9 @@ TEST_F(Bosses, ABulletWithoutOneOfTheFourDirectionsMeetsNoTileAndNoBomb) {
     for (int column = 0; column <= 2; ++column) {
         for (int row = 6; row <= 8; ++row) markBomb(column, row);
     }
-    ASSERT_TRUE(bullet->isEnemyBulletCollidedTitle(DIR_LEFT, board));
+    ASSERT_TRUE(bullet->isEnemyBulletCollidedTile(DIR_LEFT, board));
     for (moveDirection odd : {DIR_NONE, static_cast<moveDirection>(5), static_cast<moveDirection>(7)}) {
-        EXPECT_FALSE(bullet->isEnemyBulletCollidedTitle(odd, board)) << odd;
+        EXPECT_FALSE(bullet->isEnemyBulletCollidedTile(odd, board)) << odd;
         EXPECT_FALSE(bullet->isEnemyBulletCollidedBomb(odd)) << odd;
     }
 }
@@ -298,12 +298,12 @@ TEST_F(Bosses, ABurstBulletReturnsToThePoolOnlyOnceItsExplosionHasPlayed) {
         const int explosionSteps = c.explosionFrames * 60 * 4 / 100;
         flyFrames(boss, explosionSteps - 3);
         EXPECT_TRUE(bullet->isVisible()) << c.kind;
-        EXPECT_NE(c.kind == 1 ? utility->getEnemyBoss1_Bullet() : utility->getEnemyBoss5_Bullet(), bullet);
+        EXPECT_NE(utility->getBossBullet(c.kind), bullet);
         flyFrames(boss, 4);
         EXPECT_FALSE(bullet->isVisible()) << c.kind;
         EXPECT_EQ(bullet->getPosition(), Vec2(-2000, -2000));
         EXPECT_EQ(bullet->getBulletDirection(), DIR_NONE);
-        EXPECT_EQ(c.kind == 1 ? utility->getEnemyBoss1_Bullet() : utility->getEnemyBoss5_Bullet(), bullet);
+        EXPECT_EQ(utility->getBossBullet(c.kind), bullet);
         boss->removeFromParent();
     }
 }
@@ -357,7 +357,7 @@ TEST_F(Bosses, ABulletThatMeetsThePlayerKillsItEvenAsItMeetsATileInTheSameFrame)
         EXPECT_EQ(flyUntilStopped(boss, bullet), c.frames) << c.what;
         EXPECT_NEAR(bullet->getPositionX(), c.stopX, 0.01) << c.what;
         EXPECT_EQ(level->getLifeQuantity(), lives - 1) << c.what;
-        EXPECT_TRUE(level->getBomberPlayer()->getPlayerTemporatyDeathStatus()) << c.what;
+        EXPECT_TRUE(level->getBomberPlayer()->getPlayerTemporaryDeathStatus()) << c.what;
         boss->removeFromParent();
         // Out of the protection that follows a hit.
         step(60);

@@ -22,10 +22,10 @@ TEST_F(EnemyHealth, HealthOneDiesAtOnceShowingZeroThenLeavesTheBoardAfterItsDyin
     buildMaze(kRoom);
     BaseEnemy* enemy = placeEnemy(kEnemy1, 3, 3, DIR_RIGHT);
     ASSERT_NE(enemy, nullptr);
-    enemy->enemyHitEplossion();
+    enemy->enemyHitExplosion();
     EXPECT_TRUE(enemy->getEnemyDeadStatus());
     EXPECT_TRUE(enemy->getEnemyTemporaryDeadStatus());
-    EXPECT_FALSE(enemy->getExplossionProof()) << "no frozen phase";
+    EXPECT_FALSE(enemy->getExplosionProof()) << "no frozen phase";
     EXPECT_FALSE(enemy->getEnemyRun());
     EXPECT_EQ(enemy->getRemainLivesLabel()->getString(), "0");
     EXPECT_TRUE(enemy->getRemainLivesIndicator()->isVisible());
@@ -51,7 +51,7 @@ TEST_F(EnemyHealth, HitInEveryFrameHealthThreeLosesAPointPerHalfSecondAndStandsF
     int health = enemy->getHealthRemaining();
     bool frozen = false;
     for (int frame = 0; frame < 90 && !enemy->getEnemyDeadStatus(); ++frame) {
-        enemy->enemyHitEplossion();
+        enemy->enemyHitExplosion();
         if (enemy->getHealthRemaining() != health) lossFrames.push_back(frame);
         health = enemy->getHealthRemaining();
         if (frozen && !enemy->getEnemyTemporaryDeadStatus()) thawFrames.push_back(frame);
@@ -69,7 +69,7 @@ TEST_F(EnemyHealth, AFrozenEnemyStandsAndTheHeartShowsTheHealthLeftForTwoSeconds
     ASSERT_NE(enemy, nullptr);
     EXPECT_EQ(enemy->getRemainLivesLabel()->getString(), "3");
     EXPECT_FALSE(enemy->getRemainLivesIndicator()->isVisible());
-    enemy->enemyHitEplossion();
+    enemy->enemyHitExplosion();
     EXPECT_EQ(enemy->getRemainLivesLabel()->getString(), "2");
     EXPECT_TRUE(enemy->getRemainLivesIndicator()->isVisible());
 
@@ -87,9 +87,9 @@ TEST_F(EnemyHealth, EachHitKeepsTheHeartUpForTwoSecondsFromThatHit) {
     buildMaze(kRoom);
     BaseEnemy* enemy = placeEnemy(kEnemy1, 3, 1, DIR_RIGHT, 5);
     ASSERT_NE(enemy, nullptr);
-    enemy->enemyHitEplossion();
+    enemy->enemyHitExplosion();
     runFrames(enemy, 54);
-    enemy->enemyHitEplossion();
+    enemy->enemyHitExplosion();
     ASSERT_EQ(enemy->getRemainLivesLabel()->getString(), "3") << "0.9 s on, the second hit counts";
     runFrames(enemy, 115);
     EXPECT_TRUE(enemy->getRemainLivesIndicator()->isVisible()) << "the first hit's timer does not cut it short";
@@ -104,16 +104,16 @@ TEST_F(EnemyHealth, ABossShowsItsHealthOnTheBar) {
     ASSERT_NE(boss->getHealthBar(), nullptr);
     EXPECT_EQ(boss->getRemainLivesIndicator(), nullptr);
     EXPECT_EQ(boss->getHealthBar()->getPercentage(), 100);
-    boss->enemyHitEplossion();
+    boss->enemyHitExplosion();
     EXPECT_EQ(boss->getHealthBar()->getPercentage(), 66);
     runFrames(boss, 30);
-    boss->enemyHitEplossion();
+    boss->enemyHitExplosion();
     EXPECT_EQ(boss->getHealthBar()->getPercentage(), 33);
 
     BaseEnemy* tough = placeEnemy(kEnemyBoss1, 5, 5, DIR_RIGHT, 30000000);
     ASSERT_NE(tough, nullptr);
     EXPECT_EQ(tough->getHealthBar()->getPercentage(), 100) << "a health far past a hundredth of the int range";
-    tough->enemyHitEplossion();
+    tough->enemyHitExplosion();
     EXPECT_EQ(tough->getHealthBar()->getPercentage(), 99);
 }
 
@@ -134,10 +134,10 @@ TEST_F(EnemyHealth, RectanglesAndDrawOrderFollowThePositionAndDirection) {
     EXPECT_EQ(enemy->getEnemyRect(), Rect(81, 80, 38, 40));
 
     enemy->setPosition(centre(3, 0));
-    enemy->updateGlobalZOder();
+    enemy->updateGlobalZOrder();
     EXPECT_EQ(enemy->getGlobalZOrder(), 23);
     enemy->setPosition(centre(3, 10));
-    enemy->updateGlobalZOder();
+    enemy->updateGlobalZOrder();
     EXPECT_EQ(enemy->getGlobalZOrder(), 3);
 }
 

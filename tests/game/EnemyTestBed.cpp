@@ -46,7 +46,7 @@ BaseEnemy* EnemyTestBed::placeEnemy(int type, int column, int row, moveDirection
     level->getBoardLayer()->addChild(enemy);
     enemy->starting();
     enemy->setEnemyDirection(direction);
-    enemy->updateGlobalZOder();
+    enemy->updateGlobalZOrder();
     return enemy;
 }
 

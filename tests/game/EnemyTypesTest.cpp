@@ -12,7 +12,7 @@ namespace {
 
 using engine::Vec2;
 
-enum class Mode { Crossing, Straight, Route };
+enum class Mode { Crossing, Distance, Straight, Route };
 
 struct TypeRow {
     int type;
@@ -50,6 +50,14 @@ const std::vector<TypeRow> kTypes = {
     {19, "Enemy20", 88, 0.22f, 60, 200, true, false, {1}, Mode::Route},
 };
 
+const std::vector<TypeRow> kBosses = {
+    {20, "EnemyBoss1", 100, 0.16f, 60, 0, false, false, {}, Mode::Distance},
+    {21, "EnemyBoss2", 100, 0.22f, 60, 0, false, false, {}, Mode::Crossing},
+    {22, "EnemyBoss3", 100, 0.22f, 60, 400, false, false, {}, Mode::Route},
+    {23, "EnemyBoss4", 100, 0.16f, 60, 400, false, false, {}, Mode::Route},
+    {24, "EnemyBoss5", 104, 0.22f, 60, 400, false, false, {1}, Mode::Route},
+};
+
 class EnemyTypes : public EnemyTestBed {
 protected:
     static engine::SpriteFrame* frame(const std::string& name) {
@@ -59,13 +67,15 @@ protected:
 
 TEST_F(EnemyTypes, EachTypeHasItsAbilitiesPictureAndSize) {
     buildMaze(kRoom);
-    for (const TypeRow& row : kTypes) {
+    std::vector<TypeRow> rows = kTypes;
+    rows.insert(rows.end(), kBosses.begin(), kBosses.end());
+    for (const TypeRow& row : rows) {
         BaseEnemy* enemy = placeEnemy(row.type, 3, 3, DIR_RIGHT);
         ASSERT_NE(enemy, nullptr) << row.name;
         EXPECT_EQ(enemy->getEnemyType(), row.type);
         EXPECT_EQ(enemy->getEnemySpeed(), row.speed) << row.name;
         EXPECT_EQ(enemy->getChaseRadius(), row.chaseRadius) << row.name;
-        EXPECT_EQ(enemy->getCanEateBomb(), row.eats) << row.name;
+        EXPECT_EQ(enemy->getCanEatBomb(), row.eats) << row.name;
         EXPECT_EQ(enemy->getCanKickBomb(), row.kicks) << row.name;
         EXPECT_EQ(enemy->getEnableThroughCodes(), row.throughCodes) << row.name;
         EXPECT_EQ(enemy->getRandomDistance(), 40) << row.name;
@@ -75,6 +85,11 @@ TEST_F(EnemyTypes, EachTypeHasItsAbilitiesPictureAndSize) {
         EXPECT_FLOAT_EQ(enemy->getScaleX() * enemy->getContentSize().width, row.pictureWidth) << row.name;
         EXPECT_FLOAT_EQ(enemy->getScaleY(), enemy->getScaleX()) << row.name;
         EXPECT_EQ(enemy->getAnchorPoint(), Vec2(0.5f, row.anchorY)) << row.name;
+        if (row.type >= BaseEnemy::kBossTypeFirst) {
+            EXPECT_EQ(enemy->getRemainLivesIndicator(), nullptr) << row.name << " shows a health bar instead";
+            enemy->removeFromParent();
+            continue;
+        }
         const float heartScale = enemy->getRemainLivesIndicator()->getScaleX();
         const float heartWidth = enemy->getRemainLivesIndicator()->getContentSize().width;
         if (row.type == 5) {
@@ -101,6 +116,20 @@ TEST_F(EnemyTypes, EachTypeMovesInItsOwnMode) {
         runFrames(enemy, 1);
         EXPECT_EQ(enemy->getChasePlayerActive(), row.mode == Mode::Route) << row.name;
         enemy->removeFromParent();
+    }
+}
+
+// A player 400 units along the corridor is beyond every gun's reach and just
+// within the hunting bosses' chase radius.
+TEST_F(EnemyTypes, OnlyTheHuntingBossesGoAfterAPlayerFourHundredUnitsAway) {
+    buildMaze(kCorridors);
+    putPlayerAt(11, 1);
+    for (const TypeRow& row : kBosses) {
+        BaseEnemy* boss = placeEnemy(row.type, 1, 1, DIR_RIGHT);
+        ASSERT_NE(boss, nullptr) << row.name;
+        runFrames(boss, 1);
+        EXPECT_EQ(boss->getChasePlayerActive(), row.mode == Mode::Route) << row.name;
+        boss->removeFromParent();
     }
 }
 

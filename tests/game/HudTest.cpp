@@ -151,7 +151,7 @@ TEST_F(Hud, AnItemIsTakenOnlyWhenThePlayersCentreIsOnIt) {
     step();
     EXPECT_EQ(level->getBombQuantity(), 1) << "still under its crate";
 
-    level->powerUpDectection(item->getIndexInBoard());
+    level->powerUpDetection(item->getIndexInBoard());
     level->getBomberPlayer()->setPosition(item->getPosition() + engine::Vec2(0, -25));
     step();
     EXPECT_EQ(level->getBombQuantity(), 1) << "the player's centre is off the item";
@@ -165,7 +165,7 @@ TEST_F(Hud, TheShieldEndsOnItsFifteenthTickAndAShieldedPlayerLosesNothing) {
     pickUp(PU_ARMOR);
     level->handlePlayerDie();
     EXPECT_EQ(level->getLifeQuantity(), 2);
-    EXPECT_FALSE(level->getBomberPlayer()->getPlayerTemporatyDeathStatus());
+    EXPECT_FALSE(level->getBomberPlayer()->getPlayerTemporaryDeathStatus());
 
     step(15 * kSecond - 3);
     EXPECT_TRUE(level->getArmorEnable()) << "fourteen ticks";
@@ -185,14 +185,14 @@ TEST_F(Hud, AHitFreezesThePlayerForAThirdAndProtectsItForHalfASecond) {
     EXPECT_EQ(level->getLivesLabel()->getString(), "1");
     EXPECT_EQ(player->getRemainLiveLabel()->getString(), "1");
     EXPECT_TRUE(player->getRemainLiveIndicator()->isVisible());
-    EXPECT_TRUE(player->getPlayerTemporatyDeathStatus());
+    EXPECT_TRUE(player->getPlayerTemporaryDeathStatus());
 
     step(17);
-    EXPECT_TRUE(player->getPlayerTemporatyDeathStatus()) << "0.28 s";
+    EXPECT_TRUE(player->getPlayerTemporaryDeathStatus()) << "0.28 s";
     level->handlePlayerDie();
     EXPECT_EQ(level->getLifeQuantity(), 1) << "protected";
     step(2);
-    EXPECT_FALSE(player->getPlayerTemporatyDeathStatus()) << "0.32 s";
+    EXPECT_FALSE(player->getPlayerTemporaryDeathStatus()) << "0.32 s";
     EXPECT_TRUE(level->getPlayerExplosionProof());
     step(10);
     EXPECT_TRUE(level->getPlayerExplosionProof()) << "0.48 s";
@@ -265,7 +265,7 @@ TEST_F(Hud, TheLastLifeStopsTheLevelAndTheDyingPlayerStaysFrozen) {
     EXPECT_TRUE(level->isGameStopped());
     EXPECT_TRUE(level->getBomberPlayer()->getPlayerDeadStatus());
     step(kSecond);
-    EXPECT_TRUE(level->getBomberPlayer()->getPlayerTemporatyDeathStatus());
+    EXPECT_TRUE(level->getBomberPlayer()->getPlayerTemporaryDeathStatus());
 }
 
 TEST_F(Hud, SpaceLaysABombAndEOrLeftCtrlSetItOffOnlyWhileTheExplodeButtonShows) {

@@ -146,7 +146,7 @@ TEST_F(LevelEnd, AContinueAfterLosingEveryLifeGivesOneLifeAndAFreshShield) {
     EXPECT_EQ(level->getLifeQuantity(), 1);
     EXPECT_EQ(level->getLivesLabel()->getString(), "1");
     EXPECT_FALSE(level->getBomberPlayer()->getPlayerDeadStatus());
-    EXPECT_FALSE(level->getBomberPlayer()->getPlayerTemporatyDeathStatus());
+    EXPECT_FALSE(level->getBomberPlayer()->getPlayerTemporaryDeathStatus());
     EXPECT_TRUE(level->getArmorEnable());
     EXPECT_FALSE(level->getPlayerExplosionProof());
 

@@ -114,7 +114,7 @@ GameScene* LevelTestBed::buildFixture(const LevelFixture& fixture) {
 void LevelTestBed::takeItem(GameScene* level, PowerUpType type) {
     for (PlayerPowerUp* item : level->getPowerUps()) {
         if (item->getPowerUpType() != type) continue;
-        level->powerUpDectection(item->getIndexInBoard());
+        level->powerUpDetection(item->getIndexInBoard());
         level->getBomberPlayer()->setPosition(item->getPosition());
         step();
         return;

@@ -27,7 +27,7 @@ protected:
     static bool showsGoldCoin(const GameNotification* notice) {
         const engine::SpriteFrame* coin =
             engine::SpriteFrameCache::getInstance().getSpriteFrameByName("power_up_gold.png");
-        for (const engine::Node* child : notice->getNoticePanel()->getChildren()) {
+        for (const engine::Node* child : notice->getPanel()->getChildren()) {
             const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
             if (sprite && sprite->getSpriteFrame() == coin) return true;
         }
@@ -41,15 +41,15 @@ TEST_F(Notices, EachKindSaysItsOwnThingAndAnUnknownKindIsEmpty) {
         std::vector<std::string> texts;
     } cases[] = {{NOTICE_NOT_ENOUGH_COINS, {"Coins are not enough"}},
                  {NOTICE_OVER_MAX, {"Over max quantity"}},
-                 {NOTICE_ALREADY_ENABLED, {"Already enable"}},
+                 {NOTICE_ALREADY_ENABLED, {"Already enabled"}},
                  {NOTICE_GET_MORE_GOLD, {"What Ad to get free 20 Coins"}}};
     for (const auto& c : cases) {
         engine::RefPtr<GameNotification> notice(GameNotification::create(static_cast<typeNotification>(c.type)));
         ASSERT_NE(notice.get(), nullptr);
         EXPECT_EQ(notice->getTag(), NOTICE_TAG);
         EXPECT_EQ(notice->getLocalZOrder(), 1000);
-        ASSERT_NE(notice->getNoticePanel(), nullptr) << c.type;
-        EXPECT_FLOAT_EQ(notice->getNoticePanel()->getScale(), 0.1f) << "it pops in from a tenth";
+        ASSERT_NE(notice->getPanel(), nullptr) << c.type;
+        EXPECT_FLOAT_EQ(notice->getPanel()->getScale(), 0.1f) << "it pops in from a tenth";
         EXPECT_EQ(textsOf(notice.get()), c.texts);
         EXPECT_EQ(notice->getViewAdButton() != nullptr, c.type == NOTICE_GET_MORE_GOLD);
     }
@@ -60,14 +60,14 @@ TEST_F(Notices, EachKindSaysItsOwnThingAndAnUnknownKindIsEmpty) {
 
 TEST_F(Notices, ANoticeBlocksTheStoreUntilItsCancelButtonPopsItOut) {
     SavedKeys::writeAndFlush(SavedKeys::GOLD_QUANTITY, 9);
-    PopupGame* store = openStore();
+    StorePopup* store = openStore();
     tap(buyButton());
     ASSERT_EQ(notices(store).size(), 1u);
     const GameNotification* refusal = notices(store)[0];
     step(kShowFrames - 2);
-    EXPECT_FALSE(refusal->isNoticeShown());
+    EXPECT_FALSE(refusal->isFinishedShow());
     step(2);
-    EXPECT_TRUE(refusal->isNoticeShown());
+    EXPECT_TRUE(refusal->isFinishedShow());
 
     tap(buyButton());
     tap(tileOf(PU_KICK));
@@ -106,7 +106,7 @@ TEST_F(Notices, AFingerLiftedAfterTheNoticeOpenedPressesNothingOfTheStore) {
         SCOPED_TRACE(c.name);
         SavedKeys::writeAndFlush(SavedKeys::GOLD_QUANTITY, c.gold);
         SavedKeys::writeAndFlush(SavedKeys::BOMB_QUANTITY, c.bombs);
-        PopupGame* store = openStore();
+        StorePopup* store = openStore();
         backend->touchDown(0, c.opener);
         backend->touchDown(1, c.second);
         step();
@@ -124,7 +124,7 @@ TEST_F(Notices, AFingerLiftedAfterTheNoticeOpenedPressesNothingOfTheStore) {
 
 TEST_F(Notices, APayoutToTheGetMoreGoldNoticeCreditsTwentyAndLeavesTheStoreOpen) {
     SavedKeys::writeAndFlush(SavedKeys::GOLD_QUANTITY, 7);
-    PopupGame* store = openStore();
+    StorePopup* store = openStore();
     EXPECT_EQ(store->getGoldLabel()->getString(), "00007");
     tap(getMoreGoldButton());
     auto* offer = dynamic_cast<GameNotification*>(store->getChildByTag(NOTICE_TAG));
@@ -163,7 +163,7 @@ TEST_F(Notices, APayoutToTheGetMoreGoldNoticeCreditsTwentyAndLeavesTheStoreOpen)
 TEST_F(Notices, APayoutWhileOnlyARefusalIsOpenChangesNothing) {
     SavedKeys::writeAndFlush(SavedKeys::GOLD_QUANTITY, 50);
     SavedKeys::writeAndFlush(SavedKeys::BOMB_QUANTITY, 5);
-    PopupGame* store = openStore();
+    StorePopup* store = openStore();
     tap(buyButton());
     ASSERT_NE(store->getChildByTag(NOTICE_TAG), nullptr) << "the cap refusal sits on the popup itself";
     payOut();

@@ -309,10 +309,10 @@ TEST_F(Walking, AStoppedHitOrDeadPlayerDoesNotMove) {
     EXPECT_FLOAT_EQ(player->getPositionX(), 180) << "stopped";
 
     level->receiveJoystickCommand(0, true);
-    player->setPlayerTemporatyDeathStatus(true);
+    player->setPlayerTemporaryDeathStatus(true);
     step(5);
     EXPECT_FLOAT_EQ(player->getPositionX(), 180) << "just hit";
-    player->setPlayerTemporatyDeathStatus(false);
+    player->setPlayerTemporaryDeathStatus(false);
     step(5);
     EXPECT_FLOAT_EQ(player->getPositionX(), 190);
 

@@ -15,6 +15,8 @@
 #include "engine/store/KeyValueStore.h"
 #include "src/controls/Joystick.h"
 #include "src/controls/MButton.h"
+#include "src/frontend/ChoicesPopup.h"
+#include "src/frontend/GameOverPopup.h"
 #include "src/frontend/MenuScene.h"
 #include "src/frontend/PopupGame.h"
 #include "src/frontend/PopupScene.h"
@@ -96,6 +98,8 @@ protected:
     static PopupGame* popupOf(const engine::Node* screen) {
         return dynamic_cast<PopupGame*>(screen->getChildByTag(POPUP_TAG));
     }
+
+    static GameOverPopup* gameOverOf(PopupGame* popup) { return dynamic_cast<GameOverPopup*>(popup); }
 
     // The layer of the running scene, when it is of that kind.
     template <typename Screen>
@@ -312,7 +316,7 @@ const SettingsPlaces kSettingChoices{"settings", Vec2(330, 300), Vec2(470, 300),
 class PopupSettings : public Popups {
 protected:
     // The pause popup over a level, or the settings popup over the menu, shown.
-    PopupGame* openChoices(const SettingsPlaces& places) {
+    ChoicesPopup* openChoices(const SettingsPlaces& places) {
         PopupGame* popup = nullptr;
         if (&places == &kPauseChoices) {
             buildRoom();
@@ -321,7 +325,7 @@ protected:
             popup = openOverMenu(&MenuScene::callbackSettingGame);
         }
         step(kShowFrames);
-        return popup;
+        return dynamic_cast<ChoicesPopup*>(popup);
     }
 };
 
@@ -334,7 +338,7 @@ TEST_F(PopupSettings, TheTogglesShowTheVolumesAndEachPressFlipsOneAndStoresItsMu
         SavedKeys::writeAndFlush(SavedKeys::BACKGROUND_MUSIC_MUTE, 1);
         audio.setEffectsVolume(1);
         audio.setBackgroundMusicVolume(0);
-        PopupGame* popup = openChoices(*places);
+        ChoicesPopup* popup = openChoices(*places);
         ASSERT_NE(popup, nullptr);
         MButton* sound = popup->getSoundButton();
         MButton* music = popup->getMusicButton();
@@ -370,7 +374,7 @@ TEST_F(PopupSettings, TheIndicatorMarksTheStoredMethodAndFollowsAChoice) {
         for (int method : {0, 1, 2}) {
             SCOPED_TRACE(std::string(places->name) + " method " + std::to_string(method));
             SavedKeys::writeAndFlush(SavedKeys::CONTROL_METHOD, method);
-            PopupGame* popup = openChoices(*places);
+            ChoicesPopup* popup = openChoices(*places);
             ASSERT_NE(popup, nullptr);
             const Vec2 marked = popup->getControlIndicator()->getPosition();
             const Vec2 expected = method == 0   ? popup->getDpadBox()->getPosition()
@@ -383,7 +387,7 @@ TEST_F(PopupSettings, TheIndicatorMarksTheStoredMethodAndFollowsAChoice) {
     }
     EXPECT_NE(kPauseChoices.dpad, kSettingChoices.dpad);
 
-    PopupGame* pause = openChoices(kPauseChoices);
+    ChoicesPopup* pause = openChoices(kPauseChoices);
     tap(kPauseChoices.joystick);
     EXPECT_EQ(stored(SavedKeys::CONTROL_METHOD), 1);
     EXPECT_EQ(pause->getControlIndicator()->getPosition(), pause->getJoystickBox()->getPosition());
@@ -394,7 +398,7 @@ TEST_F(PopupSettings, TheIndicatorMarksTheStoredMethodAndFollowsAChoice) {
     EXPECT_EQ(pause->getControlIndicator()->getPosition(), pause->getDpadBox()->getPosition());
 
     leaveLevel();
-    PopupGame* settings = openChoices(kSettingChoices);
+    ChoicesPopup* settings = openChoices(kSettingChoices);
     tap(kSettingChoices.joystick);
     EXPECT_EQ(stored(SavedKeys::CONTROL_METHOD), 1);
     EXPECT_EQ(settings->getControlIndicator()->getPosition(), settings->getJoystickBox()->getPosition());
@@ -403,7 +407,7 @@ TEST_F(PopupSettings, TheIndicatorMarksTheStoredMethodAndFollowsAChoice) {
 
 TEST_F(Popups, APayoutClosesAContinuePopupAndContinuesForItsReason) {
     buildRoom();
-    PopupGame* outOfLives = open(Opening::OutOfLives);
+    GameOverPopup* outOfLives = gameOverOf(open(Opening::OutOfLives));
     ASSERT_NE(outOfLives, nullptr);
     EXPECT_EQ(outOfLives->getGameOverType(), OVER_LIVES);
     step(kShowFrames);
@@ -424,7 +428,7 @@ TEST_F(Popups, APayoutClosesAContinuePopupAndContinuesForItsReason) {
 
     buildRoom();
     step(240 * kSecond + kGameOverWait);
-    PopupGame* outOfTime = popupOf(level);
+    GameOverPopup* outOfTime = gameOverOf(popupOf(level));
     ASSERT_NE(outOfTime, nullptr);
     EXPECT_EQ(outOfTime->getGameOverType(), OVER_TIME);
     payOut();
@@ -442,8 +446,8 @@ TEST_F(Popups, APayoutNobodyAskedForGrantsNothing) {
     EXPECT_TRUE(level->isGameStopped());
     pause->removePopup();
 
-    PopupGame* gameOver = open(Opening::NoContinue);
-    EXPECT_EQ(gameOver->getGameOverType(), PopupGame::NO_GAME_OVER);
+    GameOverPopup* gameOver = gameOverOf(open(Opening::NoContinue));
+    EXPECT_EQ(gameOver->getGameOverType(), GameOverPopup::NO_GAME_OVER);
     payOut();
     EXPECT_EQ(popupOf(level), gameOver);
     EXPECT_FALSE(GameScene::isGamePlaying());

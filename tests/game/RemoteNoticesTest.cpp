@@ -225,8 +225,8 @@ TEST_F(RemoteNotices, WithNoNetworkNothingChanges) {
     ASSERT_NE(pause, nullptr);
     level->addChild(pause);
     step(60);
-    ASSERT_NE(pause->getPopupPanel(), nullptr);
-    EXPECT_EQ(pause->getPopupPanel()->getPosition(), engine::Vec2(400, 240));
+    ASSERT_NE(pause->getPanel(), nullptr);
+    EXPECT_EQ(pause->getPanel()->getPosition(), engine::Vec2(400, 240));
 }
 
 TEST_F(RemoteNotices, AnUpdateAnswerReplacesTheLoadingScreenWhichNeverFinishes) {

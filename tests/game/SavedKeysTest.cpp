@@ -9,6 +9,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "src/services/CallBackNativeAd.h"
 #include "src/services/SavedKeys.h"
+#include "tests/engine/store/SavedFile.h"
 #include "tests/engine/store/TempFolder.h"
 
 namespace {
@@ -58,6 +59,25 @@ TEST_F(StoredKeys, ALoneWriteIsFlushedAtOnce) {
     SavedKeys::writeAndFlush(SavedKeys::GAME_CURRENT_LEVEL, 12);
     store().close();
     EXPECT_EQ(store().getIntegerForKey(SavedKeys::GAME_CURRENT_LEVEL), 12) << "reopened from the file";
+}
+
+// A value edited in by hand or left by an older bug (99999999999 lives)
+// reads as the nearer end of the key's range, for every key in the table.
+TEST_F(StoredKeys, EachKeyReadsWithinItsRange) {
+    store().close();
+    std::string rows;
+    for (const SavedKey& key : SavedKeys::all()) {
+        rows += std::string(rows.empty() ? "" : ", ") + "('" + key.name + "', 99999999999)";
+    }
+    ASSERT_TRUE(runSqlOn(folder.path() + "/save.db", "INSERT INTO store VALUES " + rows));
+    engine::KeyValueStore local;
+    SavedKeys::keepInRange(local);
+    ASSERT_TRUE(local.open(folder.path() + "/save.db"));
+    for (const SavedKey& key : SavedKeys::all()) EXPECT_EQ(local.getIntegerForKey(key.name), key.highest) << key.name;
+    local.close();
+    ASSERT_TRUE(runSqlOn(folder.path() + "/save.db", "UPDATE store SET value = -99999999999"));
+    ASSERT_TRUE(local.open(folder.path() + "/save.db"));
+    for (const SavedKey& key : SavedKeys::all()) EXPECT_EQ(local.getIntegerForKey(key.name), key.lowest) << key.name;
 }
 
 TEST(PlatformRequests, EachMethodSendsItsOwnRequest) {

@@ -46,7 +46,7 @@ TEST_F(Store, TheGoldShowsFiveDigitsInAFontThatShrinksFromAHundredThousand) {
     };
     for (const auto& c : cases) {
         SavedKeys::writeAndFlush(SavedKeys::GOLD_QUANTITY, c.gold);
-        const PopupGame* store = openStore();
+        const StorePopup* store = openStore();
         ASSERT_NE(store->getGoldLabel(), nullptr);
         EXPECT_EQ(store->getGoldLabel()->getString(), c.shown) << c.gold;
         EXPECT_EQ(store->getGoldLabel()->getFontSize(), c.fontSize) << c.gold;
@@ -55,7 +55,7 @@ TEST_F(Store, TheGoldShowsFiveDigitsInAFontThatShrinksFromAHundredThousand) {
 }
 
 TEST_F(Store, EightTilesOfSeventyFiveByAHundredWithTheirIconsAndPricesAndBombsChosen) {
-    const PopupGame* store = openStore();
+    const StorePopup* store = openStore();
     const struct {
         PowerUpType type;
         const char* icon;
@@ -65,7 +65,7 @@ TEST_F(Store, EightTilesOfSeventyFiveByAHundredWithTheirIconsAndPricesAndBombsCh
                  {PU_TIME, "power_up_time.png", "30"},   {PU_ARMOR, "power_up_armor.png", "20"},
                  {PU_KICK, "power_up_kick.png", "30"},   {PU_CONTROL, "power_up_control.png", "35"}};
     std::vector<const NButton*> found;
-    for (const engine::Node* child : store->getPopupPanel()->getChildren()) {
+    for (const engine::Node* child : store->getPanel()->getChildren()) {
         const auto* button = dynamic_cast<const NButton*>(child);
         if (button && button->getButtonSprite()->getSpriteFrame() == frameNamed("puBg.png")) found.push_back(button);
     }
@@ -111,7 +111,7 @@ TEST_F(Store, TheSummaryShowsWhatTheNextLevelStartsWith) {
     };
     for (const auto& c : cases) {
         for (const char* key : SavedKeys::PURCHASE_KEYS) SavedKeys::writeAndFlush(key, c.stored);
-        const PopupGame* store = openStore();
+        const StorePopup* store = openStore();
         const std::vector<std::string> counts = {
             store->getBombLabel()->getString(), store->getPowerLabel()->getString(),
             store->getSpeedLabel()->getString(), store->getLifeLabel()->getString(),
@@ -125,7 +125,7 @@ TEST_F(Store, TheSummaryShowsWhatTheNextLevelStartsWith) {
     SavedKeys::writeAndFlush(SavedKeys::BOMB_QUANTITY, 4);
     SavedKeys::writeAndFlush(SavedKeys::LIFE_QUANTITY, 5);
     SavedKeys::writeAndFlush(SavedKeys::TIME_QUANTITY, 330);
-    const PopupGame* store = openStore();
+    const StorePopup* store = openStore();
     EXPECT_EQ(store->getBombLabel()->getString(), "4");
     EXPECT_EQ(store->getLifeLabel()->getString(), "5");
     EXPECT_EQ(store->getTimeLabel()->getString(), "5:30");
@@ -142,22 +142,22 @@ TEST_F(Store, CountedGoodsRiseByTheirStepUpToTheCapThenOverMaxQuantity) {
         PowerUpType type;
         const char* key;
         int price;
-        engine::TextLabel* (PopupGame::*summary)() const;
+        engine::TextLabel* (StorePopup::*summary)() const;
         std::vector<int> values;
         std::vector<std::string> shown;
     } cases[] = {
-        {PU_BOMB, SavedKeys::BOMB_QUANTITY, 10, &PopupGame::getBombLabel, {2, 3, 4, 5}, {"2", "3", "4", "5"}},
-        {PU_TIME, SavedKeys::TIME_QUANTITY, 30, &PopupGame::getTimeLabel, {270, 300, 330, 360},
+        {PU_BOMB, SavedKeys::BOMB_QUANTITY, 10, &StorePopup::getBombLabel, {2, 3, 4, 5}, {"2", "3", "4", "5"}},
+        {PU_TIME, SavedKeys::TIME_QUANTITY, 30, &StorePopup::getTimeLabel, {270, 300, 330, 360},
          {"4:30", "5:00", "5:30", "6:00"}},
-        {PU_LIFE, SavedKeys::LIFE_QUANTITY, 30, &PopupGame::getLifeLabel, {3, 4, 5}, {"3", "4", "5"}},
-        {PU_POWER, SavedKeys::POWER_QUANTITY, 10, &PopupGame::getPowerLabel, {2, 3, 4, 5}, {"2", "3", "4", "5"}},
-        {PU_SPEED, SavedKeys::SPEED_QUANTITY, 20, &PopupGame::getSpeedLabel, {2, 3, 4, 5}, {"2", "3", "4", "5"}},
+        {PU_LIFE, SavedKeys::LIFE_QUANTITY, 30, &StorePopup::getLifeLabel, {3, 4, 5}, {"3", "4", "5"}},
+        {PU_POWER, SavedKeys::POWER_QUANTITY, 10, &StorePopup::getPowerLabel, {2, 3, 4, 5}, {"2", "3", "4", "5"}},
+        {PU_SPEED, SavedKeys::SPEED_QUANTITY, 20, &StorePopup::getSpeedLabel, {2, 3, 4, 5}, {"2", "3", "4", "5"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         SavedKeys::writeAndFlush(c.key, 0);
         SavedKeys::writeAndFlush(SavedKeys::GOLD_QUANTITY, 500);
-        PopupGame* store = openStore();
+        StorePopup* store = openStore();
         if (c.type != PU_BOMB) tap(tileOf(c.type));
         EXPECT_EQ(store->getSelectedPowerUp(), c.type);
         int gold = 500;
@@ -181,21 +181,21 @@ TEST_F(Store, CountedGoodsRiseByTheirStepUpToTheCapThenOverMaxQuantity) {
     }
 }
 
-TEST_F(Store, AnAbilityIsBoughtOnceThenAlreadyEnable) {
+TEST_F(Store, AnAbilityIsBoughtOnceThenAlreadyEnabled) {
     const struct {
         PowerUpType type;
         const char* key;
         int price;
-        engine::Sprite* (PopupGame::*icon)() const;
+        engine::Sprite* (StorePopup::*icon)() const;
         const char* bought;
-    } cases[] = {{PU_ARMOR, SavedKeys::ARMOR_ENABLE, 20, &PopupGame::getArmorIcon, "power_up_armor.png"},
-                 {PU_KICK, SavedKeys::KICK_BOMB_ENABLE, 30, &PopupGame::getKickIcon, "power_up_kick.png"},
-                 {PU_CONTROL, SavedKeys::CONTROL_BOMB_ENABLE, 35, &PopupGame::getControlIcon, "power_up_control.png"}};
+    } cases[] = {{PU_ARMOR, SavedKeys::ARMOR_ENABLE, 20, &StorePopup::getArmorIcon, "power_up_armor.png"},
+                 {PU_KICK, SavedKeys::KICK_BOMB_ENABLE, 30, &StorePopup::getKickIcon, "power_up_kick.png"},
+                 {PU_CONTROL, SavedKeys::CONTROL_BOMB_ENABLE, 35, &StorePopup::getControlIcon, "power_up_control.png"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         SavedKeys::writeAndFlush(c.key, 0);
         SavedKeys::writeAndFlush(SavedKeys::GOLD_QUANTITY, 100);
-        PopupGame* store = openStore();
+        StorePopup* store = openStore();
         tap(tileOf(c.type));
         tap(buyButton());
         EXPECT_EQ(stored(c.key), 1);
@@ -205,18 +205,18 @@ TEST_F(Store, AnAbilityIsBoughtOnceThenAlreadyEnable) {
         tap(buyButton());
         const std::vector<GameNotification*> open = notices(store);
         ASSERT_EQ(open.size(), 1u);
-        EXPECT_EQ(textsOf(open[0]), std::vector<std::string>{"Already enable"});
+        EXPECT_EQ(textsOf(open[0]), std::vector<std::string>{"Already enabled"});
         EXPECT_EQ(stored(SavedKeys::GOLD_QUANTITY), 100 - c.price);
     }
 }
 
 TEST_F(Store, ShortGoldIsRefusedOnThePanelAndExactGoldLeavesNothing) {
     SavedKeys::writeAndFlush(SavedKeys::GOLD_QUANTITY, 9);
-    PopupGame* store = openStore();
+    StorePopup* store = openStore();
     tap(buyButton());
     std::vector<GameNotification*> open = notices(store);
     ASSERT_EQ(open.size(), 1u);
-    EXPECT_EQ(open[0]->getParent(), store->getPopupPanel());
+    EXPECT_EQ(open[0]->getParent(), store->getPanel());
     EXPECT_EQ(open[0]->getPosition(), Vec2(-400, -240)) << "the screen's origin, seen from the panel";
     EXPECT_EQ(textsOf(open[0]), std::vector<std::string>{"Coins are not enough"});
     EXPECT_EQ(stored(SavedKeys::GOLD_QUANTITY), 9);
@@ -236,7 +236,7 @@ TEST_F(Store, ShortGoldIsRefusedOnThePanelAndExactGoldLeavesNothing) {
 TEST_F(Store, AFullGoodIsRefusedAsFullEvenWithoutTheGold) {
     SavedKeys::writeAndFlush(SavedKeys::GOLD_QUANTITY, 0);
     SavedKeys::writeAndFlush(SavedKeys::POWER_QUANTITY, 5);
-    PopupGame* store = openStore();
+    StorePopup* store = openStore();
     tap(tileOf(PU_POWER));
     tap(buyButton());
     const std::vector<GameNotification*> open = notices(store);
@@ -244,9 +244,22 @@ TEST_F(Store, AFullGoodIsRefusedAsFullEvenWithoutTheGold) {
     EXPECT_EQ(textsOf(open[0]), std::vector<std::string>{"Over max quantity"});
 }
 
+TEST_F(Store, TheBlastGoodsDescribeTheExplosionSpeltRight) {
+    const struct {
+        PowerUpType type;
+        const char* description;
+    } cases[] = {{PU_POWER, "Increase the length\nof bomb explosion,\nmax is 5 units"},
+                 {PU_CONTROL, "Enable the 'control\nbomb explosion'\nability of player"}};
+    StorePopup* store = openStore();
+    for (const auto& c : cases) {
+        tap(tileOf(c.type));
+        EXPECT_EQ(store->getInfoLabel()->getString(), c.description) << c.type;
+    }
+}
+
 TEST_F(Store, ATileReleasedChoosesItsGoodAndOnlyTheReleaseOfBuyBuys) {
     SavedKeys::writeAndFlush(SavedKeys::GOLD_QUANTITY, 100);
-    PopupGame* store = openStore();
+    StorePopup* store = openStore();
     tap(tileOf(PU_KICK));
     EXPECT_EQ(store->getSelectedPowerUp(), PU_KICK);
     EXPECT_EQ(store->getSelectionFrame()->getPosition(), Vec2(-160, 0));
@@ -273,7 +286,7 @@ TEST_F(Store, TheStoreShowsAtOnceAndItsBackButtonPopsItOut) {
     openStore();
     auto* store = dynamic_cast<PopupGame*>(scene->getChildByTag(POPUP_TAG));
     ASSERT_NE(store, nullptr);
-    EXPECT_FLOAT_EQ(store->getPopupPanel()->getScale(), 1.0f) << "no pop-in";
+    EXPECT_FLOAT_EQ(store->getPanel()->getScale(), 1.0f) << "no pop-in";
     step(kShowFrames);
     EXPECT_FALSE(store->isFinishedShow());
     tap(backButton());

@@ -7,7 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
 #include "src/frontend/GameNotification.h"
-#include "src/frontend/PopupGame.h"
+#include "src/frontend/StorePopup.h"
 #include "tests/game/LevelTestBed.h"
 
 namespace gametest {
@@ -27,11 +27,11 @@ protected:
     static engine::Vec2 offerCancel() { return {600, 330}; }
     static engine::Vec2 watchButton() { return {400, 220}; }
 
-    PopupGame* openStore() {
+    StorePopup* openStore() {
         scene = engine::Scene::create();
         engine::Director::getInstance().runWithScene(scene);
         step();
-        PopupGame* store = PopupGame::create(POPUP_STORE);
+        StorePopup* store = StorePopup::create();
         store->setPosition(0, 0);
         scene->addChild(store);
         step();
@@ -60,9 +60,9 @@ protected:
     }
 
     // Every notice open over the store: its own children and the panel's.
-    std::vector<GameNotification*> notices(const PopupGame* store) const {
+    std::vector<GameNotification*> notices(const StorePopup* store) const {
         std::vector<GameNotification*> found;
-        const engine::Node* parents[] = {store, store->getPopupPanel()};
+        const engine::Node* parents[] = {store, store->getPanel()};
         for (const engine::Node* parent : parents) {
             for (engine::Node* child : parent->getChildren()) {
                 if (auto* notice = dynamic_cast<GameNotification*>(child)) found.push_back(notice);
@@ -74,7 +74,7 @@ protected:
     // The texts of the labels on a notice's panel.
     static std::vector<std::string> textsOf(const GameNotification* notice) {
         std::vector<std::string> texts;
-        for (const engine::Node* child : notice->getNoticePanel()->getChildren()) {
+        for (const engine::Node* child : notice->getPanel()->getChildren()) {
             if (auto* label = dynamic_cast<const engine::TextLabel*>(child)) texts.push_back(label->getString());
         }
         return texts;

@@ -10,6 +10,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "platform/desktop/Leaderboard.h"
 #include "platform/desktop/SpawnLauncher.h"
+#include "tests/engine/store/SavedFile.h"
 
 namespace {
 
@@ -227,19 +228,14 @@ TEST_F(PlatformServices, ExitEndsTheAppWithTheStoreFlushed) {
     engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
     ASSERT_TRUE(store.open(folder.file("save.db")));
     store.setIntegerForKey("game_high_level", 17);
-    engine::KeyValueStore outsider;
-    outsider.open(folder.file("save.db"));
-    ASSERT_EQ(outsider.getIntegerForKey("game_high_level"), 0) << "the write waits for a flush";
-    outsider.close();
+    ASSERT_EQ(committedValue(folder.file("save.db"), "game_high_level"), std::nullopt) << "the write waits for a flush";
 
     // The exit popup asks from inside a frame, at the end of its animation.
     director().getRunningScene()->scheduleOnce([this](float) { bridge.send("exitGameNow", {}); }, 0.1f, "exit");
     step(10);
     EXPECT_TRUE(director().hasEnded());
     EXPECT_EQ(director().getFrameCount(), 7u) << "the app ends at the end of the frame that asked";
-    outsider.open(folder.file("save.db"));
-    EXPECT_EQ(outsider.getIntegerForKey("game_high_level"), 17);
-    outsider.close();
+    EXPECT_EQ(committedValue(folder.file("save.db"), "game_high_level"), 17);
     store.close();
 }
 

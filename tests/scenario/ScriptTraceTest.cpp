@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/store/KeyValueStore.h"
+#include "tests/engine/store/SavedFile.h"
+#include "tests/engine/store/TempFolder.h"
 #include "tests/scenario/SimProcess.h"
 
 namespace scenariotest {
@@ -50,12 +54,12 @@ TEST(SimScript, TheBackKeyAndPauseFollowTheLevelsRules) {
 }
 
 TEST(SimScript, StoredValuesSetTheLevelAndEveryChangeIsTraced) {
-    const std::string script = (std::filesystem::temp_directory_path() / "blastmaze-set-script.txt").string();
+    const TempFolder folder;
+    const std::string script = folder.file("set-script.txt");
     std::ofstream(script) << "5 set gold_quantity 9  # a comment after a command\n\n3 set control_method 1\n";
     const SimResult run = runSim({"--level", "1", "--seed", "2", "--set", "armor_enable=1", "--set",
                                   "bomb_quantity=4", "--frames", "6", "--trace-every", "3", "--script", script,
                                   "--trace", "-"});
-    std::filesystem::remove(script);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<json> lines = run.lines();
 
@@ -102,12 +106,11 @@ TEST(SimScript, TheBuildIsTracedBeforeTheFirstFrame) {
 
 // Level 1 with a fixed seed, run for `frames` with the script and traced.
 SimResult runLevelOne(const char* scriptName, const std::string& script, int frames) {
-    const std::string file = (std::filesystem::temp_directory_path() / scriptName).string();
+    const TempFolder folder;
+    const std::string file = folder.file(scriptName);
     std::ofstream(file) << script;
-    const SimResult run = runSim({"--level", "1", "--seed", "1", "--frames", std::to_string(frames), "--script", file,
-                                  "--trace", "-"});
-    std::filesystem::remove(file);
-    return run;
+    return runSim({"--level", "1", "--seed", "1", "--frames", std::to_string(frames), "--script", file, "--trace",
+                   "-"});
 }
 
 json playerAt(const std::vector<json>& lines, int frame) {
@@ -151,36 +154,64 @@ TEST(SimScript, LinesAfterTheLastFrameAreNamedInAWarning) {
     EXPECT_EQ(eventsNamed(run.lines(), "bomb_laid").size(), 1u);
 }
 
-TEST(SimCommandLine, AStoreFileThatIsNoStoreIsKeptAsideWithAWarning) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "blastmaze-sim-not-a-store";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    const std::string file = (folder / "save.db").string();
-    std::ofstream(file) << "notes, not a saved game\n";
-    const SimResult run = runSim({"--store", file, "--frames", "1"});
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.err.find("warning: the saved game " + file + " was damaged; it was moved to"), std::string::npos)
-        << run.err;
-    std::string kept;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().filename().string().rfind("save.db.damaged-", 0) != 0) continue;
-        std::ifstream in(entry.path());
-        std::getline(in, kept);
+TEST(SimCommandLine, AStoreFileThatIsNoStoreIsKeptAsideUnchangedWithAWarning) {
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        const char* says;
+    } cases[] = {
+        {"notes", [](const std::string& file) { std::ofstream(file) << "notes, not a saved game\n"; }, "was damaged"},
+        {"another program's database",
+         [](const std::string& file) { runSqlOn(file, "CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT)"); },
+         "is not a saved game of this game"},
+        {"a store table with other columns",
+         [](const std::string& file) { runSqlOn(file, "CREATE TABLE store (name TEXT, amount REAL)"); },
+         "is not a saved game of this game"},
+    };
+    for (const auto& [what, make, says] : cases) {
+        const TempFolder folder;
+        const std::string file = folder.file("save.db");
+        make(file);
+        std::ifstream original(file, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(original), std::istreambuf_iterator<char>()};
+        const SimResult run = runSim({"--store", file, "--frames", "1"});
+        EXPECT_EQ(run.exitCode, 0) << what << ": " << run.err;
+        EXPECT_NE(run.err.find("warning: the saved game " + file + " " + says + "; it was moved to"),
+                  std::string::npos)
+            << what << ": " << run.err;
+        std::string kept;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("save.db.damaged-", 0) != 0 || name.back() == 'l' || name.back() == 'm') continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            kept.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        EXPECT_TRUE(kept == bytes) << what << ": the file moved aside is not the file given";
     }
-    EXPECT_EQ(kept, "notes, not a saved game");
-    std::filesystem::remove_all(folder);
+}
+
+TEST(SimCommandLine, AStoreAnotherCopyUsesIsNamedAsInUse) {
+    const TempFolder folder;
+    const std::string file = folder.file("save.db");
+    engine::KeyValueStore firstCopy;
+    ASSERT_TRUE(firstCopy.open(file));
+    const SimResult run = runSim({"--store", file, "--frames", "1"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("warning: the saved game " + file + " is in use by another copy of the game"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("cannot open the store"), std::string::npos) << run.err;
 }
 
 TEST(SimCommandLine, TheScreenshotIsAPictureOfTheLastFrame) {
-    const std::string file = (std::filesystem::temp_directory_path() / "blastmaze-sim-shot.png").string();
-    std::filesystem::remove(file);
+    const TempFolder folder;
+    const std::string file = folder.file("shot.png");
     const SimResult run = runSim({"--level", "1", "--frames", "2", "--screenshot", file});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     std::ifstream picture(file, std::ios::binary);
     std::string signature(8, '\0');
     picture.read(signature.data(), 8);
     EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n");
-    std::filesystem::remove(file);
 }
 
 struct BadRun {
@@ -190,8 +221,12 @@ struct BadRun {
 };
 
 TEST(SimCommandLine, BadArgumentsAndFilesGiveOneLineAndAnExitCode) {
-    const std::string badScript = (std::filesystem::temp_directory_path() / "blastmaze-bad-script.txt").string();
+    const TempFolder folder;
+    const std::string badScript = folder.file("bad-script.txt");
     std::ofstream(badScript) << "1 pause\n2 jump 90\n";
+    const std::string deepScript = folder.file("deep-bridge.txt");
+    std::ofstream(deepScript) << "1 bridge onPurchase {\"a\":" << std::string(20000, '[') << std::string(20000, ']')
+                              << "}\n";
     const BadRun runs[] = {
         {{"--level", "251"}, 2, "--level"},
         {{"--frames", "-3"}, 2, "--frames"},
@@ -201,6 +236,7 @@ TEST(SimCommandLine, BadArgumentsAndFilesGiveOneLineAndAnExitCode) {
         {{"--bogus"}, 2, "--bogus"},
         {{"--script", badScript}, 2, "line 2: unknown command 'jump'"},
         {{"--script", "/no/such/script"}, 2, "/no/such/script"},
+        {{"--script", deepScript}, 2, "line 1: bridge JSON nests deeper than 64 levels"},
         {{"--trace", "/no/such/folder/trace"}, 2, "cannot write"},
         {{"--store", "/proc/blastmaze.db"}, 2, "cannot open the store"},
         {{"--assets", std::filesystem::temp_directory_path().string()}, 1, "cannot load the sprite sheet"},
@@ -214,7 +250,6 @@ TEST(SimCommandLine, BadArgumentsAndFilesGiveOneLineAndAnExitCode) {
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_TRUE(run.out.empty()) << run.out;
     }
-    std::filesystem::remove(badScript);
 }
 
 }  // namespace

@@ -64,6 +64,7 @@ std::string AtlasWriter::plistText(const std::string& textureName, const std::ve
 bool AtlasWriter::write(const std::string& plistPath, const std::vector<DrawnFrame>& frames,
                         std::vector<AtlasEntry>& entries, std::string& error) {
     std::vector<PixelSize> sizes;
+    sizes.reserve(frames.size());
     for (const DrawnFrame& frame : frames) sizes.push_back({frame.picture->width(), frame.picture->height()});
     std::vector<PixelRect> placed;
     PixelSize atlas;

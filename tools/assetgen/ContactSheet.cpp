@@ -40,8 +40,10 @@ bool ContactSheet::write(const std::vector<SheetEntries>& sheets, const FontBook
             const AtlasEntry& entry = sheet.frames[i];
             cairo_surface_t*& atlas = atlases[entry.texture];
             if (atlas == nullptr) atlas = cairo_image_surface_create_from_png(entry.texture.c_str());
-            const double x = double(i % kColumns) * kCellWidth;
-            const double rowY = y + double(i / kColumns) * kCellHeight;
+            const std::size_t column = i % kColumns;
+            const std::size_t row = i / kColumns;
+            const double x = double(column) * kCellWidth;
+            const double rowY = y + double(row) * kCellHeight;
             thumbnail(page, atlas, entry, x, rowY);
             label(page, fonts, entry.frame, x, rowY);
         }

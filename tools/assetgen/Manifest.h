@@ -7,6 +7,10 @@
 
 namespace assetgen {
 
+// clang-tidy reports that the implicit members of the structs holding a
+// nlohmann::json may throw; the report comes from inside the json type,
+// whose moves are noexcept, not from anything these structs do.
+// NOLINTBEGIN(bugprone-exception-escape)
 // One frame of a sprite sheet, with the numbered names of a group already
 // expanded: "Enemy7_Left_%i.png" over 1..12 becomes twelve frames whose
 // index runs 1..12 and whose count is 12, so a painter can animate.
@@ -35,6 +39,8 @@ struct SoundSpec {
     std::string file;
     nlohmann::json look;
 };
+
+// NOLINTEND(bugprone-exception-escape)
 
 struct FontSpec {
     std::string file;

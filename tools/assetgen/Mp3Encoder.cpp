@@ -15,6 +15,7 @@ bool Mp3Encoder::encode(const std::string& lame, const std::string& wavPath, con
                         std::string& error) {
     std::vector<std::string> arguments = {lame, "--quiet", "--noreplaygain", "-b", "128", wavPath, mp3Path};
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     pid_t child = 0;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "tools/assetgen/AppIconPainter.h"
 #include "tools/assetgen/BackdropPainter.h"
 #include "tools/assetgen/BlastPainter.h"
 #include "tools/assetgen/ButtonPainter.h"
@@ -25,6 +26,7 @@ PainterSet::PainterSet() {
     painters_["panel"] = std::make_unique<PanelPainter>();
     painters_["prop"] = std::make_unique<PropPainter>();
     painters_["backdrop"] = std::make_unique<BackdropPainter>();
+    painters_["appicon"] = std::make_unique<AppIconPainter>();
 }
 
 std::unique_ptr<Canvas> PainterSet::draw(const nlohmann::json& look, int width, int height, int index, int count,

@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <exception>
+#include <iostream>
 #include <string>
 #include <thread>
 
@@ -7,7 +9,9 @@
 #include "tools/assetgen/AssetGenerator.h"
 #include "tools/assetgen/Manifest.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
     CLI::App app{"assetgen: draws, synthesises and places the game's pictures, sprite sheets, sounds, music "
                  "and fonts"};
     std::string manifestPath;
@@ -41,4 +45,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+// Anything thrown on the way (a library refusing a file, memory running
+// out) ends the run with its message rather than an abort.
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& failure) {
+        std::cerr << "assetgen: " << failure.what() << "\n";
+        return 1;
+    }
 }

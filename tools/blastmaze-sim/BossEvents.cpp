@@ -84,8 +84,10 @@ void BossEvents::bulletEvents(int frame, const Seen& now, std::vector<json>& eve
 bool BossEvents::hasFiredSince(const EnemyBaseBoss* boss, const SeenBoss& now) const {
     for (const auto& [seen, before] : seen_.bosses) {
         if (seen != boss) continue;
-        return std::any_of(now.bullets.begin(), now.bullets.end(), [&before](const EnemyBaseBullet* bullet) {
-            return std::find(before.bullets.begin(), before.bullets.end(), bullet) == before.bullets.end();
+        // C++17 lets no lambda capture a structured binding (clang refuses it).
+        const auto& earlier = before.bullets;
+        return std::any_of(now.bullets.begin(), now.bullets.end(), [&earlier](const EnemyBaseBullet* bullet) {
+            return std::find(earlier.begin(), earlier.end(), bullet) == earlier.end();
         });
     }
     return false;

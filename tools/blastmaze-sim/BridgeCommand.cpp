@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace {
 
 engine::Value toValue(const nlohmann::json& json) {
@@ -22,6 +24,36 @@ engine::Value toValue(const nlohmann::json& json) {
     return engine::Value();
 }
 
+// Deeper than any answer a platform sends; the limit keeps the conversion
+// below (and the values it builds) off the end of the stack.
+constexpr int kMaxDepth = 64;
+
+// How deep arrays and objects nest, brackets inside strings not counted.
+int nestingDepth(const std::string& text) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 }  // namespace
 
 bool BridgeCommand::parse(const std::vector<std::string>& words, BridgeCommand& command, std::string& error) {
@@ -34,6 +66,10 @@ bool BridgeCommand::parse(const std::vector<std::string>& words, BridgeCommand& 
     std::string text;
     for (std::size_t i = 1; i < words.size(); ++i) text += (i > 1 ? " " : "") + words[i];
     if (text.empty()) return true;
+    if (nestingDepth(text) > kMaxDepth) {
+        error = "bridge JSON nests deeper than " + std::to_string(kMaxDepth) + " levels";
+        return false;
+    }
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_object()) {
         error = "bridge wants its value as a JSON object, not '" + text + "'";

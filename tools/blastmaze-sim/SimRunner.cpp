@@ -1,10 +1,7 @@
 #include "tools/blastmaze-sim/SimRunner.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <iostream>
 #include <thread>
 
@@ -12,6 +9,7 @@
 #include "engine/bridge/MessageBridge.h"
 #include "engine/core/EventQueue.h"
 #include "engine/core/Log.h"
+#include "engine/core/TemporaryFolder.h"
 #include "engine/input/KeyCode.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
@@ -23,6 +21,7 @@
 #include "src/level/RandomSeed.h"
 #include "src/app/GameApplication.h"
 #include "src/services/DownloadLinkImageGame.h"
+#include "src/services/SavedKeys.h"
 #include "tools/blastmaze-sim/BridgeCommand.h"
 #include "tools/blastmaze-sim/LevelDump.h"
 #include "tools/blastmaze-sim/SimTrace.h"
@@ -70,9 +69,6 @@ SimRunner::~SimRunner() {
     MessageBridge::getInstance().setPlatformPart(nullptr);
     KeyValueStore::getInstance().close();
     RandomSeed::useClock();
-    if (temporaryFolder_.empty()) return;
-    std::error_code ignored;
-    std::filesystem::remove_all(temporaryFolder_, ignored);
 }
 
 bool SimRunner::complain(const std::string& message) {
@@ -181,17 +177,18 @@ bool SimRunner::openOutputs() {
 bool SimRunner::openStore() {
     std::string path = options_.storeFile;
     if (path.empty()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "blastmaze-sim-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return complain("cannot make a temporary store");
-        temporaryFolder_ = pattern;
-        path = temporaryFolder_ + "/save.db";
+        temporaryFolder_ = std::make_unique<TemporaryFolder>("blastmaze-sim");
+        if (temporaryFolder_->path().empty()) return complain("cannot make a temporary store");
+        path = temporaryFolder_->path() + "/save.db";
     }
     const QuietEngineLog quiet;
-    if (!KeyValueStore::getInstance().open(path)) return complain("cannot open the store " + path);
-    // A --store file that is no store is moved aside and a fresh one made:
-    // say so, or the file would seem to be gone.
+    SavedKeys::keepInRange(KeyValueStore::getInstance());
+    const bool opened = KeyValueStore::getInstance().open(path);
+    // A --store file that is no store is moved aside and a fresh one made,
+    // and one another copy uses is left alone: say so, or the file would
+    // seem to be gone or the run to have saved nothing for no reason.
     for (const std::string& warning : quiet.warnings()) errors_ << "warning: " << warning << "\n";
-    return true;
+    return opened || complain("cannot open the store " + path);
 }
 
 bool SimRunner::loadContent() {

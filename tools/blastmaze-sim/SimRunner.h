@@ -8,6 +8,7 @@
 
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/bridge/RecordingPlatformPart.h"
+#include "engine/core/TemporaryFolder.h"
 #include "tools/blastmaze-sim/SimOptions.h"
 #include "tools/blastmaze-sim/SimScript.h"
 
@@ -57,7 +58,8 @@ private:
     std::ofstream dumpFile_;
     std::ostream* trace_ = nullptr;
     std::ostream* dump_ = nullptr;
-    std::string temporaryFolder_;
+    // The store's folder when no --store is given; it goes after the store closes.
+    std::unique_ptr<engine::TemporaryFolder> temporaryFolder_;
     std::unique_ptr<engine::HeadlessBackend> backend_;
     engine::RecordingPlatformPart platform_;
 };

@@ -71,7 +71,7 @@ const char* noticeName(typeNotification type) {
 const GameNotification* openNotice(const PopupGame* popup) {
     if (!popup) return nullptr;
     const engine::Node* notice = popup->getChildByTag(NOTICE_TAG);
-    if (!notice && popup->getPopupPanel()) notice = popup->getPopupPanel()->getChildByTag(NOTICE_TAG);
+    if (!notice && popup->getPanel()) notice = popup->getPanel()->getChildByTag(NOTICE_TAG);
     return dynamic_cast<const GameNotification*>(notice);
 }
 
@@ -224,7 +224,7 @@ json SimTrace::levelSnapshot() {
           {"dir", TraceNames::direction(player.getActualDirection())},
           {"running", player.getPlayerRunningStatus()},
           {"dead", player.getPlayerDeadStatus()},
-          {"hit", player.getPlayerTemporatyDeathStatus()}}},
+          {"hit", player.getPlayerTemporaryDeathStatus()}}},
         {"hud",
          {{"lives", level.getLifeQuantity()},
           {"bombs", level.getBombQuantity()},

@@ -26,6 +26,22 @@ namespace {
 // Stands in for the key of a finding about a whole file.
 constexpr const char* kWholeFile = "(file)";
 
+// Looked at before anything opens the file: opening a FIFO waits for a
+// writer, and a device such as /dev/zero never ends.
+bool isPlainFile(const std::string& path, std::string& error) {
+    std::error_code failure;
+    const std::filesystem::file_status status = std::filesystem::status(path, failure);
+    if (std::filesystem::is_regular_file(status)) return true;
+    if (std::filesystem::is_directory(status)) {
+        error = "it is a folder";
+    } else if (std::filesystem::exists(status)) {
+        error = "it is not a plain file (a FIFO, a device or a socket)";
+    } else {
+        error = "it cannot be found" + (failure ? " (" + failure.message() + ")" : std::string());
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string Finding::line() const {
@@ -51,12 +67,13 @@ bool LevelFolderCheck::run(const std::string& root, bool requireAllLevels, Folde
         check.checkLayoutFile(number);
     }
     for (int level : levels) check.checkLevelFile(level);
-    if (requireAllLevels) {
-        for (int level = 1; level <= LevelKeys::kLevelCount; ++level) {
-            if (std::binary_search(levels.begin(), levels.end(), level)) continue;
-            check.addFinding(LevelKeys::levelPath(level), 0,
-                             {Violation::File::Level, kWholeFile, Rule::MissingLevel, "the file is missing"});
-        }
+    // The game plays levels one after another, so a gap below the last level
+    // is a level that cannot be built, asked for or not.
+    const int lastLevel = requireAllLevels || levels.empty() ? LevelKeys::kLevelCount : levels.back();
+    for (int level = 1; level <= lastLevel; ++level) {
+        if (std::binary_search(levels.begin(), levels.end(), level)) continue;
+        check.addFinding(LevelKeys::levelPath(level), 0,
+                         {Violation::File::Level, kWholeFile, Rule::MissingLevel, "the file is missing"});
     }
     report = std::move(check.report_);
     return true;
@@ -99,9 +116,10 @@ const TileLayout* LevelFolderCheck::layoutNumbered(int number) {
 
 bool LevelFolderCheck::readFile(const std::string& relativePath, const std::set<std::string>& knownKeys,
                                 Violation::File file, engine::ValueMap& map) {
+    const std::string path = root_ + "/" + relativePath;
     std::string error;
     std::string text;
-    if (!engine::FileUtils::readFile(root_ + "/" + relativePath, text, error) ||
+    if (!isPlainFile(path, error) || !engine::FileUtils::readFile(path, text, error) ||
         !engine::PropertyList::readString(text, map, error)) {
         addFinding(relativePath, 0,
                    {file, kWholeFile, Rule::UnreadableFile, "cannot be read: " + error});
@@ -121,8 +139,10 @@ std::vector<int> LevelFolderCheck::numberedFiles(const std::string& folder, cons
     std::vector<int> numbers;
     std::error_code failure;
     for (const auto& entry : std::filesystem::directory_iterator(folder, failure)) {
+        // Whatever stands under a level's name counts as that level, so that
+        // a folder or a FIFO there is reported, not passed over.
         const int number = LevelKeys::numberInFileName(entry.path().filename().string(), prefix);
-        if (number > 0 && entry.is_regular_file(failure)) numbers.push_back(number);
+        if (number > 0) numbers.push_back(number);
     }
     std::sort(numbers.begin(), numbers.end());
     return numbers;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "src/levelrules/Board.h"
 #include "src/levelrules/TileLayout.h"
@@ -18,7 +19,7 @@ public:
 private:
     static int index(levelrules::Cell cell) { return cell.row * levelrules::kBoardColumns + cell.column; }
 
-    std::array<bool, levelrules::kBoardColumns * levelrules::kBoardRows> reached_{};
+    std::array<bool, std::size_t{levelrules::kBoardColumns} * levelrules::kBoardRows> reached_{};
 };
 
 }  // namespace levelcheck

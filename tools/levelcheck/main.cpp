@@ -1,6 +1,7 @@
 // levelcheck DIR: checks every level file and layout file under a content
 // root and prints one line per broken rule.
 #include <CLI/CLI.hpp>
+#include <exception>
 #include <iostream>
 
 #include "tools/levelcheck/LevelFolderCheck.h"
@@ -10,9 +11,7 @@ namespace {
 constexpr int kExitViolations = 1;
 constexpr int kExitBadArguments = 2;
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     CLI::App app{"Checks Blastmaze level files: every rule the level builder relies on, and that every level can "
                  "be won. Prints one line per broken rule (file: key: rule) and exits 1 when there is any."};
     std::string root;
@@ -27,7 +26,12 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForHelp& help) {
         return app.exit(help);
     } catch (const CLI::ParseError& failure) {
-        std::cerr << "levelcheck: " << failure.what() << " (try --help)\n";
+        // CLI11 names a missing argument before an unknown one, but the
+        // unknown one is the mistake to fix ("levelcheck --bogus").
+        const std::vector<std::string> unexpected = app.remaining();
+        const std::string why =
+            unexpected.empty() ? failure.what() : "the following argument was not expected: " + unexpected.front();
+        std::cerr << "levelcheck: " << why << " (try --help)\n";
         return kExitBadArguments;
     }
 
@@ -41,4 +45,17 @@ int main(int argc, char** argv) {
     std::cerr << "levelcheck: " << report.levelsChecked << " levels and " << report.layoutsChecked
               << " layouts checked, " << report.findings.size() << " broken rules\n";
     return report.findings.empty() ? 0 : kExitViolations;
+}
+
+}  // namespace
+
+// Anything thrown on the way (a library refusing a file, memory running
+// out) ends the run with its message rather than an abort.
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& failure) {
+        std::cerr << "levelcheck: " << failure.what() << "\n";
+        return kExitBadArguments;
+    }
 }

@@ -1,6 +1,7 @@
 // levelgen: writes the 250 level files and their layout files from the
 // campaign table and the layout drawings, the same way every time.
 #include <CLI/CLI.hpp>
+#include <exception>
 #include <fstream>
 #include <iostream>
 
@@ -20,9 +21,7 @@ int fail(const std::string& message, int code) {
     return code;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     CLI::App app{"Writes Blastmaze's level files and layout files from the campaign table and the layout drawings. "
                  "Writes nothing when any level would break a rule."};
     std::string campaignPath;
@@ -44,7 +43,12 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForHelp& help) {
         return app.exit(help);
     } catch (const CLI::ParseError& failure) {
-        return fail(std::string(failure.what()) + " (try --help)", kExitBadArguments);
+        // CLI11 names a missing option before an unknown one, but the
+        // unknown one is the mistake to fix ("levelgen --bogus").
+        const std::vector<std::string> unexpected = app.remaining();
+        const std::string why =
+            unexpected.empty() ? failure.what() : "the following argument was not expected: " + unexpected.front();
+        return fail(why + " (try --help)", kExitBadArguments);
     }
     if (outRoot.empty() && !list && !areas) return fail("say what to do: --out DIR, --list or --areas", kExitBadArguments);
 
@@ -71,4 +75,17 @@ int main(int argc, char** argv) {
         return fail("cannot write the stamp \"" + stampPath + "\"", kExitFailure);
     }
     return 0;
+}
+
+}  // namespace
+
+// Anything thrown on the way (a library refusing a file, memory running
+// out) ends the run with its message rather than an abort.
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& failure) {
+        std::cerr << "levelgen: " << failure.what() << "\n";
+        return kExitFailure;
+    }
 }

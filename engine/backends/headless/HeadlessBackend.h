@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/audio/RecordingAudioEngine.h"
-#include "engine/backends/Backend.h"
 #include "engine/backends/headless/HeadlessRenderer.h"
-#include "engine/backends/headless/HeadlessTextMeasurer.h"
 #include "engine/core/Geometry.h"
 #include "engine/input/KeyCode.h"
+#include "engine/scene/Backend.h"
+#include "engine/scene/FixedAdvanceTextMeasurer.h"
 
 namespace engine {
 
@@ -48,7 +48,7 @@ public:
 
 private:
     HeadlessRenderer renderer_;
-    HeadlessTextMeasurer textMeasurer_;
+    FixedAdvanceTextMeasurer textMeasurer_;
     RecordingAudioEngine* audio_ = nullptr;
     double clock_ = 0;
     bool quitRequested_ = false;

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/backends/Renderer.h"
 #include "engine/scene/DrawCommand.h"
+#include "engine/scene/Renderer.h"
 
 namespace engine {
 

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Log.h"
@@ -21,7 +22,7 @@ constexpr int kMostMixerChannels = 256;
 constexpr int kFullPan = 255;
 
 int mixerVolume(float volume) {
-    return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
 // Pan runs from -1 (left only) to 1 (right only); the far side fades out

@@ -44,7 +44,7 @@ bool initVideo(std::string& error) {
 }  // namespace
 
 SdlBackend::SdlBackend(Director& director, int width, int height)
-    : director_(director), measurer_(fonts_), events_(director, width, height) {
+    : measurer_(fonts_), events_(director, width, height) {
     PictureDecoder::install(&pictures_);
 }
 

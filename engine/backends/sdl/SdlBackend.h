@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/backends/Backend.h"
 #include "engine/backends/sdl/SdlEventTranslator.h"
 #include "engine/backends/sdl/SdlFontCache.h"
 #include "engine/backends/sdl/SdlPictureDecoder.h"
 #include "engine/backends/sdl/SdlRenderer.h"
 #include "engine/backends/sdl/SdlTextMeasurer.h"
+#include "engine/scene/Backend.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -58,7 +58,6 @@ private:
     bool createWindowRenderer(const WindowSettings& settings, std::string& error);
     bool createOffscreenRenderer(int width, int height, std::string& error);
 
-    Director& director_;
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;

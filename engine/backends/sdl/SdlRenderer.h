@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/backends/Renderer.h"
 #include "engine/backends/sdl/SdlTextCache.h"
 #include "engine/backends/sdl/SdlTextureCache.h"
 #include "engine/backends/StretchViewport.h"
 #include "engine/core/Geometry.h"
+#include "engine/scene/Renderer.h"
 
 struct SDL_FRect;
 struct SDL_Rect;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backends/TextMeasurer.h"
+#include "engine/scene/TextMeasurer.h"
 
 typedef struct _TTF_Font TTF_Font;
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstddef>
+
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Texture.h"
@@ -19,7 +21,8 @@ constexpr Uint32 kAlphaMask = 0xff000000u;
 template <typename Visit>
 void forEachPixel(SDL_Surface* surface, Visit visit) {
     for (int y = 0; y < surface->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch);
         for (int x = 0; x < surface->w; ++x) visit(row[x]);
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/backends/TextMeasurer.h"
+#include "engine/scene/TextMeasurer.h"
 
 namespace engine {
 

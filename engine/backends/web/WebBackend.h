@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/backends/Backend.h"
+#include "engine/scene/Backend.h"
 #include "engine/backends/web/StbFontCache.h"
-#include "engine/backends/web/StbPictureDecoder.h"
+#include "engine/backends/headless/HeadlessPictureDecoder.h"
 #include "engine/backends/web/StbTextMeasurer.h"
 #include "engine/backends/web/WebEventTranslator.h"
 #include "engine/backends/web/WebGlRenderer.h"
@@ -58,7 +58,7 @@ private:
     StbTextMeasurer measurer_;
     std::unique_ptr<WebGlRenderer> renderer_;
     WebEventTranslator events_;
-    StbPictureDecoder pictures_;
+    HeadlessPictureDecoder pictures_;
     std::function<void()> afterTurn_;
     int bufferWidth_ = 0;
     int bufferHeight_ = 0;

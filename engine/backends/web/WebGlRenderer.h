@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/backends/Renderer.h"
+#include "engine/scene/Renderer.h"
 #include "engine/backends/StretchViewport.h"
 #include "engine/backends/web/WebGlTextCache.h"
 #include "engine/backends/web/WebGlTextureCache.h"

@@ -20,6 +20,8 @@ void bm_storage_sync(const char* folder, const char* names);
 int bm_storage_is_lost();
 
 void bm_fetch(unsigned long ticket, const char* url, double maxBytes, double totalMs);
+// 1 and the parts of an absolute URL, a line each, in `parts`; 0 if it is none.
+int bm_url_parts(const char* url, char* parts, int size);
 
 void bm_page_notice(const char* kind, const char* text);
 void bm_page_exit();

@@ -375,6 +375,22 @@ mergeInto(LibraryManager.library, {
 
   // One GET through the browser's fetch. The body is read as it streams,
   // so a server that sends more than `maxBytes` is cut off there.
+  // The scheme (without its colon), host, port and whether user info is
+  // given, a line each, as the browser's URL parser reads them.
+  bm_url_parts: function (url, parts, size) {
+    var parsed;
+    try {
+      parsed = new URL(UTF8ToString(url));
+    } catch (e) {
+      return 0;
+    }
+    var text = [parsed.protocol.replace(/:$/, ''), parsed.hostname, parsed.port,
+                (parsed.username || parsed.password) ? '1' : '0'].join('\n');
+    if (lengthBytesUTF8(text) + 1 > size) return 0;
+    stringToUTF8(text, parts, size);
+    return 1;
+  },
+
   bm_fetch: function (ticket, url, maxBytes, totalMs) {
     var address = UTF8ToString(url);
     var controller = typeof AbortController !== 'undefined' ? new AbortController() : null;
@@ -392,10 +408,19 @@ mergeInto(LibraryManager.library, {
     var options = { method: 'GET', redirect: 'follow', credentials: 'omit' };
     if (controller) options.signal = controller.signal;
     fetch(address, options).then(function (response) {
+      // The desktop follows a redirect only to the same host and never
+      // from https down to http; the browser has followed it already, so
+      // an answer from anywhere else is not used.
       var redirectedTo = response.url || address;
-      if (!/^https?:/i.test(redirectedTo)) {
-        finish(0, null, 'redirected to something other than http or https');
-        return;
+      if (response.redirected) {
+        var from = new URL(address);
+        var to = new URL(redirectedTo);
+        var web = to.protocol === 'https:' || to.protocol === 'http:';
+        var downgrade = from.protocol === 'https:' && to.protocol === 'http:';
+        if (!web || downgrade || to.username || to.password || to.hostname !== from.hostname) {
+          finish(0, null, 'redirected away from ' + from.hostname);
+          return;
+        }
       }
       var chunks = [];
       var received = 0;

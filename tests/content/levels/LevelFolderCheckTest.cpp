@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "tests/engine/store/TempFolder.h"
 #include "tools/levelcheck/LevelFolderCheck.h"
 
 namespace {
@@ -111,11 +117,26 @@ TEST(LevelFolderCheck, RefusesAFolderWithoutLevelFiles) {
     EXPECT_NE(error.find("no level files"), std::string::npos) << error;
 }
 
-int runLevelcheck(const std::string& arguments) {
-    const std::string command = std::string(BLASTMAZE_LEVELCHECK) + " " + arguments + " >/dev/null 2>&1";
+struct CommandResult {
+    int exitCode = -1;
+    std::string errors;
+};
+
+// Runs a tool with its standard error kept; `timeout` stops one that hangs,
+// which fails the test through its exit code, not through a clock.
+CommandResult runTool(const std::string& tool, const std::string& arguments) {
+    const TempFolder folder;
+    const std::string errors = folder.file("errors.txt");
+    const std::string command = "timeout 60 " + tool + " " + arguments + " >/dev/null 2>" + errors;
     const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(errors);
+    CommandResult result;
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return result;
 }
+
+int runLevelcheck(const std::string& arguments) { return runTool(BLASTMAZE_LEVELCHECK, arguments).exitCode; }
 
 TEST(LevelcheckCommand, ExitCodesTellCleanBrokenAndBadArguments) {
     EXPECT_EQ(runLevelcheck(kFixtures + "/valid"), 0);
@@ -123,6 +144,54 @@ TEST(LevelcheckCommand, ExitCodesTellCleanBrokenAndBadArguments) {
     EXPECT_EQ(runLevelcheck(kFixtures + "/no-such-folder"), 2);
     EXPECT_EQ(runLevelcheck(""), 2);
     EXPECT_EQ(runLevelcheck("--bogus " + kFixtures + "/valid"), 2);
+}
+
+TEST(LevelcheckCommand, AnUnknownOptionIsNamedBeforeAMissingOne) {
+    for (const std::string& tool : {std::string(BLASTMAZE_LEVELCHECK), std::string(BLASTMAZE_LEVELGEN)}) {
+        const CommandResult run = runTool(tool, "--bogus");
+        EXPECT_EQ(run.exitCode, 2) << tool;
+        EXPECT_NE(run.errors.find("not expected: --bogus"), std::string::npos) << tool << ": " << run.errors;
+    }
+}
+
+// Level 1 of a copy of the valid folder made unreadable in each way a player
+// or a careless tool could; level 2, a good one, keeps the folder a folder of
+// levels.
+TEST(LevelcheckCommand, ALevelThatCannotBeReadIsABrokenLevelAndNothingHangs) {
+    const struct {
+        const char* what;
+        std::function<void(const std::string& file)> spoil;
+        const char* says;
+    } cases[] = {
+        {"missing", [](const std::string& file) { std::filesystem::remove(file); }, "the file is missing"},
+        {"a folder", [](const std::string& file) {
+             std::filesystem::remove(file);
+             std::filesystem::create_directory(file);
+         }, "it is a folder"},
+        {"a FIFO", [](const std::string& file) {
+             std::filesystem::remove(file);
+             mkfifo(file.c_str(), 0644);
+         }, "not a plain file"},
+        {"an endless device", [](const std::string& file) {
+             std::filesystem::remove(file);
+             std::filesystem::create_symlink("/dev/zero", file);
+         }, "not a plain file"},
+    };
+    for (const auto& [what, spoil, says] : cases) {
+        const TempFolder folder;
+        std::filesystem::copy(kFixtures + "/valid", folder.path(), std::filesystem::copy_options::recursive);
+        const std::string levels = folder.path() + "/GameProperty/Property/";
+        std::filesystem::copy_file(levels + "Property_Level_1.plist", levels + "Property_Level_2.plist");
+        spoil(levels + "Property_Level_1.plist");
+        const CommandResult run = runTool(BLASTMAZE_LEVELCHECK, folder.path());
+        EXPECT_EQ(run.exitCode, 1) << what << ": " << run.errors;
+        FolderReport report;
+        std::string error;
+        ASSERT_TRUE(LevelFolderCheck::run(folder.path(), false, report, error)) << what << ": " << error;
+        ASSERT_EQ(report.findings.size(), 1u) << what;
+        EXPECT_EQ(report.findings[0].file, "GameProperty/Property/Property_Level_1.plist") << what;
+        EXPECT_NE(report.findings[0].line().find(says), std::string::npos) << what << ": " << report.findings[0].line();
+    }
 }
 
 }  // namespace

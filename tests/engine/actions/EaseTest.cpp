@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         EaseCase{"ElasticOutPeriod06",
                  [](ActionInterval* a) { return engine::EaseElasticOut::create(a, 0.6f); },
                  0.984375f}),
-    [](const testing::TestParamInfo<EaseCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<EaseCase>& testCase) { return std::string(testCase.param.name); });
 
 // The mirrored ball: hop tops a quarter, a sixteenth and a sixty-fourth high,
 // touching down between them.

@@ -42,6 +42,8 @@ TEST(Ref, RefPtrHoldsAndWeakRefSeesDeath) {
         engine::AutoreleasePool::instance().drain();
         EXPECT_EQ(destroyed, 0);
         EXPECT_EQ(weak.get(), holder.get());
+        // The copy is the point: it holds a second reference.
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
         engine::RefPtr<Counted> copy = holder;
         EXPECT_EQ(holder->getReferenceCount(), 2u);
     }

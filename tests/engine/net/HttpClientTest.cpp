@@ -8,11 +8,15 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <mutex>
+#include <vector>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "engine/core/EventQueue.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/net/HttpClient.h"
 #include "tests/engine/net/TestHttpServer.h"
@@ -95,7 +99,8 @@ TEST(HttpClient, FailuresAreReportedAsFailures) {
         {"/slow", "imed out"},
         {"/big", "larger than"},
         {"/big-unsized", "larger than"},
-        {"/redirect-file", ""},
+        {"/redirect-file", "refused"},
+        {"/redirect-elsewhere", "refused"},
     };
     std::map<std::string, HttpResponse> responses;
     for (const auto& entry : cases) {
@@ -117,6 +122,8 @@ TEST(HttpClient, FailuresAreReportedAsFailures) {
     }
     EXPECT_EQ(responses["/missing"].status, 404);
     EXPECT_FALSE(responses["ftp"].succeeded);
+    const std::vector<std::string> targets = server.targetsSeen();
+    EXPECT_EQ(std::count(targets.begin(), targets.end(), "/text"), 0) << "a refused redirect was followed";
 }
 
 TEST(HttpClient, ARequestsCapLowersTheClientsButNeverRaisesIt) {
@@ -232,6 +239,14 @@ TEST(HttpClient, HttpsWithAnUntrustedCertificateIsRefused) {
     TempFolder folder;
     SelfSignedServer server(folder);
     ASSERT_GT(server.port(), 0) << "the HTTPS test server did not start (needs openssl and python3)";
+    // The worker logs from its own thread.
+    std::mutex loggedMutex;
+    std::vector<std::string> logged;
+    const engine::Log::Sink saved = engine::Log::setSink([&](engine::Log::Level level, const std::string& line) {
+        std::lock_guard<std::mutex> hold(loggedMutex);
+        if (level == engine::Log::Level::Debug) logged.push_back(line);
+    });
+    engine::Log::setMinimumLevel(engine::Log::Level::Debug);
     HttpClient client;
     bool done = false;
     HttpResponse answer;
@@ -241,9 +256,14 @@ TEST(HttpClient, HttpsWithAnUntrustedCertificateIsRefused) {
                    done = true;
                });
     ASSERT_TRUE(deliverUntil([&] { return done; }));
+    engine::Log::setMinimumLevel(engine::Log::Level::Info);
+    engine::Log::setSink(saved);
     EXPECT_FALSE(answer.succeeded);
     EXPECT_TRUE(answer.body.empty());
     EXPECT_NE(answer.error.find("certificate"), std::string::npos) << answer.error;
+    std::lock_guard<std::mutex> hold(loggedMutex);
+    ASSERT_EQ(logged.size(), 1u) << "one debug line for the one request";
+    EXPECT_NE(logged[0].find("TLS check"), std::string::npos) << logged[0];
 }
 
 }  // namespace

@@ -116,6 +116,11 @@ void TestHttpServer::answer(int connection, const std::string& path) {
         sendAll(connection, response("200 OK", "", kText));
     } else if (path == "/redirect-text") {
         sendAll(connection, response("302 Found", "Location: /text\r\n", ""));
+    } else if (path == "/redirect-elsewhere") {
+        // The same server under another name: following it would work, so
+        // only the client's own refusal keeps /text from being fetched.
+        const std::string location = "http://localhost:" + std::to_string(port_) + "/text";
+        sendAll(connection, response("302 Found", "Location: " + location + "\r\n", ""));
     } else if (path == "/redirect-file") {
         sendAll(connection, response("302 Found", "Location: file:///etc/hostname\r\n", ""));
     } else if (path == "/slow") {

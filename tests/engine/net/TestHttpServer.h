@@ -12,6 +12,7 @@
 //   /missing        404
 //   /redirect-text  302 to /text
 //   /redirect-file  302 to a file:// URL
+//   /redirect-elsewhere  302 to /text on this server, named localhost
 //   /slow           accepts the request and never answers
 //   /big            200 with a declared body of kBigBody bytes
 //   /big-unsized    200 streaming kBigBody bytes with no length, then closing

@@ -24,6 +24,7 @@ engine::Sprite* picture(const std::string& name, float globalZOrder) {
 
 std::vector<std::string> drawn(const std::vector<DrawCommand>& frame) {
     std::vector<std::string> names;
+    names.reserve(frame.size());
     for (const DrawCommand& command : frame) {
         names.push_back(command.kind == DrawCommand::Kind::FadeRect ? "fade" : command.texture);
     }

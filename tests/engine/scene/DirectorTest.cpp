@@ -6,12 +6,12 @@
 #include "DirectorFixture.h"
 #include "TestNodes.h"
 #include "engine/assets/SpriteFrame.h"
-#include "engine/backends/Renderer.h"
 #include "engine/core/EventQueue.h"
 #include "engine/core/RefPtr.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/DrawList.h"
+#include "engine/scene/Renderer.h"
 #include "engine/scene/Sprite.h"
 
 namespace {

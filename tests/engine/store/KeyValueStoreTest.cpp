@@ -1,18 +1,23 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
+#include "tests/engine/store/SavedFile.h"
 #include "tests/engine/store/TempFolder.h"
 
 using engine::KeyValueStore;
@@ -102,7 +107,9 @@ TEST(KeyValueStore, KillBeforeFlushLosesOnlyTheUnflushedWrites) {
     EXPECT_EQ(store.getIntegerForKey("power_quantity"), 0);
 }
 
-TEST(KeyValueStore, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
+void runSql(const std::string& path, const std::string& sql) { ASSERT_TRUE(runSqlOn(path, sql)) << sql; }
+
+TEST(KeyValueStore, DamagedOrForeignFileIsMovedAsideUnchangedAndAFreshStoreStarts) {
     const std::size_t kPageSize = 4096;
     const struct {
         const char* what;
@@ -122,6 +129,16 @@ TEST(KeyValueStore, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
              file.seekp(kPageSize);
              file << std::string(kPageSize, '\x5a');
          }},
+        {"another program's database", [](const std::string& path) {
+             runSql(path, "CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT); INSERT INTO notes VALUES (1, 'x')");
+         }},
+        {"a store table with other columns", [](const std::string& path) {
+             runSql(path, "CREATE TABLE store (name TEXT PRIMARY KEY, amount REAL); INSERT INTO store VALUES ('key3', 3)");
+         }},
+        {"our table beside another's", [](const std::string& path) {
+             runSql(path, "PRAGMA journal_mode = WAL; CREATE TABLE store (key TEXT PRIMARY KEY NOT NULL, value "
+                          "INTEGER NOT NULL) WITHOUT ROWID; CREATE TABLE extra (x); INSERT INTO store VALUES ('key3', 3)");
+         }},
     };
     for (const auto& [what, damage] : cases) {
         TempFolder folder;
@@ -140,10 +157,13 @@ TEST(KeyValueStore, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
         EXPECT_FALSE(logged.empty()) << what;
         std::string movedAside;
         for (const std::string& name : namesIn(folder.path())) {
-            if (name.rfind("save.db.damaged-", 0) == 0 && name.find("-wal") == std::string::npos) movedAside = name;
+            const bool companion = name.find("-wal") != std::string::npos || name.find("-shm") != std::string::npos;
+            if (name.rfind("save.db.damaged-", 0) == 0 && !companion) movedAside = name;
         }
         ASSERT_FALSE(movedAside.empty()) << what;
-        EXPECT_EQ(readWhole(folder.file(movedAside)), damagedBytes) << what;
+        const std::string movedBytes = readWhole(folder.file(movedAside));
+        EXPECT_TRUE(movedBytes == damagedBytes) << what << ": " << movedBytes.size() << " bytes moved aside of "
+                                                << damagedBytes.size();
         EXPECT_EQ(store.getIntegerForKey("key3"), 0) << what;
         store.setIntegerForKey("gold_quantity", 5);
         EXPECT_TRUE(store.flush()) << what;
@@ -152,6 +172,124 @@ TEST(KeyValueStore, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
         EXPECT_TRUE(reopened.open(path)) << what;
         EXPECT_EQ(reopened.getIntegerForKey("gold_quantity"), 5) << what;
     }
+}
+
+// Another program (a backup, a second look with the sqlite3 shell) holding
+// the write lock must not make a flushed write vanish.
+TEST(KeyValueStore, AWriteKeptOutByALockWaitsAndIsCommittedLater) {
+    TempFolder folder;
+    const std::string path = folder.file("save.db");
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(path));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    std::vector<std::string> logged;
+    engine::Log::Sink saved =
+        engine::Log::setSink([&](engine::Log::Level, const std::string& line) { logged.push_back(line); });
+    store.setIntegerForKey("gold_quantity", 30);
+    store.setIntegerForKey("bomb_quantity", 3);
+    const bool firstFlush = store.flush();
+    store.setIntegerForKey("power_quantity", 4);
+    const bool secondFlush = store.flush();
+    engine::Log::setSink(saved);
+    EXPECT_FALSE(firstFlush);
+    EXPECT_FALSE(secondFlush) << "still locked out";
+    EXPECT_TRUE(store.hasWaitingWrites());
+    EXPECT_EQ(logged.size(), 1u) << "one report for the whole time it fails";
+    EXPECT_EQ(store.getIntegerForKey("gold_quantity"), 30) << "the game reads what it wrote";
+
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_TRUE(store.flush());
+    EXPECT_FALSE(store.hasWaitingWrites());
+    sqlite3_close(other);
+    EXPECT_EQ(committedValue(path, "gold_quantity"), 30);
+    EXPECT_EQ(committedValue(path, "bomb_quantity"), 3);
+    EXPECT_EQ(committedValue(path, "power_quantity"), 4);
+}
+
+TEST(KeyValueStore, ASecondCopyOnTheSameSaveIsToldItIsInUseAndChangesNothing) {
+    TempFolder folder;
+    const std::string path = folder.file("save.db");
+    KeyValueStore first;
+    ASSERT_TRUE(first.open(path));
+    first.setIntegerForKey("gold_quantity", 12);
+    ASSERT_TRUE(first.flush());
+
+    std::vector<std::string> warnings;
+    engine::Log::Sink saved = engine::Log::setSink([&](engine::Log::Level level, const std::string& line) {
+        if (level == engine::Log::Level::Warning) warnings.push_back(line);
+    });
+    KeyValueStore second;
+    EXPECT_FALSE(second.open(path));
+    engine::Log::setSink(saved);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("in use by another copy of the game"), std::string::npos) << warnings[0];
+    EXPECT_TRUE(second.isInMemory());
+    second.setIntegerForKey("gold_quantity", 99);
+    EXPECT_TRUE(second.flush());
+    EXPECT_EQ(committedValue(path, "gold_quantity"), 12);
+
+    first.close();
+    EXPECT_TRUE(second.open(path)) << "free again once the first copy is done";
+    EXPECT_EQ(second.getIntegerForKey("gold_quantity"), 12);
+}
+
+TEST(KeyValueStore, StoredValuesAreReadWhole64BitAndBroughtIntoTheirRange) {
+    TempFolder folder;
+    const std::string path = folder.file("save.db");
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.open(path));
+    }
+    runSql(path,
+           "INSERT INTO store VALUES ('lives', 99999999999), ('gold', -7), ('level', 3), ('wide', 99999999999), "
+           "('narrow', -99999999999), ('text', 'abc')");
+    const struct {
+        const char* key;
+        int read;
+    } cases[] = {
+        {"lives", 5}, {"gold", 0}, {"level", 3}, {"wide", INT_MAX}, {"narrow", INT_MIN}, {"text", 0}, {"absent", 0},
+    };
+    KeyValueStore store;
+    store.setRange("lives", 0, 5);
+    store.setRange("gold", 0, INT_MAX);
+    store.setRange("level", 1, 250);
+    store.setRange("absent", 1, 250);
+    std::vector<std::string> warnings;
+    engine::Log::Sink saved = engine::Log::setSink([&](engine::Log::Level level, const std::string& line) {
+        if (level == engine::Log::Level::Warning) warnings.push_back(line);
+    });
+    ASSERT_TRUE(store.open(path));
+    for (const auto& c : cases) EXPECT_EQ(store.getIntegerForKey(c.key), c.read) << c.key;
+    for (const auto& c : cases) store.getIntegerForKey(c.key);
+    engine::Log::setSink(saved);
+    EXPECT_EQ(warnings.size(), 4u) << "once for each value out of its range";
+}
+
+// What a power cut leaves is the file without its log: the checkpoints
+// must bring the commits into the file itself while the game still runs.
+TEST(KeyValueStore, CommitsReachTheFileItselfWhileTheStoreStaysOpen) {
+    TempFolder folder;
+    const std::string path = folder.file("save.db");
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(path));
+    for (int commit = 1; commit <= 16; ++commit) {
+        store.setIntegerForKey("gold_quantity", commit);
+        ASSERT_TRUE(store.flush());
+    }
+    // The checkpoint runs on the store's own thread; only a store that never
+    // makes it waits this long.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    std::optional<long long> inFile;
+    while (inFile != 16 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::filesystem::copy_file(path, folder.file("file-alone.db"),
+                                   std::filesystem::copy_options::overwrite_existing);
+        inFile = committedValue(folder.file("file-alone.db"), "gold_quantity");
+    }
+    EXPECT_EQ(inFile, 16);
 }
 
 TEST(KeyValueStore, WithoutAUsableFileTheStoreLivesInMemory) {

@@ -94,6 +94,7 @@ TEST_F(SdlAudioEngineTest, EffectVolumeIsTheEngineVolumeTimesTheGain) {
 TEST_F(SdlAudioEngineTest, ManyEffectsAtOnceGetMoreChannels) {
     SdlAudioEngine audio;
     std::vector<unsigned int> ids;
+    ids.reserve(40);
     for (int i = 0; i < 40; ++i) ids.push_back(audio.playEffect("Audio/long.wav", true, 1, 0, 1));
     for (unsigned int id : ids) EXPECT_GE(audio.channelOfEffect(id), 0) << id;
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <sstream>
 
@@ -46,7 +47,7 @@ void SdlDrawFixture::draw() {
 
 Color4B SdlDrawFixture::pixel(int x, int y) const {
     SDL_Surface* surface = backend->getOffscreenSurface();
-    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch;
     const Uint32 value = reinterpret_cast<const Uint32*>(row)[x];
     Color4B color;
     SDL_GetRGBA(value, surface->format, &color.r, &color.g, &color.b, &color.a);

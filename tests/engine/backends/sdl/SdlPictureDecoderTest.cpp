@@ -17,7 +17,8 @@ namespace {
 // The whole picture must decode: a header that only promises one is refused.
 TEST(SdlPictureDecoder, TakesOnlyWholePicturesWhileTheBackendRuns) {
     const std::map<std::string, bool> takes = {
-        {"png", true}, {"jpeg", true}, {"jpeg header only", false}, {"junk", false}, {"empty", false},
+        {"png", true}, {"jpeg", true}, {"progressive jpeg", true}, {"jpeg header only", false}, {"png cut after 40 bytes", false},
+        {"png cut in its pixels", false}, {"jpeg cut in its pixels", false}, {"junk", false}, {"empty", false},
     };
     std::string error;
     std::unique_ptr<SdlBackend> backend = SdlBackend::openOffscreen(80, 48, Director::getInstance(), error);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstddef>
 #include <fstream>
 
 #include "SdlDrawFixture.h"
@@ -42,7 +43,8 @@ TEST_F(SdlRendererTest, ScreenshotOfATestSceneHasTheExpectedColours) {
     ASSERT_EQ(shot->w, 800);
     ASSERT_EQ(shot->h, 480);
     auto at = [shot](int x, int y) {
-        const Uint8* p = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch + x * 4;
+        const Uint8* p =
+            static_cast<const Uint8*>(shot->pixels) + std::ptrdiff_t{y} * shot->pitch + std::ptrdiff_t{x} * 4;
         return Color4B{p[0], p[1], p[2], p[3]};
     };
     // The red square covers design x 100..200, y 100..200: pixel rows 280..379.

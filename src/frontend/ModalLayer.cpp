@@ -1,0 +1,76 @@
+#include "src/frontend/ModalLayer.h"
+
+#include <utility>
+
+#include "engine/scene/Director.h"
+#include "src/frontend/PanelAnimation.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kModalZOrder = 1000;
+
+}  // namespace
+
+ModalLayer::~ModalLayer() { removeTouchListener(); }
+
+bool ModalLayer::initModal(int tag) {
+    if (!init()) return false;
+    setAnchorPoint(Vec2(0, 0));
+    setPosition(0, 0);
+    setLocalZOrder(kModalZOrder);
+    setTag(tag);
+    return true;
+}
+
+Sprite* ModalLayer::addDimPicture(unsigned char opacity, int localZOrder) {
+    Sprite* dim = Sprite::create("Images/PopupGameBg.jpg");
+    if (!dim) return nullptr;
+    dim->setPosition(kScreenCentre);
+    dim->setOpacity(opacity);
+    addChild(dim, localZOrder);
+    return dim;
+}
+
+void ModalLayer::createPanel(const Vec2& position, int localZOrder) {
+    panel = Node::create();
+    panel->setAnchorPoint(Vec2(0.5f, 0.5f));
+    panel->setPosition(position);
+    addChild(panel, localZOrder);
+}
+
+void ModalLayer::popPanelIn(float wait) {
+    PanelAnimation::popIn(panel, wait, [this] { finishedShowPopup(); });
+}
+
+void ModalLayer::popPanelOut(std::function<void()> gone) {
+    if (!panel) {
+        gone();
+        return;
+    }
+    PanelAnimation::popOut(panel, std::move(gone));
+}
+
+void ModalLayer::onEnter() {
+    Node::onEnter();
+    removeTouchListener();
+    touchListener = EventListenerTouchOneByOne::create();
+    touchListener->setSwallowTouches(true);
+    touchListener->onTouchBegan = [this](Touch* touch) {
+        touchClaimed(touch);
+        return true;
+    };
+    Director::getInstance().getEventDispatcher().addEventListenerWithFixedPriority(touchListener.get(), touchPriority);
+}
+
+void ModalLayer::onExit() {
+    removeTouchListener();
+    Node::onExit();
+}
+
+void ModalLayer::removeTouchListener() {
+    if (!touchListener) return;
+    Director::getInstance().getEventDispatcher().removeEventListener(touchListener.get());
+    touchListener.reset();
+}

@@ -1,0 +1,67 @@
+#include "src/frontend/PausePopup.h"
+
+#include "engine/input/Touch.h"
+#include "src/level/GameScene.h"
+#include "src/services/CallBackNativeAd.h"
+#include "src/services/DownloadLinkImageGame.h"
+
+using namespace engine;
+
+namespace {
+
+// The more-games picture sits above the pause panel, which moves down for it.
+constexpr float kMoreGameWidth = 175;
+const Vec2 kMoreGamePosition(400, 390);
+constexpr int kMoreGameLocalZ = 100;
+constexpr float kMoreGameZ = 200;
+const Vec2 kPausePanelUnderPicture(400, 152);
+
+}  // namespace
+
+PausePopup* PausePopup::create() { return built(new PausePopup(), POPUP_PAUSE); }
+
+void PausePopup::build() {
+    static const Layout kLayout{
+        Vec2(-111, 70), Vec2(-37, 70), Vec2(37, 70), Vec2(111, 70), Vec2(37, 30), Vec2(111, 30),
+        0.3f, 0.4f, 20, kPanelButtonZ, kIndicatorZ,
+    };
+    addDimLayerOverLevel();
+    createPanel(kScreenCentre);
+    placeMoreGameImage();
+    addPanelPicture("Images/pauseBg.png", Size(380, 250), kDefaultLocalZ, kPanelPictureZ);
+    addHomeAndReplay(Vec2(-120, -50), Vec2(0, -50), 0.6f, 0.7f);
+    // Resuming closes the popup at once, with no animation.
+    addPanelButton("resume_play.png", Vec2(120, -50), 0.6f, 0.7f, [this] { removePopup(); }, kDefaultLocalZ,
+                   kPanelButtonZ);
+    // In a level a choice switches its controls, which stores it.
+    addChoices(kLayout, [this](int method) {
+        GameScene::getInstance()->setControlMethod(method);
+        placeControlIndicator(method);
+    });
+    popPanelIn(kShortShowWait);
+    showChoices();
+}
+
+void PausePopup::placeMoreGameImage() {
+    moreGameImage = DownloadLinkImageGame::getInstance()->getImageGame();
+    if (!moreGameImage) return;
+    moreGameImage->removeFromParent();
+    moreGameImage->setScale(kMoreGameWidth / moreGameImage->getContentSize().width);
+    moreGameImage->setPosition(kMoreGamePosition);
+    moreGameImage->setGlobalZOrder(kMoreGameZ);
+    addChild(moreGameImage, kMoreGameLocalZ);
+    getPanel()->setPosition(kPausePanelUnderPicture);
+}
+
+void PausePopup::touchClaimed(const Touch* touch) {
+    if (isTouchOnMoreGameImage(touch)) CallBackNativeAd::getInstance()->moreGame();
+}
+
+bool PausePopup::isTouchOnMoreGameImage(const Touch* touch) const {
+    if (!moreGameImage) return false;
+    const Vec2 point = convertToNodeSpace(touch->getLocation());
+    const Size size(moreGameImage->getContentSize().width * moreGameImage->getScaleX(),
+                    moreGameImage->getContentSize().height * moreGameImage->getScaleY());
+    const Vec2 centre = moreGameImage->getPosition();
+    return Rect(centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height).containsPoint(point);
+}
