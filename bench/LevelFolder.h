@@ -77,7 +77,7 @@ inline std::string makeLevelFolder(const std::string& name, const levelrules::Le
 // seed and runs it for one frame; the level, or null with `error` saying why.
 inline GameScene* startLevel(const std::string& folder, engine::HeadlessBackend& backend, std::string& error) {
     RandomSeed::useFixedSeed(1);
-    GameScene::mGameLevelIndex = 1;
+    GameScene::sharedSession().setLevelNumber(1);
     engine::Scene* scene = nullptr;
     if (!folder.empty() && GameAssetLoader::loadEverything().empty()) scene = GameScene::createScene();
     if (!scene) {

@@ -21,7 +21,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     for (const std::string& sheet : GameAssetLoader::loadEverything()) {
         Log::error("sprite sheet " + sheet + " could not be loaded");
     }
-    GameScene::mGameLevelIndex = firstLevel_;
+    GameScene::sharedSession().setLevelNumber(firstLevel_);
     Scene* level = GameScene::createScene();
     if (!level) {
         Log::error(GameScene::getBuildError());

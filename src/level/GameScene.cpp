@@ -127,55 +127,29 @@ void addOnce(std::vector<Environment*>& tiles, Environment* tile) {
 
 }  // namespace
 
-GameScene* GameScene::instance = nullptr;
-bool GameScene::isPlayGame = false;
-int GameScene::mGameLevelIndex = 1;
-std::string GameScene::buildError;
-
 // ---- the level layer's life ----
 
-Scene* GameScene::createScene() {
-    Scene* scene = Scene::create();
-    if (!instance) instance = createGameScene();
-    if (!instance->initScene()) return nullptr;
-    scene->addChild(instance);
-    instance->scheduleUpdate();
-    isPlayGame = true;
-    return scene;
+LevelSession& GameScene::sharedSession() {
+    static LevelSession frontEnd;
+    return frontEnd;
 }
 
-GameScene* GameScene::getInstance() {
-    if (!instance) instance = createGameScene();
-    return instance;
-}
+GameScene::GameScene(LevelSession& levelSession) : session(levelSession) {}
 
-GameScene* GameScene::createGameScene() {
-    auto* layer = new GameScene();
+GameScene* GameScene::create(LevelSession& session) {
+    auto* layer = new GameScene(session);
     return createdIfInitialised(layer, layer->init());
 }
 
-void GameScene::clearInstance() {
-    instance = nullptr;
-    isPlayGame = false;
-}
-
-void GameScene::setGameLevel(int level) {
-    mGameLevelIndex = level;
-    SavedKeys::writeAndFlush(SavedKeys::GAME_CURRENT_LEVEL, level);
-}
-
 GameScene::~GameScene() {
-    instance = nullptr;
-    isPlayGame = false;
+    session.levelGone();
     if (levelBuilt) resetPlayerPropertyAndSaveGoldEarn();
     cameraFollow.reset();
     gameUtility.reset();
     collidedTiles.clear();
 }
 
-void GameScene::failBuild(const std::string& reason) {
-    buildError = "level " + std::to_string(mGameLevelIndex) + ": " + reason;
-}
+void GameScene::failBuild(const std::string& reason) { session.failBuild(reason); }
 
 bool GameScene::initScene() {
     RandomSeed::seedLevel();
@@ -220,7 +194,7 @@ void GameScene::resetPlayerPropertyAndSaveGoldEarn() {
 // ---- building the board ----
 
 bool GameScene::initLayoutAndEnemy() {
-    const int area = levelrules::LevelKeys::areaOfLevel(mGameLevelIndex);
+    const int area = levelrules::LevelKeys::areaOfLevel(session.getLevelNumber());
     const std::string background = "Images/BgArea" + std::to_string(area) + ".jpg";
     if (Sprite* picture = Sprite::create(background)) {
         picture->setScale(Director::kDesignWidth / picture->getContentSize().width,
@@ -237,7 +211,7 @@ bool GameScene::initGameLevelProperty() {
     levelrules::LevelValues values;
     levelrules::TileLayout layout;
     std::string error;
-    if (!LevelFileReader::read(mGameLevelIndex, values, layout, error)) {
+    if (!LevelFileReader::read(session.getLevelNumber(), values, layout, error)) {
         failBuild(error);
         return false;
     }
@@ -604,7 +578,7 @@ void GameScene::onKeyReleased(KeyCode key) {
         handlePauseGame();
         return;
     }
-    if (popup->isFinishedShow() && isPlayGame) popup->hidePopupGame();
+    if (popup->isFinishedShow() && session.isPlaying()) popup->hidePopupGame();
 }
 
 void GameScene::onEnter() {
@@ -1308,7 +1282,7 @@ void GameScene::handleGameOver(GameOverType reason) {
     // there must not pause the wait for the level select, nor open a popup
     // over a level already won and saved.
     if (levelCompleted) return;
-    isPlayGame = false;
+    session.setPlaying(false);
     pauseLevelObjects();
     AudioEngine::getInstance().stopAllEffects();
     AudioEngine::getInstance().playBackgroundMusic(kFailMusic, false);
@@ -1347,7 +1321,7 @@ void GameScene::gameOverDecision(GameOverType reason) {
 }
 
 void GameScene::continueFromReward(GameOverType reason) {
-    isPlayGame = true;
+    session.setPlaying(true);
     gameStopped = false;
     playerExplosionProof = false;
     handleUnpauseGame();
@@ -1375,7 +1349,8 @@ void GameScene::handleCompleteLevel() {
     AudioEngine::getInstance().playBackgroundMusic(kCompleteMusic, false);
     gameStopped = true;
     levelCompleted = true;
-    mGameLevelIndex = mGameLevelIndex < kLastLevel ? mGameLevelIndex + 1 : 1;
+    const int level = session.getLevelNumber();
+    session.setLevelNumber(level < kLastLevel ? level + 1 : 1);
     saveCurrentGameLevel();
     saveHighLevel();
     runAction(Sequence::create({
@@ -1384,11 +1359,11 @@ void GameScene::handleCompleteLevel() {
     }));
 }
 
-void GameScene::saveCurrentGameLevel() { SavedKeys::writeAndFlush(SavedKeys::GAME_CURRENT_LEVEL, mGameLevelIndex); }
+void GameScene::saveCurrentGameLevel() { SavedKeys::writeAndFlush(SavedKeys::GAME_CURRENT_LEVEL, session.getLevelNumber()); }
 
 void GameScene::saveHighLevel() {
-    if (KeyValueStore::getInstance().getIntegerForKey(SavedKeys::GAME_HIGH_LEVEL) >= mGameLevelIndex) return;
-    SavedKeys::writeAndFlush(SavedKeys::GAME_HIGH_LEVEL, mGameLevelIndex);
+    if (KeyValueStore::getInstance().getIntegerForKey(SavedKeys::GAME_HIGH_LEVEL) >= session.getLevelNumber()) return;
+    SavedKeys::writeAndFlush(SavedKeys::GAME_HIGH_LEVEL, session.getLevelNumber());
 }
 
 void GameScene::gotoMenuTableScene() {

@@ -16,6 +16,7 @@
 #include "src/board/MoveDirection.h"
 #include "src/board/TileGrid.h"
 #include "src/level/GameOverType.h"
+#include "src/level/LevelSession.h"
 #include "src/levelrules/LevelValues.h"
 #include "src/levelrules/TileLayout.h"
 #include "src/player/PowerUpType.h"
@@ -33,26 +34,22 @@ class PlayerPowerUp;
 // The level being played: the layer that owns one level from its build to
 // its destruction. It builds the board from the level files, holds what the
 // level's parts share, runs the frame, pauses and resumes, and hears the
-// back key. There is one at a time; GameScene::getInstance() reaches it.
+// back key. It is handed the session that builds it.
 class GameScene : public engine::Layer {
 public:
-    // The number of the level to build or being played, 1 to 250.
-    static int mGameLevelIndex;
+    static GameScene* create(LevelSession& session);
+    LevelSession& getSession() const { return session; }
 
-    // A scene holding the built level, ready to replace the running one; nothing
-    // when the level cannot be built, getBuildError() saying why.
-    static engine::Scene* createScene();
-    static const std::string& getBuildError() { return buildError; }
-    // The current level layer; an empty, unbuilt one when there is none.
-    static GameScene* getInstance();
-    static bool hasInstance() { return instance != nullptr; }
-    static GameScene* createGameScene();
-    // Forgets the current layer without destroying it, so that the next
-    // createScene() makes a new one.
-    static void clearInstance();
-    static bool isGamePlaying() { return isPlayGame; }
-    // The level the next createScene() builds, remembered as the current one.
-    static void setGameLevel(int level);
+    // The session of the front end and the enemies, which reach the level
+    // through these until they are handed one of their own.
+    static LevelSession& sharedSession();
+    static engine::Scene* createScene() { return sharedSession().createScene(); }
+    static const std::string& getBuildError() { return sharedSession().getBuildError(); }
+    static GameScene* getInstance() { return sharedSession().levelOrEmpty(); }
+    static bool hasInstance() { return sharedSession().hasLevel(); }
+    static void clearInstance() { sharedSession().forgetLevel(); }
+    static bool isGamePlaying() { return sharedSession().isPlaying(); }
+    static void setGameLevel(int level) { sharedSession().chooseLevel(level); }
 
     // The build, in order; false when the level cannot be built.
     bool initScene();
@@ -237,14 +234,10 @@ public:
     const engine::Vec2& getPlayerStartPos() const { return playerStartPos; }
 
 protected:
-    GameScene() = default;
+    explicit GameScene(LevelSession& levelSession);
     ~GameScene() override;
 
 private:
-    static GameScene* instance;
-    static bool isPlayGame;
-    static std::string buildError;
-
     void onKeyReleased(engine::KeyCode key);
     void failBuild(const std::string& reason);
     void addTileToBoard(Environment* tile, float globalZOrder);
@@ -278,6 +271,7 @@ private:
     // On resume: every bomb runs again, and blasts asked for in the pause go off.
     void resumeBombs();
 
+    LevelSession& session;
     bool gameStopped = false;
     bool continueUsed = false;
     bool levelCompleted = false;

@@ -236,7 +236,7 @@ TEST_F(Level, ThePlayerStandsOnItsStartCellDrawnInFrontOfItsRow) {
 
 TEST_F(Level, ChoosingALevelRemembersItAsTheCurrentOne) {
     GameScene::setGameLevel(37);
-    EXPECT_EQ(GameScene::mGameLevelIndex, 37);
+    EXPECT_EQ(GameScene::sharedSession().getLevelNumber(), 37);
     EXPECT_EQ(engine::KeyValueStore::getInstance().getIntegerForKey(SavedKeys::GAME_CURRENT_LEVEL), 37);
 }
 

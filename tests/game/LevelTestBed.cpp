@@ -68,7 +68,7 @@ void LevelTestBed::SetUp() {
     static const bool loaded = GameAssetLoader::loadEverything().empty();
     ASSERT_TRUE(loaded) << "the generated sprite sheets are missing from " << BLASTMAZE_CONTENT_DIR;
     RandomSeed::useFixedSeed(kSeed);
-    GameScene::mGameLevelIndex = 1;
+    GameScene::sharedSession().setLevelNumber(1);
 }
 
 void LevelTestBed::TearDown() {
@@ -96,7 +96,7 @@ void LevelTestBed::writeLevel(int level, LevelFixture fixture) const {
 }
 
 GameScene* LevelTestBed::buildLevel(int level) {
-    GameScene::mGameLevelIndex = level;
+    GameScene::sharedSession().setLevelNumber(level);
     engine::Scene* scene = GameScene::createScene();
     if (!scene) return nullptr;
     engine::Director::getInstance().runWithScene(scene);

@@ -200,7 +200,7 @@ TEST_F(Popups, ReplayPassesThroughTheTransitionSceneToTheSameLevel) {
         EXPECT_TRUE(Director::getInstance().isFading());
         GameScene* replayed = runningScreen<GameScene>();
         ASSERT_NE(replayed, nullptr);
-        EXPECT_EQ(GameScene::mGameLevelIndex, 3);
+        EXPECT_EQ(GameScene::sharedSession().getLevelNumber(), 3);
         EXPECT_TRUE(GameScene::isGamePlaying());
         step(5);
         EXPECT_TRUE(Director::getInstance().isFading());
@@ -223,7 +223,7 @@ TEST_F(Popups, ATransitionSceneOfAnotherKindStaysPut) {
 
 TEST_F(Popups, EnteringTheGameFadesToTheCurrentLevel) {
     writeLevel(5, levelFromDrawing(kTwoCrateRoom));
-    GameScene::mGameLevelIndex = 5;
+    GameScene::sharedSession().setLevelNumber(5);
     PopupGame* settings = openOverMenu(&MenuScene::callbackSettingGame);
     settings->enterGameScene();
     step(30);

@@ -138,7 +138,7 @@ TEST_F(LevelSelect, PlayNowStartsTheClampedCurrentLevelAndALevelButtonItsOwn) {
     tap(kPlayNowButton);
     step(31);
     ASSERT_TRUE(GameScene::hasInstance()) << GameScene::getBuildError();
-    EXPECT_EQ(GameScene::mGameLevelIndex, 1);
+    EXPECT_EQ(GameScene::sharedSession().getLevelNumber(), 1);
     EXPECT_EQ(stored(SavedKeys::GAME_CURRENT_LEVEL), 1);
     leaveLevel();
 
@@ -147,7 +147,7 @@ TEST_F(LevelSelect, PlayNowStartsTheClampedCurrentLevelAndALevelButtonItsOwn) {
     tap(kFirstLevel);
     step(31);
     ASSERT_TRUE(GameScene::hasInstance()) << GameScene::getBuildError();
-    EXPECT_EQ(GameScene::mGameLevelIndex, 1);
+    EXPECT_EQ(GameScene::sharedSession().getLevelNumber(), 1);
     EXPECT_EQ(stored(SavedKeys::GAME_CURRENT_LEVEL), 1);
 }
 

@@ -215,7 +215,7 @@ void SimRunner::applyTouch(const std::vector<std::string>& arguments) {
 }
 
 bool SimRunner::buildLevel() {
-    GameScene::mGameLevelIndex = options_.level;
+    GameScene::sharedSession().setLevelNumber(options_.level);
     Scene* scene = GameScene::createScene();
     if (!scene) return complain(GameScene::getBuildError());
     Director::getInstance().runWithScene(scene);
