@@ -13,14 +13,16 @@ class BaseEnemy;
 class BomberPlayer;
 class Environment;
 class ExplosionPool;
+class GameUtility;
 
 // One bomb on the board: the flickering fuse picture, the slide after a
 // kick and the cross-shaped blast that follows. Bombs are pooled by
-// GameUtility; a bomb is in use exactly while it is visible, and an idle one
+// BombPool; a bomb is in use exactly while it is visible, and an idle one
 // waits hidden off the board.
 class Bomb : public engine::Node {
 public:
-    static Bomb* create();
+    // Its blasts take their pieces from `pieces`.
+    static Bomb* create(const GameUtility& board, ExplosionPool& pieces);
     void initEntity();
     void initBombAnimation();
     // Restarts the fuse animation (when the bomb is laid).
@@ -117,7 +119,7 @@ public:
     virtual engine::Size getBombSize() const { return bombSize; }
 
 protected:
-    Bomb() = default;
+    Bomb(const GameUtility& board, ExplosionPool& pieces) : board(board), pieces(pieces) {}
 
 private:
     engine::Vec2 tileCentre() const;
@@ -143,6 +145,8 @@ private:
     bool isNeighbourWithinReach(int column, int row) const;
     bool isWalkerAhead(const engine::Vec2& walker) const;
 
+    const GameUtility& board;
+    ExplosionPool& pieces;
     int horExpTotal = 0;
     int verExpTotal = 0;
     // Order among the bombs on the board for remote detonation; 1 is the oldest.

@@ -14,6 +14,7 @@
 #include "src/board/Environment.h"
 #include "src/board/ParkingPosition.h"
 #include "src/bombs/Bomb.h"
+#include "src/bombs/BombPool.h"
 #include "src/controls/FourDirButton.h"
 #include "src/controls/Joystick.h"
 #include "src/controls/MButton.h"
@@ -145,6 +146,7 @@ GameScene::~GameScene() {
     session.levelGone();
     if (levelBuilt) resetPlayerPropertyAndSaveGoldEarn();
     cameraFollow.reset();
+    bombs.reset();
     gameUtility.reset();
     collidedTiles.clear();
 }
@@ -155,7 +157,8 @@ bool GameScene::initScene() {
     RandomSeed::seedLevel();
     boardLayer = Node::create();
     addChild(boardLayer);
-    gameUtility = GameUtility::getInstance();
+    gameUtility = GameUtility::create(boardLayer);
+    bombs = std::make_unique<BombPool>(*boardLayer, *gameUtility);
     loadPlayerProperty();
     if (!initLayoutAndEnemy()) return false;
     initGameLabel();
@@ -488,7 +491,7 @@ void GameScene::initButton() {
 }
 
 bool GameScene::initBomberPlayer() {
-    bomberPlayer = BomberPlayer::create();
+    bomberPlayer = BomberPlayer::create(*gameUtility);
     if (!bomberPlayer) {
         failBuild("the player's picture Player_Down_1.png is not loaded");
         return false;
@@ -509,8 +512,6 @@ void GameScene::initCameraFollow() {
 }
 
 // ---- play ----
-
-void GameScene::addElement(Node* node) { boardLayer->addChild(node); }
 
 void GameScene::update(float dt) {
     if (gameStopped) return;
@@ -559,7 +560,7 @@ void GameScene::handlePauseGame() {
 void GameScene::pauseLevelObjects() {
     pause();
     for (BaseEnemy* enemy : enemies) enemy->pause();
-    for (Bomb* bomb : gameUtility->getBombPool()) bomb->pause();
+    for (Bomb* bomb : bombs->getBombPool()) bomb->pause();
 }
 
 void GameScene::handleUnpauseGame() {
@@ -822,7 +823,7 @@ bool isBlastOnScreen(const Bomb* bomb) { return bomb->isVisible() && bomb->getAl
 
 void GameScene::putBombCommand() {
     if (activeBombCount == bombQuantity || gameStopped) return;
-    activateBomb(gameUtility->getBomb());
+    activateBomb(bombs->getBomb());
 }
 
 void GameScene::activateBomb(Bomb* bomb) {
@@ -833,7 +834,7 @@ void GameScene::activateBomb(Bomb* bomb) {
     const int row = static_cast<int>(cell.y);
     if (tileGrid[column][row]->getEnvironmentType() != ENV_EMPTY) return;
     if (gameUtility->isPosBombAlreadyUsedByIndex(column, row)) return;
-    gameUtility->activateBombPosByIndex(bomb, column, row);
+    bombs->activateBombPosByIndex(bomb, column, row);
     activeBombCount += 1;
     bomb->setExplodingPriority(activeBombCount);
     activeBombs.push_back(bomb);
@@ -976,7 +977,7 @@ void GameScene::takeBombOffBoard(Bomb* bomb) {
 void GameScene::resetExplodePriorityByRemoveBomb(Bomb* bomb) {
     const int removed = bomb->getExplodingPriority();
     if (removed < activeBombCount) {
-        for (Bomb* other : gameUtility->getBombPool()) {
+        for (Bomb* other : bombs->getBombPool()) {
             const int priority = other->getExplodingPriority();
             if (priority > removed && priority <= activeBombCount) other->setExplodingPriority(priority - 1);
         }
@@ -987,7 +988,7 @@ void GameScene::resetExplodePriorityByRemoveBomb(Bomb* bomb) {
 
 void GameScene::explodeCommand() {
     if (!controlBombEnable || gameStopped) return;
-    for (Bomb* bomb : gameUtility->getBombPool()) {
+    for (Bomb* bomb : bombs->getBombPool()) {
         if (bomb->getExplodingPriority() == 1 && !bomb->getAlreadyExploded()) explodingCommand(bomb);
     }
 }
@@ -1064,7 +1065,7 @@ bool GameScene::isEnemyBulletCollideExplosion(const EnemyBaseBullet* bullet) con
 }
 
 void GameScene::resumeBombs() {
-    for (Bomb* bomb : gameUtility->getBombPool()) {
+    for (Bomb* bomb : bombs->getBombPool()) {
         bomb->resume();
         if (!bomb->getPauseExploding()) continue;
         bomb->setPauseExploding(false);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 
 class BaseEnemy;
 class Bomb;
+class BombPool;
 class BomberPlayer;
 class EnemyBaseBullet;
 class Environment;
@@ -75,8 +77,6 @@ public:
     bool initBomberPlayer();
     void initCameraFollow();
 
-    // Puts a pooled object on the board.
-    void addElement(engine::Node* node);
     void handlePauseGame();
     void handleUnpauseGame();
     // ---- quantities, pick-ups, shield and hits ----
@@ -215,6 +215,7 @@ public:
     const std::vector<BaseEnemy*>& getEnemies() const { return enemies; }
     const TileGrid& getTileGrid() const { return tileGrid; }
     GameUtility* getGameUtility() const { return gameUtility.get(); }
+    BombPool& getBombs() const { return *bombs; }
     MButton* getPauseButton() const { return pauseButton; }
     engine::Node* getBoardLayer() const { return boardLayer; }
     engine::Follow* getCameraFollow() const { return cameraFollow.get(); }
@@ -301,6 +302,7 @@ private:
     std::vector<BaseEnemy*> enemies;
     TileGrid tileGrid{};
     engine::RefPtr<GameUtility> gameUtility;
+    std::unique_ptr<BombPool> bombs;
     FourDirButton* fourDirButton = nullptr;
     Joystick* joystick = nullptr;
     MButton* bombButton = nullptr;

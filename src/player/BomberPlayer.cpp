@@ -29,8 +29,8 @@ bool isWalkingDirection(moveDirection direction) { return direction >= DIR_RIGHT
 
 }  // namespace
 
-BomberPlayer* BomberPlayer::create() {
-    auto* player = new BomberPlayer();
+BomberPlayer* BomberPlayer::create(const GameUtility& board) {
+    auto* player = new BomberPlayer(board);
     const bool initialised = player->initWithSpriteFrameName(kFirstPicture);
     if (initialised) player->initEntity();
     return createdIfInitialised(player, initialised);
@@ -130,7 +130,7 @@ void BomberPlayer::stopBomberPlayer() {
 
 void BomberPlayer::updateGlobalZOrder() {
     const int row = static_cast<int>(getPositionY() / GameUtility::kTileSize);
-    const float z = static_cast<float>(GameUtility::getInstance()->getTileGlobalZOrderByRowIndex(row) + 1);
+    const float z = static_cast<float>(board.getTileGlobalZOrderByRowIndex(row) + 1);
     setGlobalZOrder(z);
     shieldSprite->setGlobalZOrder(z);
 }

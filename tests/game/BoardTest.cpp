@@ -9,6 +9,7 @@
 #include "src/board/Environment.h"
 #include "src/board/GameUtility.h"
 #include "src/bombs/Bomb.h"
+#include "src/bombs/BombPool.h"
 #include "src/bombs/ExplosionPool.h"
 #include "src/enemies/EnemyBaseBullet.h"
 #include "tests/game/LevelTestBed.h"
@@ -48,25 +49,27 @@ protected:
 };
 
 TEST_F(Board, TablesGiveTileCentresAnchorsAndRowOrders) {
-    GameUtility* utility = buildRoom()->getGameUtility();
+    GameScene* level = buildRoom();
+    GameUtility* utility = level->getGameUtility();
     EXPECT_EQ(utility->getBomberPlayerPosArr()[0][0], Vec2(20, 20));
     EXPECT_EQ(utility->getTilePosArr()[0][0], Vec2(20, 0));
     EXPECT_EQ(utility->getBomberPlayerPosArr()[49][10], Vec2(1980, 420));
     EXPECT_EQ(utility->getTileGlobalZOrderByRowIndex(0), 22);
     EXPECT_EQ(utility->getTileGlobalZOrderByRowIndex(10), 2);
     EXPECT_EQ(utility->getTileSize(), 40);
-    EXPECT_EQ(utility->getBombCount(), 10);
-    ASSERT_NE(utility->getExplosionPool(), nullptr);
-    EXPECT_EQ(utility->getExplosionPool()->getParent(), GameScene::getInstance()->getBoardLayer());
+    EXPECT_EQ(level->getBombs().getBombCount(), 10);
+    ASSERT_NE(level->getBombs().getExplosionPool(), nullptr);
+    EXPECT_EQ(level->getBombs().getExplosionPool()->getParent(), level->getBoardLayer());
 }
 
 TEST_F(Board, ALaidBombMarksItsTileUntilTheMarkIsCleared) {
-    GameUtility* utility = buildRoom()->getGameUtility();
-    Bomb* bomb = utility->getBomb();
+    GameScene* level = buildRoom();
+    GameUtility* utility = level->getGameUtility();
+    Bomb* bomb = level->getBombs().getBomb();
     ASSERT_FALSE(bomb->isVisible());
     EXPECT_EQ(bomb->getPosition(), Vec2(-2000, -2000));
 
-    utility->activateBombPosByIndex(bomb, 3, 2);
+    level->getBombs().activateBombPosByIndex(bomb, 3, 2);
     EXPECT_TRUE(utility->isPosBombAlreadyUsedByIndex(3, 2));
     EXPECT_FALSE(utility->isPosBombAlreadyUsedByIndex(2, 3));
     EXPECT_TRUE(bomb->isVisible());
@@ -83,35 +86,34 @@ TEST_F(Board, ALaidBombMarksItsTileUntilTheMarkIsCleared) {
 }
 
 TEST_F(Board, TheBombPoolReusesHiddenBombsAndGrowsOnlyWhenAllAreInUse) {
-    GameUtility* utility = buildRoom()->getGameUtility();
+    GameScene* level = buildRoom();
+    BombPool& bombs = level->getBombs();
     std::vector<Bomb*> laid;
     for (int i = 0; i < 12; ++i) {
-        Bomb* bomb = utility->getBomb();
-        utility->activateBombPosByIndex(bomb, 1 + i % 7, 1 + i / 7);
+        Bomb* bomb = bombs.getBomb();
+        bombs.activateBombPosByIndex(bomb, 1 + i % 7, 1 + i / 7);
         laid.push_back(bomb);
     }
-    EXPECT_EQ(utility->getBombCount(), 12);
-    EXPECT_EQ(laid[10], utility->getBombPool()[10]);
-    EXPECT_EQ(laid[11]->getParent(), GameScene::getInstance()->getBoardLayer());
+    EXPECT_EQ(bombs.getBombCount(), 12);
+    EXPECT_EQ(laid[10], bombs.getBombPool()[10]);
+    EXPECT_EQ(laid[11]->getParent(), level->getBoardLayer());
 
     laid[4]->setVisible(false);
-    EXPECT_EQ(utility->getBomb(), laid[4]) << "the first hidden bomb comes back";
-    EXPECT_EQ(utility->getBombCount(), 12);
+    EXPECT_EQ(bombs.getBomb(), laid[4]) << "the first hidden bomb comes back";
+    EXPECT_EQ(bombs.getBombCount(), 12);
 }
 
-TEST_F(Board, TheSingletonDiesWithItsLevelAndTheNextLevelStartsAfresh) {
-    GameUtility* first = buildRoom()->getGameUtility();
-    for (int i = 0; i < 12; ++i) first->activateBombPosByIndex(first->getBomb(), 1 + i % 7, 1 + i / 7);
-    ASSERT_EQ(GameUtility::peekInstance(), first);
-
+TEST_F(Board, TheNextLevelStartsWithAFreshBoardAndPool) {
+    GameScene* first = buildRoom();
+    for (int i = 0; i < 12; ++i) {
+        first->getBombs().activateBombPosByIndex(first->getBombs().getBomb(), 1 + i % 7, 1 + i / 7);
+    }
     leaveLevel();
-    EXPECT_EQ(GameUtility::peekInstance(), nullptr);
     EXPECT_FALSE(GameScene::isGamePlaying());
 
-    GameUtility* second = buildRoom()->getGameUtility();
-    EXPECT_EQ(GameUtility::peekInstance(), second);
-    EXPECT_EQ(second->getBombCount(), 10);
-    EXPECT_FALSE(second->isPosBombAlreadyUsedByIndex(1, 1));
+    GameScene* second = buildRoom();
+    EXPECT_EQ(second->getBombs().getBombCount(), 10);
+    EXPECT_FALSE(second->getGameUtility()->isPosBombAlreadyUsedByIndex(1, 1));
 }
 
 TEST_F(Board, TwoBossesOfOneKindLeaveTenOfTheirBulletsInThePool) {
