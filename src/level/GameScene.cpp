@@ -598,13 +598,15 @@ void GameScene::onExit() {
 // ---- steering ----
 
 void GameScene::initSteeringControls() {
-    joystick = Joystick::create();
+    const SteeringHandlers steering{[this](float angle, bool isNewTouch) { receiveJoystickCommand(angle, isNewTouch); },
+                                    [this] { pausePlayerMove(); }};
+    joystick = Joystick::create(steering);
     if (joystick) {
         joystick->setJoystick(kSteeringRest);
         addChild(joystick, static_cast<int>(kControlZ));
         joystick->setJoystickGlobalZOrder(kControlZ);
     }
-    fourDirButton = FourDirButton::create(1, kPadPriority);
+    fourDirButton = FourDirButton::create(1, kPadPriority, steering);
     if (fourDirButton) {
         fourDirButton->setBtnScale(kPadWidth / fourDirButton->getOriginalSize().width);
         fourDirButton->setPosition(kSteeringRest);
@@ -614,7 +616,7 @@ void GameScene::initSteeringControls() {
     }
     setControlMethod(KeyValueStore::getInstance().getIntegerForKey(SavedKeys::CONTROL_METHOD));
     // The desktop's keys steer whichever control is shown.
-    addChild(KeyboardSteering::create());
+    addChild(KeyboardSteering::create(steering, bombButton, explodeButton));
 }
 
 void GameScene::setControlMethod(int method) {
