@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -13,7 +14,6 @@
 #include "src/board/ParkingPosition.h"
 #include "src/bombs/ExplosionPool.h"
 #include "src/enemies/BaseEnemy.h"
-#include "src/level/GameScene.h"
 #include "src/player/BomberPlayer.h"
 
 using namespace engine;
@@ -39,8 +39,8 @@ int cellOf(float coordinate) { return static_cast<int>(coordinate / GameUtility:
 
 }  // namespace
 
-Bomb* Bomb::create(const GameUtility& board, ExplosionPool& pieces) {
-    auto* bomb = new Bomb(board, pieces);
+Bomb* Bomb::create(const GameUtility& board, ExplosionPool& pieces, BlastHandlers handlers) {
+    auto* bomb = new Bomb(board, pieces, std::move(handlers));
     const bool initialised = bomb->init();
     if (initialised) bomb->initEntity();
     return createdIfInitialised(bomb, initialised);
@@ -189,7 +189,7 @@ void Bomb::setRect2CheckExploding(int left, int right, int up, int down) {
 
 void Bomb::bombExplodingStep1() {
     AudioEngine::getInstance().playEffect(kExplosionSound, false, 1, 0, 1);
-    GameScene::getInstance()->handleBombExploding(this);
+    handlers.onBlastStart(this);
     bombSprite->setVisible(false);
     showBlastFrame(1);
 }
@@ -204,7 +204,7 @@ void Bomb::finishBombExplosion() {
     hideBlastFrames();
     parkIdle();
     resetExpFlag();
-    GameScene::getInstance()->handleBombExploded(this);
+    handlers.onBlastOver(this);
 }
 
 void Bomb::resetBomb() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/actions/Action.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "src/board/MoveDirection.h"
 #include "src/board/TileGrid.h"
+#include "src/bombs/BlastHandlers.h"
 
 class BaseEnemy;
 class BomberPlayer;
@@ -21,8 +23,8 @@ class GameUtility;
 // waits hidden off the board.
 class Bomb : public engine::Node {
 public:
-    // Its blasts take their pieces from `pieces`.
-    static Bomb* create(const GameUtility& board, ExplosionPool& pieces);
+    // Its blasts take their pieces from `pieces` and are told through `handlers`.
+    static Bomb* create(const GameUtility& board, ExplosionPool& pieces, BlastHandlers handlers);
     void initEntity();
     void initBombAnimation();
     // Restarts the fuse animation (when the bomb is laid).
@@ -119,7 +121,8 @@ public:
     virtual engine::Size getBombSize() const { return bombSize; }
 
 protected:
-    Bomb(const GameUtility& board, ExplosionPool& pieces) : board(board), pieces(pieces) {}
+    Bomb(const GameUtility& board, ExplosionPool& pieces, BlastHandlers handlers)
+        : board(board), pieces(pieces), handlers(std::move(handlers)) {}
 
 private:
     engine::Vec2 tileCentre() const;
@@ -147,6 +150,7 @@ private:
 
     const GameUtility& board;
     ExplosionPool& pieces;
+    BlastHandlers handlers;
     int horExpTotal = 0;
     int verExpTotal = 0;
     // Order among the bombs on the board for remote detonation; 1 is the oldest.

@@ -1,5 +1,7 @@
 #include "src/bombs/BombPool.h"
 
+#include <utility>
+
 #include "src/board/GameUtility.h"
 #include "src/bombs/Bomb.h"
 #include "src/bombs/ExplosionPool.h"
@@ -13,14 +15,14 @@ constexpr int kInitialBombs = 10;
 
 }  // namespace
 
-BombPool::BombPool(Node& boardNode, GameUtility& boardFacts)
-    : board(boardNode), facts(boardFacts), explosionPool(ExplosionPool::create()) {
+BombPool::BombPool(Node& boardNode, GameUtility& boardFacts, BlastHandlers blastHandlers)
+    : board(boardNode), facts(boardFacts), handlers(std::move(blastHandlers)), explosionPool(ExplosionPool::create()) {
     for (int i = 0; i < kInitialBombs; ++i) addBomb();
     board.addChild(explosionPool);
 }
 
 Bomb* BombPool::addBomb() {
-    Bomb* bomb = Bomb::create(facts, *explosionPool);
+    Bomb* bomb = Bomb::create(facts, *explosionPool, handlers);
     board.addChild(bomb);
     bombs.push_back(bomb);
     return bomb;

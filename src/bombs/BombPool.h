@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "src/bombs/BlastHandlers.h"
 
 class Bomb;
 class ExplosionPool;
@@ -13,7 +14,8 @@ class GameUtility;
 // visible; an exhausted pool grows by one.
 class BombPool {
 public:
-    BombPool(engine::Node& board, GameUtility& facts);
+    // Every bomb's blasts are told through `handlers`.
+    BombPool(engine::Node& board, GameUtility& facts, BlastHandlers handlers);
 
     // An idle bomb of the pool.
     Bomb* getBomb();
@@ -29,6 +31,7 @@ private:
 
     engine::Node& board;
     GameUtility& facts;
+    BlastHandlers handlers;
     ExplosionPool* explosionPool = nullptr;
     std::vector<Bomb*> bombs;
 };

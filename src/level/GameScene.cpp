@@ -158,7 +158,9 @@ bool GameScene::initScene() {
     boardLayer = Node::create();
     addChild(boardLayer);
     gameUtility = GameUtility::create(boardLayer);
-    bombs = std::make_unique<BombPool>(*boardLayer, *gameUtility);
+    bombs = std::make_unique<BombPool>(
+        *boardLayer, *gameUtility,
+        BlastHandlers{[this](Bomb* bomb) { handleBombExploding(bomb); }, [this](Bomb* bomb) { handleBombExploded(bomb); }});
     loadPlayerProperty();
     if (!initLayoutAndEnemy()) return false;
     initGameLabel();
