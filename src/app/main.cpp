@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
     SavedKeys::keepInRange(KeyValueStore::getInstance());
     KeyValueStore::getInstance().open(storeFile.empty() ? KeyValueStore::defaultPath() : storeFile);
     DownloadLinkImageGame::setBaseUrl(options.noticeUrl.empty() ? NoticeUrl::builtIn() : options.noticeUrl);
+    GameApplication::showUpdatesWhenTheyCome();
     desktop::DesktopPlatformPart platformPart;
     MessageBridge::getInstance().setPlatformPart(&platformPart);
     GameApplication application(options.level);

@@ -13,6 +13,7 @@
 #include "engine/core/RefPtr.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
+#include "src/app/GameApplication.h"
 #include "src/frontend/MenuScene.h"
 #include "src/frontend/PopupGame.h"
 #include "src/services/CallBackNativeAd.h"
@@ -68,10 +69,12 @@ protected:
         ASSERT_TRUE(server.isRunning());
         ASSERT_FALSE(picture.empty());
         DownloadLinkImageGame::setBaseUrl(server.url(kFolder));
+        GameApplication::showUpdatesWhenTheyCome();
     }
 
     void TearDown() override {
         DownloadLinkImageGame::setBaseUrl("");
+        DownloadLinkImageGame::setOnNewerVersion(nullptr);
         LevelTestBed::TearDown();
     }
 

@@ -82,6 +82,7 @@ int SimRunner::execute() {
     backend_ = std::make_unique<HeadlessBackend>();
     MessageBridge::getInstance().setPlatformPart(&platform_);
     DownloadLinkImageGame::setBaseUrl(options_.noticeUrl);
+    GameApplication::showUpdatesWhenTheyCome();
     if (!startsAtMenu() && !loadContent()) return kExitCannotRun;
 
     SimTrace trace(trace_, backend_->getAudio(), platform_);
