@@ -137,6 +137,21 @@ LevelSession& GameScene::sharedSession() {
 
 GameScene::GameScene(LevelSession& levelSession) : session(levelSession) {}
 
+Scene* GameScene::createScene(LevelSession& session) {
+    Scene* scene = Scene::create();
+    GameScene* level = currentOrEmpty(session);
+    if (!level->initScene()) return nullptr;
+    scene->addChild(level);
+    level->scheduleUpdate();
+    session.setPlaying(true);
+    return scene;
+}
+
+GameScene* GameScene::currentOrEmpty(LevelSession& session) {
+    if (!session.hasLevel()) session.setLevel(create(session));
+    return session.getLevel();
+}
+
 GameScene* GameScene::create(LevelSession& session) {
     auto* layer = new GameScene(session);
     return createdIfInitialised(layer, layer->init());

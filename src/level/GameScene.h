@@ -40,14 +40,21 @@ class PlayerPowerUp;
 class GameScene : public engine::Layer {
 public:
     static GameScene* create(LevelSession& session);
+    // A scene holding the session's level, built, ready to replace the
+    // running one; nothing when the level cannot be built, the session's
+    // build error saying why. The session's current layer is built when it
+    // has one.
+    static engine::Scene* createScene(LevelSession& session);
+    // The session's current layer; an empty, unbuilt one when there is none.
+    static GameScene* currentOrEmpty(LevelSession& session);
     LevelSession& getSession() const { return session; }
 
     // The session of the front end and the enemies, which reach the level
     // through these until they are handed one of their own.
     static LevelSession& sharedSession();
-    static engine::Scene* createScene() { return sharedSession().createScene(); }
+    static engine::Scene* createScene() { return createScene(sharedSession()); }
     static const std::string& getBuildError() { return sharedSession().getBuildError(); }
-    static GameScene* getInstance() { return sharedSession().levelOrEmpty(); }
+    static GameScene* getInstance() { return currentOrEmpty(sharedSession()); }
     static bool hasInstance() { return sharedSession().hasLevel(); }
     static void clearInstance() { sharedSession().forgetLevel(); }
     static bool isGamePlaying() { return sharedSession().isPlaying(); }

@@ -2,16 +2,12 @@
 
 #include <string>
 
-namespace engine {
-class Scene;
-}
-
 class GameScene;
 
 // What outlives one level layer: the number of the level to build or being
 // played, why the last build failed, whether a level is being played, and
 // the layer of the current level. Every level layer is handed the session
-// that built it and reports its own end to it.
+// that built it (GameScene::createScene) and reports its own end to it.
 class LevelSession {
 public:
     // 1 to 250.
@@ -20,17 +16,13 @@ public:
     // The level the next build makes, remembered in the store as the current one.
     void chooseLevel(int level);
 
-    // A scene holding the built level, ready to replace the running one;
-    // nothing when the level cannot be built, getBuildError() saying why.
-    engine::Scene* createScene();
     const std::string& getBuildError() const { return buildError; }
     void failBuild(const std::string& reason);
 
     // The current level layer, or nothing.
     GameScene* getLevel() const { return level; }
     bool hasLevel() const { return level != nullptr; }
-    // The current level layer; an empty, unbuilt one when there is none.
-    GameScene* levelOrEmpty();
+    void setLevel(GameScene* layer) { level = layer; }
     // Forgets the current layer without destroying it, so that the next
     // createScene() makes a new one.
     void forgetLevel();
