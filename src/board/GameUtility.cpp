@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "src/board/DrawOrder.h"
 #include "src/board/ParkingPosition.h"
 #include "src/enemies/EnemyBaseBullet.h"
 
@@ -52,7 +53,7 @@ void GameUtility::initActiveBombIndicator() {
 }
 
 void GameUtility::initTileGlobalZOrder() {
-    for (int row = 0; row < rowCount; ++row) tileGlobalZOrder[row] = 2 * rowCount - 2 * row;
+    for (int row = 0; row < rowCount; ++row) tileGlobalZOrder[row] = DrawOrder::ofRow(row);
 }
 
 void GameUtility::initBossBullets(int kind, int count) {

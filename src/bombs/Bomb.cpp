@@ -8,6 +8,7 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
+#include "src/board/DrawOrder.h"
 #include "src/board/Environment.h"
 #include "src/board/FrameAnimation.h"
 #include "src/board/GameUtility.h"
@@ -92,7 +93,7 @@ void Bomb::updateGlobalZOrder() {
 }
 
 void Bomb::updateExplosionGlobalZOrder() {
-    const float z = static_cast<float>(getBombGlobalZOrder() + 1);
+    const float z = static_cast<float>(getBombGlobalZOrder() + DrawOrder::kBlastAboveBomb);
     for (Node* piece : blastPieces()) {
         for (int tag = 1; tag <= ExplosionPool::kFrameCount; ++tag) {
             Node* frame = piece->getChildByTag(tag);

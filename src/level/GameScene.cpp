@@ -11,6 +11,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Director.h"
 #include "engine/store/KeyValueStore.h"
+#include "src/board/DrawOrder.h"
 #include "src/board/Environment.h"
 #include "src/board/ParkingPosition.h"
 #include "src/bombs/Bomb.h"
@@ -40,12 +41,6 @@ constexpr float kTile = GameUtility::kTileSize;
 constexpr int kRows = kBoardRowCount;
 constexpr int kAdditionTile = 21;
 
-constexpr float kBackgroundZ = -2;
-constexpr float kFloorZ = 0;
-constexpr float kDoorZ = 0;
-constexpr float kHudZ = 80;
-constexpr float kHudContentZ = 81;
-constexpr float kControlZ = 99;
 constexpr int kBackKeyPriority = -20;
 
 // Random enemies keep this far from the player's start.
@@ -221,7 +216,7 @@ bool GameScene::initLayoutAndEnemy() {
                           Director::kDesignHeight / picture->getContentSize().height);
         picture->setAnchorPoint(Vec2(0, 0));
         picture->setPosition(0, 0);
-        picture->setGlobalZOrder(kBackgroundZ);
+        picture->setGlobalZOrder(DrawOrder::kBackground);
         addChild(picture);
     }
     return initGameLevelProperty();
@@ -263,7 +258,7 @@ void GameScene::initBackGroundTile(int typeA, int typeB) {
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < levelColumns; ++column) {
             const int type = ((column ^ row) % 2 == 0) ? typeA : typeB;
-            addTileToBoard(Environment::create(type, Vec2(column, row), positions), kFloorZ);
+            addTileToBoard(Environment::create(type, Vec2(column, row), positions), DrawOrder::kFloor);
         }
     }
 }
@@ -274,8 +269,9 @@ void GameScene::initFixedPosTile(const levelrules::TileLayout& layout) {
         for (int column = 0; column < kBoardColumnCount; ++column) {
             const int type = layout.type({column, row});
             Environment* tile = Environment::create(type, Vec2(column, row), positions);
-            const int z = type == kAdditionTile ? 0 : gameUtility->getTileGlobalZOrderByRowIndex(row);
-            addTileToBoard(tile, static_cast<float>(z));
+            const float z = type == kAdditionTile ? DrawOrder::kFlatTile
+                                                   : static_cast<float>(gameUtility->getTileGlobalZOrderByRowIndex(row));
+            addTileToBoard(tile, z);
             tileGrid[column][row] = tile;
         }
     }
@@ -290,7 +286,7 @@ void GameScene::initExitDoor() {
     if (width > 0) exitDoor->setScale(kTile / width);
     const Vec2 centre = gameUtility->getBomberPlayerPosArr()[column][row];
     exitDoor->setPosition(centre);
-    exitDoor->setGlobalZOrder(kDoorZ);
+    exitDoor->setGlobalZOrder(DrawOrder::kDoor);
     boardLayer->addChild(exitDoor);
     exitDoorRect = Rect(centre.x - kTile / 2, centre.y - kTile / 2, kTile, kTile);
 }
@@ -442,7 +438,7 @@ void GameScene::placePowerUp(PowerUpType type, std::vector<Environment*>& candid
     item->setIndexInBoard(cell);
     item->setPosition(gameUtility->getBomberPlayerPosArr()[column][row]);
     // Behind the tile of its row, which hides it until a blast breaks the tile.
-    item->setGlobalZOrder(static_cast<float>(gameUtility->getTileGlobalZOrderByRowIndex(row) - 1));
+    item->setGlobalZOrder(static_cast<float>(gameUtility->getTileGlobalZOrderByRowIndex(row) + DrawOrder::kItemBelowRow));
     boardLayer->addChild(item);
     powerUps.push_back(item);
     candidates.erase(candidates.begin() + i);
@@ -456,7 +452,7 @@ void GameScene::initGameLabel() {
     if (bar.height > 0) hudBar->setScale(kHudHeight / bar.height);
     hudBar->setAnchorPoint(Vec2(0, 0.5f));
     hudBar->setPosition((Director::kDesignWidth - bar.width * hudBar->getScale()) / 2, kHudY);
-    hudBar->setGlobalZOrder(kHudZ);
+    hudBar->setGlobalZOrder(DrawOrder::kHud);
     addChild(hudBar);
 
     const Vec2 left(0, 0.5f);
@@ -479,7 +475,7 @@ void GameScene::addLabelToBar(TextLabel*& label, int value, const Vec2& anchor, 
     label->setColor(Color3B{0, 0, 0});
     label->setAnchorPoint(anchor);
     label->setPosition(x * bar.width, bar.height / 2 - 7);
-    label->setGlobalZOrder(kHudContentZ);
+    label->setGlobalZOrder(DrawOrder::kHudContent);
     hudBar->addChild(label);
 }
 
@@ -490,7 +486,7 @@ void GameScene::addIconToBar(Sprite*& icon, const char* frame, float x) {
     if (height > 0) icon->setScale(bar.height / height);
     icon->setAnchorPoint(Vec2(0.5f, 0.5f));
     icon->setPosition(x * bar.width, 0.5f * bar.height);
-    icon->setGlobalZOrder(kHudContentZ);
+    icon->setGlobalZOrder(DrawOrder::kHudContent);
     hudBar->addChild(icon);
 }
 
@@ -503,7 +499,7 @@ void GameScene::initButton() {
     if (!pauseButton) return;
     pauseButton->setAnchorPoint(Vec2(0.5f, 0.5f));
     pauseButton->setPosition(760, 450);
-    pauseButton->setButtonGlobalZOrder(kControlZ);
+    pauseButton->setButtonGlobalZOrder(DrawOrder::kControls);
     addChild(pauseButton);
 }
 
@@ -620,15 +616,15 @@ void GameScene::initSteeringControls() {
     joystick = Joystick::create(steering);
     if (joystick) {
         joystick->setJoystick(kSteeringRest);
-        addChild(joystick, static_cast<int>(kControlZ));
-        joystick->setJoystickGlobalZOrder(kControlZ);
+        addChild(joystick, static_cast<int>(DrawOrder::kControls));
+        joystick->setJoystickGlobalZOrder(DrawOrder::kControls);
     }
     fourDirButton = FourDirButton::create(1, kPadPriority, steering);
     if (fourDirButton) {
         fourDirButton->setBtnScale(kPadWidth / fourDirButton->getOriginalSize().width);
         fourDirButton->setPosition(kSteeringRest);
         fourDirButton->setBtnOpacity(kPadOpacity);
-        fourDirButton->setButtonGlobalZOrder(kControlZ);
+        fourDirButton->setButtonGlobalZOrder(DrawOrder::kControls);
         addChild(fourDirButton);
     }
     setControlMethod(KeyValueStore::getInstance().getIntegerForKey(SavedKeys::CONTROL_METHOD));
@@ -814,7 +810,6 @@ constexpr float kFuseSeconds = 3.2f;
 constexpr int kIdlePriority = 1000;
 // A breaking tile is centred on its cell and drawn over the board.
 constexpr float kBreakingTileRaise = 20;
-constexpr float kBreakingTileZ = 99;
 
 // The four arms in the order the lengths are given: left, right, up, down.
 const int kArmSteps[4][2] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
@@ -933,7 +928,7 @@ void GameScene::explodeTile(std::vector<Environment*> tiles) {
             tile->setAnchorPoint(centred);
             tile->setPositionY(tile->getPositionY() + kBreakingTileRaise);
         }
-        tile->setGlobalZOrder(kBreakingTileZ);
+        tile->setGlobalZOrder(DrawOrder::kBreakingTile);
         tile->tileExplode();
         powerUpDetection(tile->getIndexInBoard());
     }
@@ -1131,7 +1126,7 @@ void GameScene::addBombButton(MButton* button, const Vec2& position, unsigned ch
     if (!button) return;
     button->setPosition(position);
     button->setOpacity(opacity);
-    button->setButtonGlobalZOrder(kControlZ);
+    button->setButtonGlobalZOrder(DrawOrder::kControls);
     addChild(button);
 }
 
