@@ -10,7 +10,6 @@
 #include "src/frontend/LevelErrorNotice.h"
 #include "src/frontend/MenuScene.h"
 #include "src/level/GameScene.h"
-#include "src/services/DownloadLinkImageGame.h"
 
 using namespace engine;
 
@@ -30,10 +29,6 @@ bool GameApplication::applicationDidFinishLaunching() {
     }
     Director::getInstance().runWithScene(level);
     return true;
-}
-
-void GameApplication::showUpdatesWhenTheyCome() {
-    DownloadLinkImageGame::setOnNewerVersion([] { Director::getInstance().replaceScene(MenuScene::sceneUpdateGame()); });
 }
 
 void GameApplication::applicationDidEnterBackground() {

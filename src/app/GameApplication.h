@@ -14,10 +14,6 @@ public:
 
     explicit GameApplication(int firstLevel) : firstLevel_(firstLevel) {}
 
-    // From now on, news of a newer version replaces whatever runs with the
-    // update screen.
-    static void showUpdatesWhenTheyCome();
-
     bool applicationDidFinishLaunching() override;
     // Stop the frame loop, then pause the music; coming back undoes both in
     // the same order.

@@ -14,8 +14,10 @@
 #include "engine/store/KeyValueStore.h"
 #include "platform/desktop/DesktopPlatformPart.h"
 #include "src/app/ContentFolder.h"
+#include "src/app/FrontEndWiring.h"
 #include "src/app/GameApplication.h"
 #include "src/app/LaunchOptionsParser.h"
+#include "src/level/GameScene.h"
 #include "src/services/DownloadLinkImageGame.h"
 #include "src/services/NoticeUrl.h"
 #include "src/services/SavedKeys.h"
@@ -102,7 +104,7 @@ int main(int argc, char** argv) {
     SavedKeys::keepInRange(KeyValueStore::getInstance());
     KeyValueStore::getInstance().open(storeFile.empty() ? KeyValueStore::defaultPath() : storeFile);
     DownloadLinkImageGame::setBaseUrl(options.noticeUrl.empty() ? NoticeUrl::builtIn() : options.noticeUrl);
-    GameApplication::showUpdatesWhenTheyCome();
+    FrontEndWiring::connect(GameScene::sharedSession());
     desktop::DesktopPlatformPart platformPart;
     MessageBridge::getInstance().setPlatformPart(&platformPart);
     GameApplication application(options.level);

@@ -15,7 +15,6 @@
 #include "src/controls/Joystick.h"
 #include "src/controls/MButton.h"
 #include "src/enemies/BaseEnemy.h"
-#include "src/frontend/PopupGame.h"
 #include "src/level/KeyboardSteering.h"
 #include "src/level/RandomSeed.h"
 #include "src/player/BomberPlayer.h"
@@ -166,9 +165,7 @@ void GameScene::handlePauseGame() {
     if (state.gameStopped) return;
     state.gameStopped = true;
     pauseLevelObjects();
-    PopupGame* popup = PopupGame::create(POPUP_PAUSE);
-    popup->setPosition(0, 0);
-    addChild(popup);
+    session.getScreens().showPause(*this);
     AudioEngine::getInstance().pauseAllEffects();
 }
 
@@ -189,12 +186,7 @@ void GameScene::handleUnpauseGame() {
 
 void GameScene::onKeyReleased(KeyCode key) {
     if (key != KeyCode::Back) return;
-    auto* popup = dynamic_cast<PopupGame*>(getChildByTag(POPUP_TAG));
-    if (!popup) {
-        handlePauseGame();
-        return;
-    }
-    if (popup->isFinishedShow() && session.isPlaying()) popup->hidePopupGame();
+    if (!session.getScreens().passBackKey(*this, session.isPlaying())) handlePauseGame();
 }
 
 void GameScene::onEnter() {

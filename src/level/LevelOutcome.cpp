@@ -8,8 +8,6 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Director.h"
 #include "engine/store/KeyValueStore.h"
-#include "src/frontend/PopupGame.h"
-#include "src/frontend/TableMenuScene.h"
 #include "src/level/LevelHud.h"
 #include "src/level/LevelSession.h"
 #include "src/level/LevelState.h"
@@ -85,14 +83,9 @@ void LevelOutcome::showFullScreenAd() {
 
 void LevelOutcome::gameOverDecision(GameOverType reason) {
     showFullScreenAd();
-    typePopupGame type = POPUP_GAME_OVER;
-    if (!continueUsed) {
-        continueUsed = true;
-        type = reason == OVER_LIVES ? POPUP_GAME_OVER_LIVES : POPUP_GAME_OVER_TIME;
-    }
-    PopupGame* popup = PopupGame::create(type);
-    popup->setPosition(0, 0);
-    layer.addChild(popup);
+    const bool offersContinue = !continueUsed;
+    continueUsed = true;
+    session.getScreens().showGameOver(layer, reason, offersContinue);
 }
 
 void LevelOutcome::continueFromReward(GameOverType reason) {
@@ -131,7 +124,7 @@ void LevelOutcome::handleCompleteLevel() {
     saveHighLevel();
     layer.runAction(Sequence::create({
         DelayTime::create(kEndingWait),
-        CallFunc::create([this] { gotoMenuTableScene(); }),
+        CallFunc::create([this] { leaveWonLevel(); }),
     }));
 }
 
@@ -142,6 +135,6 @@ void LevelOutcome::saveHighLevel() {
     SavedKeys::writeAndFlush(SavedKeys::GAME_HIGH_LEVEL, session.getLevelNumber());
 }
 
-void LevelOutcome::gotoMenuTableScene() {
-    Director::getInstance().replaceSceneWithFade(kToLevelSelectFade, TableMenuScene::scene());
+void LevelOutcome::leaveWonLevel() {
+    Director::getInstance().replaceSceneWithFade(kToLevelSelectFade, session.getScreens().afterCompletion());
 }

@@ -43,7 +43,7 @@ private:
     void handleCompleteLevel();
     void saveCurrentGameLevel();
     void saveHighLevel();
-    void gotoMenuTableScene();
+    void leaveWonLevel();
 
     LevelState& state;
     LevelSession& session;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <utility>
+
+#include "src/level/LevelScreens.h"
 
 class GameScene;
 
@@ -32,9 +35,14 @@ public:
     bool isPlaying() const { return playing; }
     void setPlaying(bool isPlaying) { playing = isPlaying; }
 
+    // What the front end shows for the session's levels.
+    const LevelScreens& getScreens() const { return screens; }
+    void setScreens(LevelScreens levelScreens) { screens = std::move(levelScreens); }
+
 private:
     int levelNumber = 1;
     std::string buildError;
     bool playing = false;
     GameScene* level = nullptr;
+    LevelScreens screens;
 };

@@ -8,6 +8,7 @@
 #include "engine/bridge/MessageBridge.h"
 #include "engine/scene/Director.h"
 #include "engine/store/KeyValueStore.h"
+#include "src/app/FrontEndWiring.h"
 #include "src/frontend/GameAssetLoader.h"
 #include "src/level/RandomSeed.h"
 #include "src/player/BomberPlayer.h"
@@ -69,6 +70,7 @@ void LevelTestBed::SetUp() {
     ASSERT_TRUE(loaded) << "the generated sprite sheets are missing from " << BLASTMAZE_CONTENT_DIR;
     RandomSeed::useFixedSeed(kSeed);
     GameScene::sharedSession().setLevelNumber(1);
+    FrontEndWiring::connect(GameScene::sharedSession());
 }
 
 void LevelTestBed::TearDown() {

@@ -13,7 +13,6 @@
 #include "engine/core/RefPtr.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
-#include "src/app/GameApplication.h"
 #include "src/frontend/MenuScene.h"
 #include "src/frontend/PopupGame.h"
 #include "src/services/CallBackNativeAd.h"
@@ -69,7 +68,6 @@ protected:
         ASSERT_TRUE(server.isRunning());
         ASSERT_FALSE(picture.empty());
         DownloadLinkImageGame::setBaseUrl(server.url(kFolder));
-        GameApplication::showUpdatesWhenTheyCome();
     }
 
     void TearDown() override {

@@ -19,6 +19,7 @@
 #include "src/frontend/GameAssetLoader.h"
 #include "src/level/GameScene.h"
 #include "src/level/RandomSeed.h"
+#include "src/app/FrontEndWiring.h"
 #include "src/app/GameApplication.h"
 #include "src/services/DownloadLinkImageGame.h"
 #include "src/services/SavedKeys.h"
@@ -82,7 +83,7 @@ int SimRunner::execute() {
     backend_ = std::make_unique<HeadlessBackend>();
     MessageBridge::getInstance().setPlatformPart(&platform_);
     DownloadLinkImageGame::setBaseUrl(options_.noticeUrl);
-    GameApplication::showUpdatesWhenTheyCome();
+    FrontEndWiring::connect(GameScene::sharedSession());
     if (!startsAtMenu() && !loadContent()) return kExitCannotRun;
 
     SimTrace trace(trace_, backend_->getAudio(), platform_);
