@@ -14,7 +14,6 @@
 #include "src/bombs/Bomb.h"
 #include "src/bombs/BombPool.h"
 #include "src/enemies/BaseEnemy.h"
-#include "src/enemies/EnemyBaseBullet.h"
 #include "src/level/LevelState.h"
 #include "src/player/BomberPlayer.h"
 #include "src/player/PlayerPowerUp.h"
@@ -290,12 +289,11 @@ void Blasts::handleBombCollideEnemyBulletByIndex(const Vec2& cell) {
     if (Bomb* bomb = lastActiveBombAt(cell)) explodingCommand(bomb);
 }
 
-bool Blasts::isEnemyBulletCollideExplosion(const EnemyBaseBullet* bullet) const {
-    const Rect bulletRect = bullet->getBulletRect();
+bool Blasts::isInBlast(const Rect& square) const {
     for (const Bomb* bomb : explodingBombs) {
         if (!isBlastOnScreen(bomb)) continue;
         const ArmRects arms = armRectsOf(bomb);
-        if (meetsAnyArm(bulletRect, arms.left, arms.right, arms.up, arms.down)) return true;
+        if (meetsAnyArm(square, arms.left, arms.right, arms.up, arms.down)) return true;
     }
     return false;
 }

@@ -8,7 +8,6 @@
 #include "src/board/MoveDirection.h"
 
 class Bomb;
-class EnemyBaseBullet;
 class Environment;
 struct LevelState;
 
@@ -50,7 +49,8 @@ public:
     void handleBombEatenByEnemy(const engine::Vec2& cell);
     void handleBombKickedByEnemy(const engine::Vec2& cell, moveDirection direction);
     void handleBombCollideEnemyBulletByIndex(const engine::Vec2& cell);
-    bool isEnemyBulletCollideExplosion(const EnemyBaseBullet* bullet) const;
+    // Whether the square meets an arm of a blast on screen.
+    bool isInBlast(const engine::Rect& square) const;
     // Sets the last bomb laid on the cell sliding that way.
     void kickBombAt(const engine::Vec2& cell, moveDirection direction);
 

@@ -15,6 +15,8 @@
 #include "src/controls/Joystick.h"
 #include "src/controls/MButton.h"
 #include "src/enemies/BaseEnemy.h"
+#include "src/enemies/BulletPools.h"
+#include "src/enemies/EnemyBaseBullet.h"
 #include "src/level/KeyboardSteering.h"
 #include "src/level/RandomSeed.h"
 #include "src/player/BomberPlayer.h"
@@ -50,7 +52,7 @@ LevelSession& GameScene::sharedSession() {
 GameScene::GameScene(LevelSession& levelSession)
     : session(levelSession),
       hud(state),
-      builder(state, levelSession),
+      builder(state, levelSession, surroundings),
       motion(state, [this](const Vec2& cell, moveDirection direction) { blasts.kickBombAt(cell, direction); }),
       blasts(state, [this] { handlePlayerDie(); }),
       outcome(state, levelSession, hud, *this,
@@ -87,12 +89,15 @@ bool GameScene::initScene() {
     RandomSeed::seedLevel();
     state.boardLayer = Node::create();
     addChild(state.boardLayer);
-    gameUtility = GameUtility::create(state.boardLayer);
+    gameUtility = GameUtility::create();
     state.board = gameUtility.get();
     bombs = std::make_unique<BombPool>(*state.boardLayer, *gameUtility,
                                        BlastHandlers{[this](Bomb* bomb) { blasts.handleBombExploding(bomb); },
                                                      [this](Bomb* bomb) { blasts.handleBombExploded(bomb); }});
     state.bombs = bombs.get();
+    bullets = std::make_unique<BulletPools>(*state.boardLayer, *gameUtility, requests);
+    surroundings = {gameUtility.get(), &requests, bullets.get(),
+                    [this](const Rect& square) { return blasts.isInBlast(square); }};
     loadPlayerProperty();
     if (!builder.initLayoutAndEnemy(*this)) return false;
     hud.build(*this);
@@ -157,8 +162,25 @@ void GameScene::update(float dt) {
 void GameScene::moveEnemy(float dt, TileGrid& board, BomberPlayer* player) {
     for (BaseEnemy* enemy : state.enemies) {
         enemy->enemyMove(dt, board, player);
+        carryOutRequests();
         enemy->updateGlobalZOrder();
     }
+}
+
+void GameScene::carryOutRequests() {
+    using Kind = BoardRequests::Request::Kind;
+    for (const BoardRequests::Request& request : requests.take()) {
+        switch (request.kind) {
+        case Kind::EatBomb: blasts.handleBombEatenByEnemy(request.cell); break;
+        case Kind::KickBomb: blasts.handleBombKickedByEnemy(request.cell, request.direction); break;
+        case Kind::BulletHitsBomb: blasts.handleBombCollideEnemyBulletByIndex(request.cell); break;
+        case Kind::HitPlayer: handlePlayerDie(); break;
+        }
+    }
+}
+
+bool GameScene::isEnemyBulletCollideExplosion(const EnemyBaseBullet* bullet) const {
+    return blasts.isInBlast(bullet->getBulletRect());
 }
 
 void GameScene::handlePauseGame() {

@@ -15,7 +15,9 @@
 #include "engine/scene/TextLabel.h"
 #include "src/board/GameUtility.h"
 #include "src/board/MoveDirection.h"
+#include "src/board/BoardRequests.h"
 #include "src/board/TileGrid.h"
+#include "src/enemies/EnemySurroundings.h"
 #include "src/level/Blasts.h"
 #include "src/level/GameOverType.h"
 #include "src/level/LevelBuilder.h"
@@ -30,6 +32,7 @@ class BaseEnemy;
 class Bomb;
 class BombPool;
 class BomberPlayer;
+class BulletPools;
 class EnemyBaseBullet;
 class Environment;
 class FourDirButton;
@@ -76,7 +79,10 @@ public:
     // enemies, the blasts against the walkers, enemies against the player,
     // kicked bombs, then the items under the player.
     void update(float dt) override;
+    // Each enemy's move, its requests carried out right after it.
     void moveEnemy(float dt, TileGrid& board, BomberPlayer* player);
+    // What the enemies and bullets posted, in the order posted.
+    void carryOutRequests();
     void handlePauseGame();
     void handleUnpauseGame();
     // 0 the direction pad, 1 the joystick; stored either way.
@@ -119,9 +125,7 @@ public:
     void handleBombCollideEnemyBulletByIndex(const engine::Vec2& cell) {
         blasts.handleBombCollideEnemyBulletByIndex(cell);
     }
-    bool isEnemyBulletCollideExplosion(const EnemyBaseBullet* bullet) const {
-        return blasts.isEnemyBulletCollideExplosion(bullet);
-    }
+    bool isEnemyBulletCollideExplosion(const EnemyBaseBullet* bullet) const;
     void continueFromReward(GameOverType reason) { outcome.continueFromReward(reason); }
     void checkCompleteLevel(float dt) { outcome.checkCompleteLevel(dt); }
     bool isLevelCompleted() const { return outcome.isLevelCompleted(); }
@@ -149,6 +153,8 @@ public:
     const TileGrid& getTileGrid() const { return state.tileGrid; }
     GameUtility* getGameUtility() const { return gameUtility.get(); }
     BombPool& getBombs() const { return *bombs; }
+    BulletPools& getBullets() const { return *bullets; }
+    const EnemySurroundings& getEnemySurroundings() const { return surroundings; }
     engine::Node* getBoardLayer() const { return state.boardLayer; }
     engine::Follow* getCameraFollow() const { return builder.getCameraFollow(); }
     engine::Sprite* getExitDoor() const { return state.exitDoor; }
@@ -200,6 +206,9 @@ private:
     LevelState state;
     engine::RefPtr<GameUtility> gameUtility;
     std::unique_ptr<BombPool> bombs;
+    std::unique_ptr<BulletPools> bullets;
+    BoardRequests requests;
+    EnemySurroundings surroundings;
     LevelHud hud;
     LevelBuilder builder;
     PlayerMotion motion;

@@ -44,8 +44,9 @@ void addOnce(std::vector<Environment*>& tiles, Environment* tile) {
 
 }  // namespace
 
-LevelBuilder::LevelBuilder(LevelState& levelState, LevelSession& levelSession)
-    : state(levelState), session(levelSession) {}
+LevelBuilder::LevelBuilder(LevelState& levelState, LevelSession& levelSession,
+                           const EnemySurroundings& enemySurroundings)
+    : state(levelState), session(levelSession), surroundings(enemySurroundings) {}
 
 bool LevelBuilder::initLayoutAndEnemy(Node& layer) {
     const int area = levelrules::LevelKeys::areaOfLevel(session.getLevelNumber());
@@ -139,7 +140,7 @@ bool LevelBuilder::initEnemy(const levelrules::LevelValues& values) {
         const levelrules::EnemySlot& enemySlot = values.slots[slot];
         if (!enemySlot.placesEnemies()) continue;
         for (int i = 0; i < enemySlot.quantity; ++i) {
-            BaseEnemy* enemy = EnemyFactory::createEnemy(enemySlot.kind);
+            BaseEnemy* enemy = EnemyFactory::createEnemy(enemySlot.kind, surroundings);
             if (!enemy) {
                 session.failBuild(levelrules::LevelKeys::enemyType(slot + 1) + ": the pictures of enemy kind " +
                           std::to_string(enemySlot.kind) + " are not loaded");

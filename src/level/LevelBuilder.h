@@ -11,6 +11,7 @@
 #include "src/player/PowerUpType.h"
 
 class Environment;
+struct EnemySurroundings;
 class LevelSession;
 struct LevelState;
 
@@ -20,7 +21,8 @@ struct LevelState;
 // order (the order of the random draws), then the player and the camera.
 class LevelBuilder {
 public:
-    LevelBuilder(LevelState& state, LevelSession& session);
+    // The enemies are made with `surroundings`, filled in by the time the board is built.
+    LevelBuilder(LevelState& state, LevelSession& session, const EnemySurroundings& surroundings);
 
     // The area's picture goes on `layer`, the rest on the board layer;
     // false, with the session's build error set, when the level cannot be built.
@@ -52,5 +54,6 @@ private:
 
     LevelState& state;
     LevelSession& session;
+    const EnemySurroundings& surroundings;
     engine::RefPtr<engine::Follow> cameraFollow;
 };

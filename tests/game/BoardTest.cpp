@@ -11,6 +11,7 @@
 #include "src/bombs/Bomb.h"
 #include "src/bombs/BombPool.h"
 #include "src/bombs/ExplosionPool.h"
+#include "src/enemies/BulletPools.h"
 #include "src/enemies/EnemyBaseBullet.h"
 #include "tests/game/LevelTestBed.h"
 
@@ -123,11 +124,11 @@ TEST_F(Board, TwoBossesOfOneKindLeaveTenOfTheirBulletsInThePool) {
     fixture.values.slots[1] = {24, 2, 1, 0};
     GameScene* level = buildFixture(fixture);
     ASSERT_NE(level, nullptr);
-    GameUtility* utility = level->getGameUtility();
-    EXPECT_EQ(utility->getBossBulletCount(1), 10);
-    EXPECT_EQ(utility->getBossBulletCount(5), 5);
-    EXPECT_EQ(utility->getBossBulletCount(3), 0);
-    for (const EnemyBaseBullet* bullet : utility->getBossBulletPool(1)) EXPECT_FALSE(bullet->isVisible());
+    BulletPools& pools = level->getBullets();
+    EXPECT_EQ(pools.getBossBulletCount(1), 10);
+    EXPECT_EQ(pools.getBossBulletCount(5), 5);
+    EXPECT_EQ(pools.getBossBulletCount(3), 0);
+    for (const EnemyBaseBullet* bullet : pools.getBossBulletPool(1)) EXPECT_FALSE(bullet->isVisible());
 }
 
 TEST_F(Board, ABulletPoolHandsOutItsFirstHiddenBulletAndGrowsOnlyWhenAllAreOut) {
@@ -136,26 +137,26 @@ TEST_F(Board, ABulletPoolHandsOutItsFirstHiddenBulletAndGrowsOnlyWhenAllAreOut) 
     fixture.values.slots[0] = {22, 2, 1, 0};
     GameScene* level = buildFixture(fixture);
     ASSERT_NE(level, nullptr);
-    GameUtility* utility = level->getGameUtility();
-    ASSERT_EQ(utility->getBossBulletCount(3), 5);
+    BulletPools& pools = level->getBullets();
+    ASSERT_EQ(pools.getBossBulletCount(3), 5);
     std::vector<EnemyBaseBullet*> out;
     for (int i = 0; i < 6; ++i) {
-        EnemyBaseBullet* bullet = utility->getBossBullet(3);
+        EnemyBaseBullet* bullet = pools.getBossBullet(3);
         ASSERT_NE(bullet, nullptr);
         EXPECT_FALSE(bullet->isVisible()) << i;
         bullet->setVisible(true);
         out.push_back(bullet);
     }
-    EXPECT_EQ(utility->getBossBulletCount(3), 6);
-    EXPECT_EQ(out[5], utility->getBossBulletPool(3)[5]);
+    EXPECT_EQ(pools.getBossBulletCount(3), 6);
+    EXPECT_EQ(out[5], pools.getBossBulletPool(3)[5]);
     EXPECT_EQ(out[5]->getParent(), level->getBoardLayer());
     EXPECT_EQ(out[5]->getBulletKind(), 3);
     EXPECT_EQ(out[5]->getBulletDirection(), DIR_NONE);
-    EXPECT_EQ(utility->getBossBulletCount(2), 0) << "the other kinds keep their own pools";
+    EXPECT_EQ(pools.getBossBulletCount(2), 0) << "the other kinds keep their own pools";
 
     out[1]->setVisible(false);
-    EXPECT_EQ(utility->getBossBullet(3), out[1]);
-    EXPECT_EQ(utility->getBossBulletCount(3), 6);
+    EXPECT_EQ(pools.getBossBullet(3), out[1]);
+    EXPECT_EQ(pools.getBossBulletCount(3), 6);
 }
 
 // What a tile is made of, type by type, when it is created.

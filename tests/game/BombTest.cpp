@@ -275,7 +275,7 @@ TEST_F(BombTest, AKickedBombStopsAtTheCentreOfTheLastCellBeforeAWall) {
 
 TEST_F(BombTest, ASlidingBombIsStoppedByABombThePlayerOrAnEnemyWithinOneTileAhead) {
     BomberPlayer* player = level->getBomberPlayer();
-    engine::RefPtr<BaseEnemy> enemy = BaseEnemy::create(0);
+    engine::RefPtr<BaseEnemy> enemy = BaseEnemy::create(0, level->getEnemySurroundings());
     Bomb* bomb = layBomb(5, 5);
     EXPECT_FALSE(bomb->isEnemyCollidedPlayer(player)) << "a bomb at rest blocks nothing";
 
