@@ -11,8 +11,8 @@ using namespace engine;
 
 namespace {
 
-void showPopup(Node& level, typePopupGame type) {
-    PopupGame* popup = PopupGame::create(type);
+void showPopup(Node& level, typePopupGame type, LevelSession& session) {
+    PopupGame* popup = PopupGame::create(type, session);
     popup->setPosition(0, 0);
     level.addChild(popup);
 }
@@ -33,12 +33,13 @@ bool passBackKey(Node& level, bool isPlaying) {
 
 void FrontEndWiring::connect(LevelSession& session) {
     session.setScreens({
-        [](Node& level) { showPopup(level, POPUP_PAUSE); },
-        [](Node& level, GameOverType reason, bool offersContinue) {
-            showPopup(level, gameOverPopup(reason, offersContinue));
+        [&session](Node& level) { showPopup(level, POPUP_PAUSE, session); },
+        [&session](Node& level, GameOverType reason, bool offersContinue) {
+            showPopup(level, gameOverPopup(reason, offersContinue), session);
         },
         passBackKey,
-        [] { return TableMenuScene::scene(); },
+        [&session] { return TableMenuScene::scene(session); },
     });
-    DownloadLinkImageGame::setOnNewerVersion([] { Director::getInstance().replaceScene(MenuScene::sceneUpdateGame()); });
+    DownloadLinkImageGame::setOnNewerVersion(
+        [&session] { Director::getInstance().replaceScene(MenuScene::sceneUpdateGame(session)); });
 }

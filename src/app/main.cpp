@@ -17,7 +17,7 @@
 #include "src/app/FrontEndWiring.h"
 #include "src/app/GameApplication.h"
 #include "src/app/LaunchOptionsParser.h"
-#include "src/level/GameScene.h"
+#include "src/level/LevelSession.h"
 #include "src/services/DownloadLinkImageGame.h"
 #include "src/services/NoticeUrl.h"
 #include "src/services/SavedKeys.h"
@@ -104,10 +104,12 @@ int main(int argc, char** argv) {
     SavedKeys::keepInRange(KeyValueStore::getInstance());
     KeyValueStore::getInstance().open(storeFile.empty() ? KeyValueStore::defaultPath() : storeFile);
     DownloadLinkImageGame::setBaseUrl(options.noticeUrl.empty() ? NoticeUrl::builtIn() : options.noticeUrl);
-    FrontEndWiring::connect(GameScene::sharedSession());
+    // The levels of this run, from the first to the last.
+    LevelSession session;
+    FrontEndWiring::connect(session);
     desktop::DesktopPlatformPart platformPart;
     MessageBridge::getInstance().setPlatformPart(&platformPart);
-    GameApplication application(options.level);
+    GameApplication application(options.level, session);
     const int status = options.screenshotFile.empty() ? runInWindow(options, application)
                                                       : runForScreenshot(options, application);
     KeyValueStore::getInstance().close();

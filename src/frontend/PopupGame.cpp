@@ -28,7 +28,9 @@ const char* const kRewardCallbackGroup = "callNativeFromPopupLayer";
 
 }  // namespace
 
-PopupGame* PopupGame::create(typePopupGame type) {
+namespace {
+
+PopupGame* variantOf(typePopupGame type) {
     switch (type) {
     case POPUP_PAUSE: return PausePopup::create();
     case POPUP_STORE: return StorePopup::create();
@@ -40,6 +42,14 @@ PopupGame* PopupGame::create(typePopupGame type) {
     case POPUP_UPDATE: return UpdateNoticePopup::create();
     }
     return nullptr;
+}
+
+}  // namespace
+
+PopupGame* PopupGame::create(typePopupGame type, LevelSession& session) {
+    PopupGame* popup = variantOf(type);
+    if (popup) popup->session = &session;
+    return popup;
 }
 
 bool PopupGame::initPopup(typePopupGame type) {
@@ -108,26 +118,26 @@ void PopupGame::hidePopupGame() {
 }
 
 void PopupGame::removePopup() {
-    if (GameScene::isGamePlaying()) GameScene::getInstance()->handleUnpauseGame();
+    if (session && session->isPlaying()) session->getLevel()->handleUnpauseGame();
     removeFromParent();
 }
 
 void PopupGame::callbackHome() {
     if (!isFinishedShow()) return;
     closeGate();
-    GameScene::clearInstance();
-    Director::getInstance().replaceSceneWithFade(kToLevelSelectFade, TableMenuScene::scene());
+    session->forgetLevel();
+    Director::getInstance().replaceSceneWithFade(kToLevelSelectFade, TableMenuScene::scene(*session));
 }
 
 void PopupGame::callbackReplayGame() {
     if (!isFinishedShow()) return;
     closeGate();
     // At once: the level scene must be gone before the next one is built.
-    Director::getInstance().replaceScene(PopupScene::scene(POPUP_SCENE_ENTER_GAME));
+    Director::getInstance().replaceScene(PopupScene::scene(POPUP_SCENE_ENTER_GAME, *session));
 }
 
 void PopupGame::enterGameScene() {
-    Director::getInstance().replaceSceneWithFade(kToLevelFade, PopupScene::buildLevelScene());
+    Director::getInstance().replaceSceneWithFade(kToLevelFade, PopupScene::buildLevelScene(*session));
 }
 
 // ---- on screen ----

@@ -58,8 +58,9 @@ public:
     static GameScene* currentOrEmpty(LevelSession& session);
     LevelSession& getSession() const { return session; }
 
-    // The session of the front end and the enemies, which reach the level
-    // through these until they are handed one of their own.
+    // One session for a whole process, and a way to its level, for the
+    // tools and tests that drive a level from outside; the game itself
+    // hands its session down and uses none of these.
     static LevelSession& sharedSession();
     static engine::Scene* createScene() { return createScene(sharedSession()); }
     static const std::string& getBuildError() { return sharedSession().getBuildError(); }

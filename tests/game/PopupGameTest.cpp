@@ -84,7 +84,7 @@ protected:
         if (opening == Opening::OutOfLives) return popupOf(level);
         // What the level opens once its one continue is spent.
         popupOf(level)->removeFromParent();
-        PopupGame* noContinue = PopupGame::create(POPUP_GAME_OVER);
+        PopupGame* noContinue = PopupGame::create(POPUP_GAME_OVER, GameScene::sharedSession());
         level->addChild(noContinue);
         return noContinue;
     }
@@ -111,7 +111,7 @@ protected:
 
     // The main menu with the popup one of its buttons opens, just opened.
     PopupGame* openOverMenu(void (MenuScene::*button)()) {
-        Director::getInstance().runWithScene(MenuScene::scene(MENU_WITHOUT_LOADING));
+        Director::getInstance().runWithScene(MenuScene::scene(MENU_WITHOUT_LOADING, GameScene::sharedSession()));
         step();
         menu = runningScreen<MenuScene>();
         (menu->*button)();
@@ -212,7 +212,7 @@ TEST_F(Popups, ReplayPassesThroughTheTransitionSceneToTheSameLevel) {
 }
 
 TEST_F(Popups, ATransitionSceneOfAnotherKindStaysPut) {
-    Director::getInstance().runWithScene(PopupScene::scene(static_cast<typePopupScene>(1)));
+    Director::getInstance().runWithScene(PopupScene::scene(static_cast<typePopupScene>(1), GameScene::sharedSession()));
     step(2 * kSecond);
     PopupScene* transition = runningScreen<PopupScene>();
     ASSERT_NE(transition, nullptr);
@@ -258,7 +258,7 @@ TEST_F(Popups, TheUpdateButtonOpensTheMoreGamesPageEvenBeforeTheLoadingScreenHas
     for (const bool sheetsLoaded : {true, false}) {
         SCOPED_TRACE(sheetsLoaded);
         if (!sheetsLoaded) engine::SpriteFrameCache::getInstance().removeSpriteFrames();
-        Director::getInstance().replaceScene(MenuScene::sceneUpdateGame());
+        Director::getInstance().replaceScene(MenuScene::sceneUpdateGame(GameScene::sharedSession()));
         step(kLongShowFrames);
         const std::size_t before = requests("moreGame");
         tap(Vec2(400, 225));
@@ -268,7 +268,7 @@ TEST_F(Popups, TheUpdateButtonOpensTheMoreGamesPageEvenBeforeTheLoadingScreenHas
 
 TEST_F(Popups, TheExitQuestionAskedOverTheLoadingScreenHasItsButtons) {
     engine::SpriteFrameCache::getInstance().removeSpriteFrames();
-    Director::getInstance().runWithScene(MenuScene::scene(MENU_WITH_LOADING));
+    Director::getInstance().runWithScene(MenuScene::scene(MENU_WITH_LOADING, GameScene::sharedSession()));
     step();
     pressBack();
     menu = runningScreen<MenuScene>();
@@ -483,7 +483,7 @@ TEST_F(Popups, EveryPopupClaimsTheTouchesItsButtonsDoNotTake) {
     for (typePopupGame type : {POPUP_PAUSE, POPUP_GAME_OVER, POPUP_GAME_OVER_LIVES, POPUP_GAME_OVER_TIME, POPUP_EXIT,
                                POPUP_SETTING, POPUP_UPDATE}) {
         SCOPED_TRACE(type);
-        PopupGame* popup = PopupGame::create(type);
+        PopupGame* popup = PopupGame::create(type, GameScene::sharedSession());
         screen->addChild(popup);
         tap(corner);
         step(kLongShowFrames);

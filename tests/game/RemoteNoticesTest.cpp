@@ -209,7 +209,7 @@ TEST_F(RemoteNotices, WithNoNetworkNothingChanges) {
         refusing = gone.url(kFolder);
     }
     DownloadLinkImageGame::setBaseUrl(refusing);
-    engine::Director::getInstance().runWithScene(MenuScene::scene(MENU_WITHOUT_LOADING));
+    engine::Director::getInstance().runWithScene(MenuScene::scene(MENU_WITHOUT_LOADING, GameScene::sharedSession()));
     step();
     engine::Scene* menuScene = engine::Director::getInstance().getRunningScene();
     RefPtr<DownloadLinkImageGame> downloader = fetchAll();
@@ -222,7 +222,7 @@ TEST_F(RemoteNotices, WithNoNetworkNothingChanges) {
 
     GameScene* level = buildFixture(levelFromDrawing(kTwoCrateRoom));
     ASSERT_NE(level, nullptr);
-    PopupGame* pause = PopupGame::create(POPUP_PAUSE);
+    PopupGame* pause = PopupGame::create(POPUP_PAUSE, GameScene::sharedSession());
     ASSERT_NE(pause, nullptr);
     level->addChild(pause);
     step(60);
@@ -237,7 +237,7 @@ TEST_F(RemoteNotices, AnUpdateAnswerReplacesTheLoadingScreenWhichNeverFinishes) 
     } cases[] = {{"true", true}, {"true\n", false}};
     for (const auto& entry : cases) {
         server.setRoute(kUpdateTarget, entry.body);
-        engine::Director::getInstance().runWithScene(MenuScene::scene(MENU_WITH_LOADING));
+        engine::Director::getInstance().runWithScene(MenuScene::scene(MENU_WITH_LOADING, GameScene::sharedSession()));
         step();
         ASSERT_NE(runningMenu(), nullptr);
         ASSERT_NE(runningMenu()->getLoadingLayer(), nullptr);

@@ -30,7 +30,7 @@ const Vec2 kFirstLevel(112, 360);
 class LevelSelect : public LevelTestBed {
 protected:
     TableMenuScene* show() {
-        engine::Director::getInstance().runWithScene(TableMenuScene::scene());
+        engine::Director::getInstance().runWithScene(TableMenuScene::scene(GameScene::sharedSession()));
         step();
         return screen();
     }
@@ -277,7 +277,7 @@ TEST_F(LevelSelect, ALevelThatCannotBeBuiltSaysWhyAndGoesBackToTheLevelSelect) {
     for (const bool byBackKey : {false, true}) {
         SCOPED_TRACE(byBackKey ? "back key" : "tap");
         engine::Director& director = engine::Director::getInstance();
-        engine::Scene* notice = LevelErrorNotice::scene("level 4: no breakable tile for the key");
+        engine::Scene* notice = LevelErrorNotice::scene("level 4: no breakable tile for the key", GameScene::sharedSession());
         if (director.getRunningScene()) {
             director.replaceScene(notice);
         } else {

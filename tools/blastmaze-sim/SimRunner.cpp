@@ -230,7 +230,7 @@ bool SimRunner::startMenu() {
         return complain(std::string("cannot find ") + kLoadingPicture + " in " +
                         FileUtils::getInstance().getContentRoot() + " (see --assets)");
     }
-    GameApplication application(GameApplication::kFirstSceneIsTheMenu);
+    GameApplication application(GameApplication::kFirstSceneIsTheMenu, GameScene::sharedSession());
     return application.applicationDidFinishLaunching();
 }
 
