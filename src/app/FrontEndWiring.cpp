@@ -3,6 +3,7 @@
 #include "engine/scene/Director.h"
 #include "src/frontend/MenuScene.h"
 #include "src/frontend/PopupGame.h"
+#include "src/frontend/PopupFactory.h"
 #include "src/frontend/TableMenuScene.h"
 #include "src/level/LevelSession.h"
 #include "src/services/DownloadLinkImageGame.h"
@@ -12,7 +13,7 @@ using namespace engine;
 namespace {
 
 void showPopup(Node& level, typePopupGame type, LevelSession& session) {
-    PopupGame* popup = PopupGame::create(type, session);
+    PopupGame* popup = PopupFactory::create(type, session);
     popup->setPosition(0, 0);
     level.addChild(popup);
 }

@@ -13,6 +13,7 @@
 #include "src/controls/MButton.h"
 #include "src/frontend/GameAssetLoader.h"
 #include "src/frontend/PopupGame.h"
+#include "src/frontend/PopupFactory.h"
 #include "src/frontend/TableMenuScene.h"
 #include "src/services/CallBackNativeAd.h"
 #include "src/services/DownloadLinkImageGame.h"
@@ -109,7 +110,7 @@ bool MenuScene::initSceneUpdate() {
         background->setPosition(0, 0);
         addChild(background, kBackgroundZ);
     }
-    if (PopupGame* popup = PopupGame::create(POPUP_UPDATE, session)) addChild(popup);
+    if (PopupGame* popup = PopupFactory::create(POPUP_UPDATE, session)) addChild(popup);
     return true;
 }
 
@@ -204,7 +205,7 @@ void MenuScene::callbackStartGame() {
 
 void MenuScene::openPopupOnce(typePopupGame type) {
     if (getChildByTag(POPUP_TAG)) return;
-    if (PopupGame* popup = PopupGame::create(type, session)) addChild(popup);
+    if (PopupGame* popup = PopupFactory::create(type, session)) addChild(popup);
 }
 
 void MenuScene::callbackExitGame() { openPopupOnce(POPUP_EXIT); }
@@ -219,7 +220,7 @@ void MenuScene::onBackKeyReleased() {
     if (isUpdateScene) return;
     auto* popup = dynamic_cast<PopupGame*>(getChildByTag(POPUP_TAG));
     if (!popup) {
-        if (PopupGame* exitPopup = PopupGame::create(POPUP_EXIT, session)) addChild(exitPopup);
+        if (PopupGame* exitPopup = PopupFactory::create(POPUP_EXIT, session)) addChild(exitPopup);
         return;
     }
     if (popup->isFinishedShow()) popup->hidePopupGame();

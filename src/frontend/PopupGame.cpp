@@ -3,14 +3,8 @@
 #include "engine/bridge/MessageBridge.h"
 #include "engine/scene/Director.h"
 #include "src/controls/MButton.h"
-#include "src/frontend/ExitQuestionPopup.h"
-#include "src/frontend/GameOverPopup.h"
-#include "src/frontend/PausePopup.h"
 #include "src/frontend/PopupScene.h"
-#include "src/frontend/SettingsPopup.h"
-#include "src/frontend/StorePopup.h"
 #include "src/frontend/TableMenuScene.h"
-#include "src/frontend/UpdateNoticePopup.h"
 #include "src/level/GameScene.h"
 #include "src/services/CallBackNativeAd.h"
 
@@ -27,30 +21,6 @@ const char* const kRewardCallbackName = "getRewardFromAd";
 const char* const kRewardCallbackGroup = "callNativeFromPopupLayer";
 
 }  // namespace
-
-namespace {
-
-PopupGame* variantOf(typePopupGame type) {
-    switch (type) {
-    case POPUP_PAUSE: return PausePopup::create();
-    case POPUP_STORE: return StorePopup::create();
-    case POPUP_GAME_OVER:
-    case POPUP_GAME_OVER_LIVES:
-    case POPUP_GAME_OVER_TIME: return GameOverPopup::create(type);
-    case POPUP_EXIT: return ExitQuestionPopup::create();
-    case POPUP_SETTING: return SettingsPopup::create();
-    case POPUP_UPDATE: return UpdateNoticePopup::create();
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-PopupGame* PopupGame::create(typePopupGame type, LevelSession& session) {
-    PopupGame* popup = variantOf(type);
-    if (popup) popup->session = &session;
-    return popup;
-}
 
 bool PopupGame::initPopup(typePopupGame type) {
     popupType = type;

@@ -18,9 +18,8 @@ class MButton;
 // its own.
 class PopupGame : public ModalLayer {
 public:
-    // The variant of that type; for callers that choose a popup by its type.
-    // Its ways out act on the levels of `session`.
-    static PopupGame* create(typePopupGame type, LevelSession& session);
+    // The popup's ways out act on the levels of `session` (PopupFactory::create sets it).
+    void setSession(LevelSession& levelSession) { session = &levelSession; }
 
     // Pops the panel out, then removePopup().
     void hidePopupGame();

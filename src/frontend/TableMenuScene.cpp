@@ -16,6 +16,7 @@
 #include "src/frontend/LevelErrorNotice.h"
 #include "src/frontend/MenuScene.h"
 #include "src/frontend/PopupGame.h"
+#include "src/frontend/PopupFactory.h"
 #include "src/level/GameScene.h"
 #include "src/services/CallBackNativeAd.h"
 #include "src/services/SavedKeys.h"
@@ -221,7 +222,7 @@ void TableMenuScene::callbackBackToMenu() {
 
 void TableMenuScene::callbackToStore() {
     if (getChildByTag(POPUP_TAG)) return;
-    PopupGame* store = PopupGame::create(POPUP_STORE, session);
+    PopupGame* store = PopupFactory::create(POPUP_STORE, session);
     if (!store) return;
     store->setPosition(0, 0);
     addChild(store, kStoreZ);

@@ -19,6 +19,7 @@
 #include "src/frontend/GameOverPopup.h"
 #include "src/frontend/MenuScene.h"
 #include "src/frontend/PopupGame.h"
+#include "src/frontend/PopupFactory.h"
 #include "src/frontend/PopupScene.h"
 #include "src/frontend/TableMenuScene.h"
 #include "src/services/SavedKeys.h"
@@ -84,7 +85,7 @@ protected:
         if (opening == Opening::OutOfLives) return popupOf(level);
         // What the level opens once its one continue is spent.
         popupOf(level)->removeFromParent();
-        PopupGame* noContinue = PopupGame::create(POPUP_GAME_OVER, GameScene::sharedSession());
+        PopupGame* noContinue = PopupFactory::create(POPUP_GAME_OVER, GameScene::sharedSession());
         level->addChild(noContinue);
         return noContinue;
     }
@@ -483,7 +484,7 @@ TEST_F(Popups, EveryPopupClaimsTheTouchesItsButtonsDoNotTake) {
     for (typePopupGame type : {POPUP_PAUSE, POPUP_GAME_OVER, POPUP_GAME_OVER_LIVES, POPUP_GAME_OVER_TIME, POPUP_EXIT,
                                POPUP_SETTING, POPUP_UPDATE}) {
         SCOPED_TRACE(type);
-        PopupGame* popup = PopupGame::create(type, GameScene::sharedSession());
+        PopupGame* popup = PopupFactory::create(type, GameScene::sharedSession());
         screen->addChild(popup);
         tap(corner);
         step(kLongShowFrames);

@@ -15,6 +15,7 @@
 #include "engine/scene/Director.h"
 #include "src/frontend/MenuScene.h"
 #include "src/frontend/PopupGame.h"
+#include "src/frontend/PopupFactory.h"
 #include "src/services/CallBackNativeAd.h"
 #include "src/services/DownloadLinkImageGame.h"
 #include "tests/engine/net/TestHttpServer.h"
@@ -222,7 +223,7 @@ TEST_F(RemoteNotices, WithNoNetworkNothingChanges) {
 
     GameScene* level = buildFixture(levelFromDrawing(kTwoCrateRoom));
     ASSERT_NE(level, nullptr);
-    PopupGame* pause = PopupGame::create(POPUP_PAUSE, GameScene::sharedSession());
+    PopupGame* pause = PopupFactory::create(POPUP_PAUSE, GameScene::sharedSession());
     ASSERT_NE(pause, nullptr);
     level->addChild(pause);
     step(60);
