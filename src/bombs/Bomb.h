@@ -121,8 +121,8 @@ public:
     virtual engine::Size getBombSize() const { return bombSize; }
 
 protected:
-    Bomb(const GameUtility& board, ExplosionPool& pieces, BlastHandlers handlers)
-        : board(board), pieces(pieces), handlers(std::move(handlers)) {}
+    Bomb(const GameUtility& boardFacts, ExplosionPool& blastPieces, BlastHandlers blastHandlers)
+        : board(boardFacts), pieces(blastPieces), handlers(std::move(blastHandlers)) {}
 
 private:
     engine::Vec2 tileCentre() const;

@@ -58,7 +58,7 @@ public:
     void onExit() override;
 
 protected:
-    explicit FourDirButton(SteeringHandlers handlers) : handlers(std::move(handlers)) {}
+    explicit FourDirButton(SteeringHandlers steering) : handlers(std::move(steering)) {}
     ~FourDirButton() override;
 
 private:

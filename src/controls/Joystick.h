@@ -50,7 +50,7 @@ public:
     void onExit() override;
 
 protected:
-    explicit Joystick(SteeringHandlers handlers) : handlers(std::move(handlers)) {}
+    explicit Joystick(SteeringHandlers steering) : handlers(std::move(steering)) {}
     ~Joystick() override;
 
 private:

@@ -152,7 +152,7 @@ public:
     engine::ProgressBar* getHealthBar() const { return healthBar; }
 
 protected:
-    explicit BaseEnemy(EnemySurroundings surroundings) : surroundings(std::move(surroundings)) {}
+    explicit BaseEnemy(EnemySurroundings levelSurroundings) : surroundings(std::move(levelSurroundings)) {}
 
     // The last step of create(): the type's first picture, its number, then
     // initEntity; nothing when the picture is missing.

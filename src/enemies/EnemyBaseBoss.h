@@ -45,7 +45,7 @@ public:
     const std::vector<EnemyBaseBullet*>& getActiveBullets() const { return activeBullets; }
 
 private:
-    explicit EnemyBaseBoss(EnemySurroundings surroundings) : BaseEnemy(std::move(surroundings)) {}
+    explicit EnemyBaseBoss(EnemySurroundings levelSurroundings) : BaseEnemy(std::move(levelSurroundings)) {}
 
     // What follows the boss's movement in every frame.
     void useGun(float dt, TileGrid& board, BomberPlayer* player);

@@ -53,7 +53,8 @@ public:
     int getBulletKind() const { return bulletKind; }
 
 private:
-    EnemyBaseBullet(const GameUtility& board, BoardRequests& requests) : board(board), requests(requests) {}
+    EnemyBaseBullet(const GameUtility& boardFacts, BoardRequests& boardRequests)
+        : board(boardFacts), requests(boardRequests) {}
 
     bool initWithKindPicture(int kind);
     void initAnimation();

@@ -30,8 +30,8 @@ public:
     void onExit() override;
 
 protected:
-    KeyboardSteering(SteeringHandlers handlers, MButton* bombButton, MButton* explodeButton)
-        : handlers(std::move(handlers)), bombButton(bombButton), explodeButton(explodeButton) {}
+    KeyboardSteering(SteeringHandlers steering, MButton* bomb, MButton* explode)
+        : handlers(std::move(steering)), bombButton(bomb), explodeButton(explode) {}
     ~KeyboardSteering() override;
 
 private:

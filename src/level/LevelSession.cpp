@@ -2,9 +2,9 @@
 
 #include "src/services/SavedKeys.h"
 
-void LevelSession::chooseLevel(int level) {
-    levelNumber = level;
-    SavedKeys::writeAndFlush(SavedKeys::GAME_CURRENT_LEVEL, level);
+void LevelSession::chooseLevel(int number) {
+    levelNumber = number;
+    SavedKeys::writeAndFlush(SavedKeys::GAME_CURRENT_LEVEL, number);
 }
 
 void LevelSession::failBuild(const std::string& reason) {

@@ -15,9 +15,9 @@ class LevelSession {
 public:
     // 1 to 250.
     int getLevelNumber() const { return levelNumber; }
-    void setLevelNumber(int level) { levelNumber = level; }
+    void setLevelNumber(int number) { levelNumber = number; }
     // The level the next build makes, remembered in the store as the current one.
-    void chooseLevel(int level);
+    void chooseLevel(int number);
 
     const std::string& getBuildError() const { return buildError; }
     void failBuild(const std::string& reason);

@@ -71,7 +71,7 @@ public:
     virtual engine::TextLabel* getRemainLiveLabel() const { return remainLiveLabel; }
 
 protected:
-    explicit BomberPlayer(const GameUtility& board) : board(board) {}
+    explicit BomberPlayer(const GameUtility& boardFacts) : board(boardFacts) {}
 
 private:
     engine::Action* walkAnimationFor(moveDirection direction) const;
