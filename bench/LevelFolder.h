@@ -11,6 +11,7 @@
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/scene/Director.h"
 #include "src/frontend/GameAssetLoader.h"
+#include "src/app/FrontEndWiring.h"
 #include "src/level/GameScene.h"
 #include "src/level/RandomSeed.h"
 #include "src/levelrules/LevelKeys.h"
@@ -77,7 +78,8 @@ inline std::string makeLevelFolder(const std::string& name, const levelrules::Le
 // seed and runs it for one frame; the level, or null with `error` saying why.
 inline GameScene* startLevel(const std::string& folder, engine::HeadlessBackend& backend, std::string& error) {
     RandomSeed::useFixedSeed(1);
-    GameScene::mGameLevelIndex = 1;
+    GameScene::sharedSession().setLevelNumber(1);
+    FrontEndWiring::connect(GameScene::sharedSession());
     engine::Scene* scene = nullptr;
     if (!folder.empty() && GameAssetLoader::loadEverything().empty()) scene = GameScene::createScene();
     if (!scene) {

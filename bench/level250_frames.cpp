@@ -19,7 +19,9 @@
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/scene/Director.h"
 #include "engine/store/KeyValueStore.h"
+#include "src/app/FrontEndWiring.h"
 #include "src/app/GameApplication.h"
+#include "src/level/LevelSession.h"
 #include "src/level/RandomSeed.h"
 
 namespace {
@@ -52,7 +54,9 @@ void BM_Level250Frames(benchmark::State& state) {
     }
     director.setRenderer(&backend->getRenderer());
     director.setTextMeasurer(&backend->getTextMeasurer());
-    GameApplication application(kLevel);
+    LevelSession session;
+    FrontEndWiring::connect(session);
+    GameApplication application(kLevel, session);
     director.setApplication(&application);
     application.applicationDidFinishLaunching();
     for (int frame = 0; frame < kSettlingFrames; ++frame) director.step(Director::kFixedStep);

@@ -60,7 +60,7 @@ void BM_BuildLargestLevel(benchmark::State& state) {
         return;
     }
     RandomSeed::useFixedSeed(1);
-    GameScene::mGameLevelIndex = 1;
+    GameScene::sharedSession().setLevelNumber(1);
     for ([[maybe_unused]] auto _ : state) {
         engine::Scene* level = GameScene::createScene();
         state.PauseTiming();

@@ -20,7 +20,9 @@
 #include "engine/scene/Director.h"
 #include "engine/store/KeyValueStore.h"
 #include "platform/web/WebPlatformPart.h"
+#include "src/app/FrontEndWiring.h"
 #include "src/app/GameApplication.h"
+#include "src/level/LevelSession.h"
 #include "src/level/RandomSeed.h"
 #include "src/services/DownloadLinkImageGame.h"
 #include "src/services/NoticeUrl.h"
@@ -46,6 +48,8 @@ struct WebGame {
     WebOptions options;
     WebStorage storage{kSaveFolder, kSavedFiles};
     std::unique_ptr<web::WebPlatformPart> platformPart;
+    // The levels of the page's run, from the first to the last.
+    LevelSession session;
     std::unique_ptr<GameApplication> application;
     std::unique_ptr<WebBackend> backend;
     PageTrace trace;
@@ -159,7 +163,8 @@ int main(int argc, char** argv) {
     director.setRenderer(&web.backend->getRenderer());
     director.setTextMeasurer(&web.backend->getTextMeasurer());
     if (web.options.seedGiven) RandomSeed::useFixedSeed(web.options.seed);
-    web.application = std::make_unique<GameApplication>(web.options.level);
+    FrontEndWiring::connect(web.session);
+    web.application = std::make_unique<GameApplication>(web.options.level, web.session);
     director.setApplication(web.application.get());
     if (web.options.trace) web.trace.startWatching();
     if (!web.application->applicationDidFinishLaunching()) {

@@ -15,17 +15,17 @@ using namespace engine;
 
 bool GameApplication::applicationDidFinishLaunching() {
     if (firstLevel_ == kFirstSceneIsTheMenu) {
-        Director::getInstance().runWithScene(MenuScene::scene(MENU_WITH_LOADING));
+        Director::getInstance().runWithScene(MenuScene::scene(MENU_WITH_LOADING, session_));
         return true;
     }
     for (const std::string& sheet : GameAssetLoader::loadEverything()) {
         Log::error("sprite sheet " + sheet + " could not be loaded");
     }
-    GameScene::mGameLevelIndex = firstLevel_;
-    Scene* level = GameScene::createScene();
+    session_.setLevelNumber(firstLevel_);
+    Scene* level = GameScene::createScene(session_);
     if (!level) {
-        Log::error(GameScene::getBuildError());
-        level = LevelErrorNotice::scene(GameScene::getBuildError());
+        Log::error(session_.getBuildError());
+        level = LevelErrorNotice::scene(session_.getBuildError(), session_);
     }
     Director::getInstance().runWithScene(level);
     return true;

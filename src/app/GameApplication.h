@@ -2,6 +2,8 @@
 
 #include "engine/scene/Application.h"
 
+class LevelSession;
+
 // The game's application object. It fixes the screen and the frame, runs
 // the first scene, and stops and restarts the frame loop when the app goes
 // to the background and comes back. The first scene is the loading screen,
@@ -12,7 +14,8 @@ public:
     // A first level of 0 starts at the loading screen.
     static constexpr int kFirstSceneIsTheMenu = 0;
 
-    explicit GameApplication(int firstLevel) : firstLevel_(firstLevel) {}
+    // Its levels are those of `session`.
+    GameApplication(int firstLevel, LevelSession& session) : firstLevel_(firstLevel), session_(session) {}
 
     bool applicationDidFinishLaunching() override;
     // Stop the frame loop, then pause the music; coming back undoes both in
@@ -22,4 +25,5 @@ public:
 
 private:
     int firstLevel_;
+    LevelSession& session_;
 };

@@ -14,8 +14,10 @@
 #include "engine/store/KeyValueStore.h"
 #include "platform/desktop/DesktopPlatformPart.h"
 #include "src/app/ContentFolder.h"
+#include "src/app/FrontEndWiring.h"
 #include "src/app/GameApplication.h"
 #include "src/app/LaunchOptionsParser.h"
+#include "src/level/LevelSession.h"
 #include "src/services/DownloadLinkImageGame.h"
 #include "src/services/NoticeUrl.h"
 #include "src/services/SavedKeys.h"
@@ -102,9 +104,12 @@ int main(int argc, char** argv) {
     SavedKeys::keepInRange(KeyValueStore::getInstance());
     KeyValueStore::getInstance().open(storeFile.empty() ? KeyValueStore::defaultPath() : storeFile);
     DownloadLinkImageGame::setBaseUrl(options.noticeUrl.empty() ? NoticeUrl::builtIn() : options.noticeUrl);
+    // The levels of this run, from the first to the last.
+    LevelSession session;
+    FrontEndWiring::connect(session);
     desktop::DesktopPlatformPart platformPart;
     MessageBridge::getInstance().setPlatformPart(&platformPart);
-    GameApplication application(options.level);
+    GameApplication application(options.level, session);
     const int status = options.screenshotFile.empty() ? runInWindow(options, application)
                                                       : runForScreenshot(options, application);
     KeyValueStore::getInstance().close();

@@ -2,28 +2,9 @@
 
 #include <algorithm>
 
-#include "src/board/ParkingPosition.h"
-#include "src/bombs/Bomb.h"
-#include "src/bombs/ExplosionPool.h"
-#include "src/enemies/EnemyBaseBullet.h"
-#include "src/level/GameScene.h"
+#include "src/board/DrawOrder.h"
 
 using namespace engine;
-
-namespace {
-
-// Enough for the usual level; more bombs on the board at once grow the pool.
-constexpr int kInitialBombs = 10;
-
-}  // namespace
-
-GameUtility* GameUtility::instance = nullptr;
-
-GameUtility* GameUtility::getInstance() {
-    if (instance) return instance;
-    instance = create();
-    return instance;
-}
 
 GameUtility* GameUtility::create() {
     auto* utility = new GameUtility();
@@ -32,18 +13,10 @@ GameUtility* GameUtility::create() {
     return createdIfInitialised(utility, initialised);
 }
 
-void GameUtility::clearInstance() { instance = nullptr; }
-
-GameUtility::~GameUtility() {
-    if (instance == this) instance = nullptr;
-}
-
 void GameUtility::initEntity() {
     initTilePosArr();
     initBomberPlayerPosArr();
     initActiveBombIndicator();
-    initBomb(kInitialBombs);
-    initExplosionPool();
     initTileGlobalZOrder();
 }
 
@@ -68,76 +41,11 @@ void GameUtility::initActiveBombIndicator() {
 }
 
 void GameUtility::initTileGlobalZOrder() {
-    for (int row = 0; row < rowCount; ++row) tileGlobalZOrder[row] = 2 * rowCount - 2 * row;
+    for (int row = 0; row < rowCount; ++row) tileGlobalZOrder[row] = DrawOrder::ofRow(row);
 }
-
-void GameUtility::initBomb(int count) {
-    for (int i = 0; i < count; ++i) addBomb();
-}
-
-Bomb* GameUtility::addBomb() {
-    Bomb* bomb = Bomb::create();
-    GameScene::getInstance()->addElement(bomb);
-    bombPool.push_back(bomb);
-    ++bombCount;
-    return bomb;
-}
-
-void GameUtility::initExplosionPool() {
-    explosionPool = ExplosionPool::create();
-    GameScene::getInstance()->addElement(explosionPool);
-}
-
-void GameUtility::initBossBullets(int kind, int count) {
-    for (int i = 0; i < count; ++i) addBossBullet(kind);
-}
-
-EnemyBaseBullet* GameUtility::addBossBullet(int kind) {
-    EnemyBaseBullet* bullet = EnemyBaseBullet::create(kind);
-    // A kind outside 1 to 5, or one whose picture is missing, cannot be made;
-    // the pool stays as it is.
-    if (!bullet) return nullptr;
-    bullet->setVisible(false);
-    bullet->setPosition(kParkingPosition);
-    GameScene::getInstance()->addElement(bullet);
-    bossBulletPools[kind - 1].push_back(bullet);
-    ++bossBulletCounts[kind - 1];
-    return bullet;
-}
-
-Bomb* GameUtility::getBomb() {
-    for (int i = 0; i < bombCount; ++i) {
-        if (!bombPool[i]->isVisible()) return bombPool[i];
-    }
-    return addBomb();
-}
-
-EnemyBaseBullet* GameUtility::getBossBullet(int kind) {
-    const std::vector<EnemyBaseBullet*>& pool = bossBulletPools[kind - 1];
-    for (int i = 0; i < bossBulletCounts[kind - 1]; ++i) {
-        if (!pool[i]->isVisible()) return pool[i];
-    }
-    return addBossBullet(kind);
-}
-
-const std::vector<EnemyBaseBullet*>& GameUtility::getBossBulletPool(int kind) const {
-    return bossBulletPools[kind - 1];
-}
-
-int GameUtility::getBossBulletCount(int kind) const { return bossBulletCounts[kind - 1]; }
 
 int GameUtility::getTileGlobalZOrderByRowIndex(int row) const {
     return tileGlobalZOrder[std::clamp(row, 0, rowCount - 1)];
-}
-
-void GameUtility::activateBombPosByIndex(Bomb* bomb, int column, int row) {
-    bomb->setPosition(bomberPlayerPosArr[column][row]);
-    bomb->setIndexPos(Vec2(static_cast<float>(column), static_cast<float>(row)));
-    bomb->setVisible(true);
-    bomb->animate();
-    bomb->setAlreadyExploded(false);
-    posBombAlreadyUsed[column][row] = 1;
-    bomb->setBombGlobalZOrder(static_cast<float>(tileGlobalZOrder[row]));
 }
 
 void GameUtility::setPosBombAlreadyUsedByIndex(int column, int row, bool used) {

@@ -2,18 +2,19 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
+#include "src/board/DrawOrder.h"
 #include "src/board/Environment.h"
 #include "src/board/FrameAnimation.h"
 #include "src/board/GameUtility.h"
 #include "src/board/ParkingPosition.h"
 #include "src/bombs/ExplosionPool.h"
 #include "src/enemies/BaseEnemy.h"
-#include "src/level/GameScene.h"
 #include "src/player/BomberPlayer.h"
 
 using namespace engine;
@@ -39,8 +40,8 @@ int cellOf(float coordinate) { return static_cast<int>(coordinate / GameUtility:
 
 }  // namespace
 
-Bomb* Bomb::create() {
-    auto* bomb = new Bomb();
+Bomb* Bomb::create(const GameUtility& board, ExplosionPool& pieces, BlastHandlers handlers) {
+    auto* bomb = new Bomb(board, pieces, std::move(handlers));
     const bool initialised = bomb->init();
     if (initialised) bomb->initEntity();
     return createdIfInitialised(bomb, initialised);
@@ -88,11 +89,11 @@ int Bomb::getBombGlobalZOrder() const { return static_cast<int>(bombSprite->getG
 
 void Bomb::updateGlobalZOrder() {
     const int row = cellOf(getPositionY());
-    setBombGlobalZOrder(static_cast<float>(GameUtility::getInstance()->getTileGlobalZOrderByRowIndex(row)));
+    setBombGlobalZOrder(static_cast<float>(board.getTileGlobalZOrderByRowIndex(row)));
 }
 
 void Bomb::updateExplosionGlobalZOrder() {
-    const float z = static_cast<float>(getBombGlobalZOrder() + 1);
+    const float z = static_cast<float>(getBombGlobalZOrder() + DrawOrder::kBlastAboveBomb);
     for (Node* piece : blastPieces()) {
         for (int tag = 1; tag <= ExplosionPool::kFrameCount; ++tag) {
             Node* frame = piece->getChildByTag(tag);
@@ -111,9 +112,8 @@ void Bomb::explodePropertySetting(int maxLength, int left, int right, int up, in
     horExpTotal = cap(left) + cap(right);
     verExpTotal = cap(up) + cap(down);
 
-    ExplosionPool* pool = GameUtility::getInstance()->getExplosionPool();
     const Vec2 centre = tileCentre();
-    centerExp = pool->getCenterNode();
+    centerExp = pieces.getCenterNode();
     centerExp->setPosition(centre);
 
     const float w = bombSize.width;
@@ -130,17 +130,16 @@ void Bomb::explodePropertySetting(int maxLength, int left, int right, int up, in
 void Bomb::placeArm(int maxLength, int length, const ArmLayout& layout, Node*& endPiece, bool& ends,
                     std::vector<Node*>& middles) {
     if (length < 1) return;
-    ExplosionPool* pool = GameUtility::getInstance()->getExplosionPool();
     const Vec2 centre = tileCentre();
     const bool fullLength = length == maxLength;
     if (fullLength) {
         ends = true;
-        endPiece = (pool->*layout.takeEnd)();
+        endPiece = (pieces.*layout.takeEnd)();
         endPiece->setPosition(centre + layout.step * static_cast<float>(maxLength));
     }
     const int middleCount = fullLength ? length - 1 : length;
     for (int i = 1; i <= middleCount; ++i) {
-        Node* piece = (pool->*layout.takeMiddle)();
+        Node* piece = (pieces.*layout.takeMiddle)();
         piece->setPosition(centre + layout.step * static_cast<float>(i));
         middles.push_back(piece);
     }
@@ -152,7 +151,7 @@ Vec2 Bomb::tileCentre() const {
     // No level lets a bomb off the board; should one be there, its blast
     // stays where it stands.
     if (!isCellOnBoard(column, row)) return getPosition();
-    return GameUtility::getInstance()->getBomberPlayerPosArr()[column][row];
+    return board.getBomberPlayerPosArr()[column][row];
 }
 
 void Bomb::explodeBomb(int left, int right, int up, int down) {
@@ -191,7 +190,7 @@ void Bomb::setRect2CheckExploding(int left, int right, int up, int down) {
 
 void Bomb::bombExplodingStep1() {
     AudioEngine::getInstance().playEffect(kExplosionSound, false, 1, 0, 1);
-    GameScene::getInstance()->handleBombExploding(this);
+    handlers.onBlastStart(this);
     bombSprite->setVisible(false);
     showBlastFrame(1);
 }
@@ -206,7 +205,7 @@ void Bomb::finishBombExplosion() {
     hideBlastFrames();
     parkIdle();
     resetExpFlag();
-    GameScene::getInstance()->handleBombExploded(this);
+    handlers.onBlastOver(this);
 }
 
 void Bomb::resetBomb() {
@@ -306,7 +305,7 @@ bool Bomb::slideNeighbour(int& column, int& row) const {
 }
 
 bool Bomb::isNeighbourWithinReach(int column, int row) const {
-    const Vec2 centre = GameUtility::getInstance()->getBomberPlayerPosArr()[column][row];
+    const Vec2 centre = board.getBomberPlayerPosArr()[column][row];
     float distance = 0;
     switch (bombDirection) {
     case DIR_RIGHT: distance = centre.x - getPositionX(); break;
@@ -332,7 +331,7 @@ bool Bomb::isEnemyCollidedBomb() const {
     int column = 0;
     int row = 0;
     if (!slideNeighbour(column, row)) return false;
-    if (!GameUtility::getInstance()->isPosBombAlreadyUsedByIndex(column, row)) return false;
+    if (!board.isPosBombAlreadyUsedByIndex(column, row)) return false;
     return isNeighbourWithinReach(column, row);
 }
 
@@ -354,7 +353,7 @@ bool Bomb::isWalkerAhead(const Vec2& walker) const {
     const int walkerColumn = cellOf(walker.x);
     const int walkerRow = cellOf(walker.y);
     if (!isCellOnBoard(walkerColumn, walkerRow)) return false;
-    const Vec2 centre = GameUtility::getInstance()->getBomberPlayerPosArr()[walkerColumn][walkerRow];
+    const Vec2 centre = board.getBomberPlayerPosArr()[walkerColumn][walkerRow];
     const bool closeInX = std::fabs(getPositionX() - centre.x) <= kBlockingDistance;
     const bool closeInY = std::fabs(getPositionY() - centre.y) <= kBlockingDistance;
     switch (bombDirection) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/actions/Action.h"
@@ -8,19 +9,22 @@
 #include "engine/scene/Sprite.h"
 #include "src/board/MoveDirection.h"
 #include "src/board/TileGrid.h"
+#include "src/bombs/BlastHandlers.h"
 
 class BaseEnemy;
 class BomberPlayer;
 class Environment;
 class ExplosionPool;
+class GameUtility;
 
 // One bomb on the board: the flickering fuse picture, the slide after a
 // kick and the cross-shaped blast that follows. Bombs are pooled by
-// GameUtility; a bomb is in use exactly while it is visible, and an idle one
+// BombPool; a bomb is in use exactly while it is visible, and an idle one
 // waits hidden off the board.
 class Bomb : public engine::Node {
 public:
-    static Bomb* create();
+    // Its blasts take their pieces from `pieces` and are told through `handlers`.
+    static Bomb* create(const GameUtility& board, ExplosionPool& pieces, BlastHandlers handlers);
     void initEntity();
     void initBombAnimation();
     // Restarts the fuse animation (when the bomb is laid).
@@ -117,7 +121,8 @@ public:
     virtual engine::Size getBombSize() const { return bombSize; }
 
 protected:
-    Bomb() = default;
+    Bomb(const GameUtility& boardFacts, ExplosionPool& blastPieces, BlastHandlers blastHandlers)
+        : board(boardFacts), pieces(blastPieces), handlers(std::move(blastHandlers)) {}
 
 private:
     engine::Vec2 tileCentre() const;
@@ -143,6 +148,9 @@ private:
     bool isNeighbourWithinReach(int column, int row) const;
     bool isWalkerAhead(const engine::Vec2& walker) const;
 
+    const GameUtility& board;
+    ExplosionPool& pieces;
+    BlastHandlers handlers;
     int horExpTotal = 0;
     int verExpTotal = 0;
     // Order among the bombs on the board for remote detonation; 1 is the oldest.

@@ -1,10 +1,10 @@
 #include "src/controls/FourDirButton.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
-#include "src/level/GameScene.h"
 
 using namespace engine;
 
@@ -32,8 +32,8 @@ unsigned char toOpacity(float value) {
 
 }  // namespace
 
-FourDirButton* FourDirButton::create(float scale, int priority) {
-    auto* pad = new FourDirButton();
+FourDirButton* FourDirButton::create(float scale, int priority, SteeringHandlers handlers) {
+    auto* pad = new FourDirButton(std::move(handlers));
     pad->btnScale = scale;
     const bool initialised = pad->init() && pad->initEntity();
     if (initialised) pad->setPriority(priority);
@@ -172,7 +172,7 @@ void FourDirButton::followTouch(const Touch* touch, bool flag) {
     touchPosition = convertToNodeSpace(touch->getLocation());
     touchAngle = static_cast<float>(std::atan2(touchPosition.y, touchPosition.x) * 180 / kPi);
     setImageOn(touchAngle);
-    GameScene::getInstance()->receiveJoystickCommand(touchAngle, flag);
+    handlers.onSteer(touchAngle, flag);
 }
 
 bool FourDirButton::onTouchBegan(Touch* touch) {
@@ -192,5 +192,5 @@ void FourDirButton::updateMoveCommand(const Touch* touch, bool flag) {
 void FourDirButton::onTouchEnded(Touch* /*touch*/) {
     if (!enabled) return;
     setImageEnd();
-    GameScene::getInstance()->pausePlayerMove();
+    handlers.onRelease();
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/RefPtr.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
+#include "src/controls/SteeringHandlers.h"
 
 namespace engine {
 class Touch;
@@ -15,7 +18,7 @@ class Touch;
 // control. Its centre is the node's origin.
 class FourDirButton : public engine::Node {
 public:
-    static FourDirButton* create(float scale, int priority);
+    static FourDirButton* create(float scale, int priority, SteeringHandlers handlers);
     bool initEntity();
     bool initButtonImage();
 
@@ -55,16 +58,17 @@ public:
     void onExit() override;
 
 protected:
-    FourDirButton() = default;
+    explicit FourDirButton(SteeringHandlers steering) : handlers(std::move(steering)) {}
     ~FourDirButton() override;
 
 private:
-    // Angle of the finger around the centre, and the level told of it.
+    // Angle of the finger around the centre, and the owner told of it.
     void followTouch(const engine::Touch* touch, bool flag);
     engine::Size scaledSize(float scale) const;
     engine::Sprite* addArrow(const char* frame, const engine::Vec2& anchor, const engine::Vec2& position);
     void removeListener();
 
+    SteeringHandlers handlers;
     engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
     float btnScale = 1;
     int priority = -1000;

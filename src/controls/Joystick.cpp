@@ -1,10 +1,10 @@
 #include "src/controls/Joystick.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
-#include "src/level/GameScene.h"
 
 using namespace engine;
 
@@ -26,8 +26,8 @@ void scaleTo(Sprite* sprite, float side) {
 
 }  // namespace
 
-Joystick* Joystick::create() {
-    auto* joystick = new Joystick();
+Joystick* Joystick::create(SteeringHandlers handlers) {
+    auto* joystick = new Joystick(std::move(handlers));
     return createdIfInitialised(joystick, joystick->initJoystick());
 }
 
@@ -104,7 +104,7 @@ void Joystick::onTouchesMoved(const std::vector<Touch*>& touches) {
 void Joystick::onTouchesEnded(const std::vector<Touch*>& touches) {
     if (!enabled || touches.empty()) return;
     touchJustBegan = false;
-    GameScene::getInstance()->pausePlayerMove();
+    handlers.onRelease();
     setPosition(0, 0);
     setJoystick(restPosition);
 }
@@ -119,5 +119,5 @@ void Joystick::updateJoystick(const Touch* touch, bool flag) {
     const float reach = distance < limit ? distance : limit;
     thumbSprite->setPosition(backgroundSprite->getPosition() + unit * reach);
     joystickAngle = static_cast<float>(std::atan2(offset.y, offset.x) * 180 / kPi);
-    GameScene::getInstance()->receiveJoystickCommand(joystickAngle, flag);
+    handlers.onSteer(joystickAngle, flag);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/RefPtr.h"
 #include "engine/input/EventListenerTouchAllAtOnce.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
+#include "src/controls/SteeringHandlers.h"
 
 namespace engine {
 class Touch;
@@ -14,11 +16,11 @@ class Touch;
 // The floating stick: the base jumps to where a finger lands, the knob
 // follows the finger inside it, and every drag tells the level which way the
 // finger points. Lifting the finger sends the stick back to its corner and
-// stops the player. The node stays at the origin of its parent, so its own
+// says so. The node stays at the origin of its parent, so its own
 // coordinates are the screen's.
 class Joystick : public engine::Node {
 public:
-    static Joystick* create();
+    static Joystick* create(SteeringHandlers handlers);
     bool initJoystick();
 
     // Where the base rests now.
@@ -29,8 +31,8 @@ public:
     void setJoystickGlobalZOrder(float z);
     void joystickMoveRight(float dx);
     void joystickMoveLeft(float dx);
-    // Moves the knob towards the touch and sends its angle, with `flag` as
-    // the level's force flag.
+    // Moves the knob towards the touch and sends its angle, `flag` saying
+    // whether it is the touch's first.
     void updateJoystick(const engine::Touch* touch, bool flag);
 
     void onTouchesBegan(const std::vector<engine::Touch*>& touches);
@@ -48,12 +50,13 @@ public:
     void onExit() override;
 
 protected:
-    Joystick() = default;
+    explicit Joystick(SteeringHandlers steering) : handlers(std::move(steering)) {}
     ~Joystick() override;
 
 private:
     void removeListener();
 
+    SteeringHandlers handlers;
     int thumbRadius = 0;
     int backgroundRadius = 0;
     engine::Vec2 restPosition;
@@ -65,7 +68,7 @@ private:
     engine::RefPtr<engine::EventListenerTouchAllAtOnce> touchListener;
     bool enabled = true;
     // No command has gone out since the finger landed: the first one is
-    // forced past the level's one-degree filter, or a stick held the way of
-    // the last drag would never set the player going.
+    // sent as a new touch, or a stick held the way of the last drag would
+    // never set the player going.
     bool touchJustBegan = false;
 };

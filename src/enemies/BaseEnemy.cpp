@@ -8,11 +8,11 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
+#include "src/board/BoardRequests.h"
 #include "src/board/Environment.h"
 #include "src/board/FrameAnimation.h"
 #include "src/board/GameUtility.h"
 #include "src/board/ParkingPosition.h"
-#include "src/level/GameScene.h"
 #include "src/player/BomberPlayer.h"
 
 using namespace engine;
@@ -99,7 +99,9 @@ moveDirection turnAcross(const std::vector<moveDirection>& open, moveDirection f
 
 }  // namespace
 
-BaseEnemy* BaseEnemy::create(int type) { return createOfType(new BaseEnemy(), type); }
+BaseEnemy* BaseEnemy::create(int type, EnemySurroundings surroundings) {
+    return createOfType(new BaseEnemy(std::move(surroundings)), type);
+}
 
 bool BaseEnemy::initWithTypePicture(int type) {
     if (!EnemyKinds::isType(type)) return false;
@@ -349,7 +351,7 @@ Rect BaseEnemy::getSmallEnemyRect() const {
 }
 
 void BaseEnemy::updateGlobalZOrder() {
-    GameUtility* utility = GameUtility::getInstance();
+    const GameUtility* utility = surroundings.board;
     const int row = static_cast<int>(getPositionY() / utility->getTileSize());
     setGlobalZOrder(static_cast<float>(utility->getTileGlobalZOrderByRowIndex(row) + 1));
 }
@@ -421,7 +423,7 @@ bool BaseEnemy::canMoveAtCoord(const Vec2& coord, const TileGrid& board) const {
     const int column = static_cast<int>(coord.x);
     const int row = static_cast<int>(coord.y);
     if (!isCellOnBoard(column, row)) return false;
-    const bool bombAllows = canEatBomb || !GameUtility::getInstance()->isPosBombAlreadyUsedByIndex(column, row);
+    const bool bombAllows = canEatBomb || !surroundings.board->isPosBombAlreadyUsedByIndex(column, row);
     const Environment& tile = *board[column][row];
     if (tile.getEnvironmentType() == ENV_EMPTY || hasThroughCode(tile)) return bombAllows;
     return false;
@@ -462,7 +464,7 @@ bool BaseEnemy::isCellBlocking(TileGrid& board, int column, int row) {
 bool BaseEnemy::isCloseBombAhead(Vec2& cell) const {
     if (enemyDirection > DIR_DOWN) return false;
     const Vec2 next = neighbourOf(tileOf(getPosition()), enemyDirection);
-    if (!GameUtility::getInstance()->isPosBombAlreadyUsedByIndex(static_cast<int>(next.x), static_cast<int>(next.y)))
+    if (!surroundings.board->isPosBombAlreadyUsedByIndex(static_cast<int>(next.x), static_cast<int>(next.y)))
         return false;
     const Vec2 centre = centreOfTile(next);
     float ahead = 0;
@@ -484,11 +486,11 @@ bool BaseEnemy::isEnemyCollidedBomb() {
     Vec2 cell;
     if (!isCloseBombAhead(cell)) return false;
     if (canEatBomb) {
-        GameScene::getInstance()->handleBombEatenByEnemy(cell);
+        surroundings.requests->post({BoardRequests::Request::Kind::EatBomb, cell});
         return false;
     }
     if (canKickBomb) {
-        GameScene::getInstance()->handleBombKickedByEnemy(cell, enemyDirection);
+        surroundings.requests->post({BoardRequests::Request::Kind::KickBomb, cell, enemyDirection});
         return false;
     }
     return true;
@@ -496,7 +498,7 @@ bool BaseEnemy::isEnemyCollidedBomb() {
 
 void BaseEnemy::eatBombIfCollide() {
     Vec2 cell;
-    if (canEatBomb && isCloseBombAhead(cell)) GameScene::getInstance()->handleBombEatenByEnemy(cell);
+    if (canEatBomb && isCloseBombAhead(cell)) surroundings.requests->post({BoardRequests::Request::Kind::EatBomb, cell});
 }
 
 // ---- choosing a direction ----

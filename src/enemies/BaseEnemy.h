@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/actions/Action.h"
@@ -12,6 +13,7 @@
 #include "src/board/MoveDirection.h"
 #include "src/board/TileGrid.h"
 #include "src/enemies/EnemyKinds.h"
+#include "src/enemies/EnemySurroundings.h"
 #include "src/enemies/ShortestPathStep.h"
 
 class BomberPlayer;
@@ -36,7 +38,7 @@ public:
     // An enemy of `type` without its kind's gun, if it has one: EnemyFactory
     // makes bosses of those kinds. Nothing for a number outside the kinds, or
     // when the kind's pictures are not loaded.
-    static BaseEnemy* create(int type);
+    static BaseEnemy* create(int type, EnemySurroundings surroundings);
 
     virtual engine::Rect getEnemyRect() const;
     virtual engine::Rect getSmallEnemyRect() const;
@@ -150,7 +152,7 @@ public:
     engine::ProgressBar* getHealthBar() const { return healthBar; }
 
 protected:
-    BaseEnemy() = default;
+    explicit BaseEnemy(EnemySurroundings levelSurroundings) : surroundings(std::move(levelSurroundings)) {}
 
     // The last step of create(): the type's first picture, its number, then
     // initEntity; nothing when the picture is missing.
@@ -162,6 +164,7 @@ protected:
     }
 
     const EnemyKind& kind() const { return EnemyKinds::ofType(enemyType); }
+    const EnemySurroundings& getSurroundings() const { return surroundings; }
     // What ordinary enemies and bosses set up alike, before their walks.
     void initCommonParts();
     // The walk animations, picture size and feet of the kind's look.
@@ -230,4 +233,5 @@ private:
     float livesIndicatorTimer = 0;
     std::vector<int> enableThroughCodes;
     TilePath chasePath;
+    EnemySurroundings surroundings;
 };

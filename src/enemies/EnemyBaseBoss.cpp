@@ -9,8 +9,8 @@
 #include "src/board/Environment.h"
 #include "src/board/FrameAnimation.h"
 #include "src/board/GameUtility.h"
+#include "src/enemies/BulletPools.h"
 #include "src/enemies/EnemyBaseBullet.h"
-#include "src/level/GameScene.h"
 #include "src/player/BomberPlayer.h"
 
 using namespace engine;
@@ -29,7 +29,9 @@ float tileCentreOf(int index) { return kTile * static_cast<float>(index) + kTile
 
 }  // namespace
 
-EnemyBaseBoss* EnemyBaseBoss::create(int type) { return createOfType(new EnemyBaseBoss(), type); }
+EnemyBaseBoss* EnemyBaseBoss::create(int type, EnemySurroundings surroundings) {
+    return createOfType(new EnemyBaseBoss(std::move(surroundings)), type);
+}
 
 void EnemyBaseBoss::initEntity() {
     initCommonParts();
@@ -47,11 +49,11 @@ void EnemyBaseBoss::initAttackAnimation() {
 }
 
 void EnemyBaseBoss::addBulletsToPool() const {
-    GameUtility::getInstance()->initBossBullets(kind().gun->bulletKind, kBulletsPerBoss);
+    getSurroundings().bullets->initBossBullets(kind().gun->bulletKind, kBulletsPerBoss);
 }
 
 EnemyBaseBullet* EnemyBaseBoss::takeBulletFromPool() const {
-    return GameUtility::getInstance()->getBossBullet(kind().gun->bulletKind);
+    return getSurroundings().bullets->getBossBullet(kind().gun->bulletKind);
 }
 
 void EnemyBaseBoss::enemyMove(float dt, TileGrid& board, BomberPlayer* player) {
@@ -87,8 +89,8 @@ void EnemyBaseBoss::attackDetect(TileGrid& board, BomberPlayer* player) {
 }
 
 bool EnemyBaseBoss::isFireLineClear(const TileGrid& board, int column, int row, int columnStep, int rowStep,
-                                    int between) {
-    const GameUtility* utility = GameUtility::getInstance();
+                                    int between) const {
+    const GameUtility* utility = getSurroundings().board;
     for (int i = 1; i <= between; ++i) {
         const int c = column + i * columnStep;
         const int r = row + i * rowStep;
@@ -151,9 +153,9 @@ void EnemyBaseBoss::moveBullet(EnemyBaseBullet* bullet, float dt, TileGrid& boar
 // Every test runs, whatever the others found: a bullet that reaches the
 // player as it meets a tile both kills and bursts, and one that meets a bomb
 // sets it off.
-bool EnemyBaseBoss::isBulletStopped(EnemyBaseBullet* bullet, TileGrid& board, BomberPlayer* player) {
+bool EnemyBaseBoss::isBulletStopped(EnemyBaseBullet* bullet, TileGrid& board, BomberPlayer* player) const {
     const moveDirection direction = bullet->getBulletDirection();
-    const bool inBlast = GameScene::getInstance()->isEnemyBulletCollideExplosion(bullet);
+    const bool inBlast = getSurroundings().isInBlast(bullet->getBulletRect());
     const bool atTile = bullet->isEnemyBulletCollidedTile(direction, board);
     const bool atBomb = bullet->isEnemyBulletCollidedBomb(direction);
     const bool atPlayer = bullet->isEnemyBulletCollidedPlayer(direction, player);

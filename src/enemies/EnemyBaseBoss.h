@@ -21,7 +21,7 @@ class EnemyBaseBoss : public BaseEnemy {
 public:
     // A boss of `type`, which must be a kind with a gun; nothing when the
     // kind's pictures are not loaded.
-    static EnemyBaseBoss* create(int type);
+    static EnemyBaseBoss* create(int type, EnemySurroundings surroundings);
 
     virtual float getAttachDistance() const { return attachDistance; }
     virtual void setAttachDistance(float distance) { attachDistance = distance; }
@@ -45,7 +45,7 @@ public:
     const std::vector<EnemyBaseBullet*>& getActiveBullets() const { return activeBullets; }
 
 private:
-    EnemyBaseBoss() = default;
+    explicit EnemyBaseBoss(EnemySurroundings levelSurroundings) : BaseEnemy(std::move(levelSurroundings)) {}
 
     // What follows the boss's movement in every frame.
     void useGun(float dt, TileGrid& board, BomberPlayer* player);
@@ -54,9 +54,8 @@ private:
     EnemyBaseBullet* takeBulletFromPool() const;
     // Whether `between` tiles next to the boss, stepping towards the player,
     // all let a blast through and hold no bomb.
-    static bool isFireLineClear(const TileGrid& board, int column, int row, int columnStep, int rowStep,
-                                int between);
-    static bool isBulletStopped(EnemyBaseBullet* bullet, TileGrid& board, BomberPlayer* player);
+    bool isFireLineClear(const TileGrid& board, int column, int row, int columnStep, int rowStep, int between) const;
+    bool isBulletStopped(EnemyBaseBullet* bullet, TileGrid& board, BomberPlayer* player) const;
     static void flyBullet(EnemyBaseBullet* bullet, float dt);
 
     float attachDistance = 0;

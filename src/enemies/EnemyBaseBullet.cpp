@@ -4,11 +4,11 @@
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/Sequence.h"
+#include "src/board/BoardRequests.h"
 #include "src/board/Environment.h"
 #include "src/board/FrameAnimation.h"
 #include "src/board/GameUtility.h"
 #include "src/board/ParkingPosition.h"
-#include "src/level/GameScene.h"
 #include "src/player/BomberPlayer.h"
 
 using namespace engine;
@@ -29,8 +29,8 @@ float tileCentreOf(int index) { return kLogicalSide * static_cast<float>(index) 
 
 }  // namespace
 
-EnemyBaseBullet* EnemyBaseBullet::create(int kind) {
-    auto* bullet = new EnemyBaseBullet();
+EnemyBaseBullet* EnemyBaseBullet::create(int kind, const GameUtility& board, BoardRequests& requests) {
+    auto* bullet = new EnemyBaseBullet(board, requests);
     const bool initialised = bullet->initWithKindPicture(kind);
     if (initialised) bullet->initEntity();
     return createdIfInitialised(bullet, initialised);
@@ -70,7 +70,7 @@ Rect EnemyBaseBullet::getBulletRect() const {
 
 void EnemyBaseBullet::updateGlobalZOrder() {
     const int row = static_cast<int>(getPositionY() / GameUtility::kTileSize);
-    setGlobalZOrder(static_cast<float>(GameUtility::getInstance()->getTileGlobalZOrderByRowIndex(row)));
+    setGlobalZOrder(static_cast<float>(board.getTileGlobalZOrderByRowIndex(row)));
 }
 
 // ---- impacts ----
@@ -105,15 +105,14 @@ bool EnemyBaseBullet::isEnemyBulletCollidedBomb(moveDirection direction) const {
     int column = 0;
     int row = 0;
     if (!isTileAheadReached(direction, column, row)) return false;
-    if (!GameUtility::getInstance()->isPosBombAlreadyUsedByIndex(column, row)) return false;
-    GameScene::getInstance()->handleBombCollideEnemyBulletByIndex(
-        Vec2(static_cast<float>(column), static_cast<float>(row)));
+    if (!board.isPosBombAlreadyUsedByIndex(column, row)) return false;
+    requests.post({BoardRequests::Request::Kind::BulletHitsBomb, Vec2(static_cast<float>(column), static_cast<float>(row))});
     return true;
 }
 
 bool EnemyBaseBullet::isEnemyBulletCollidedPlayer(moveDirection, const BomberPlayer* player) const {
     if (!getBulletRect().intersectsRect(player->getSmallBomberPlayerRect())) return false;
-    GameScene::getInstance()->handlePlayerDie();
+    requests.post({BoardRequests::Request::Kind::HitPlayer, Vec2()});
     return true;
 }
 

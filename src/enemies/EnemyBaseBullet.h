@@ -6,16 +6,19 @@
 #include "src/board/MoveDirection.h"
 #include "src/board/TileGrid.h"
 
+class BoardRequests;
 class BomberPlayer;
+class GameUtility;
 
 // A boss's bullet: it flies along a row or a column until something stops it,
 // then plays a short explosion. Its kind, the number of the boss that fires
-// it (1 to 5), gives its pictures. Bullets are pooled by kind in GameUtility;
-// a bullet is in use while visible. The boss that fired it moves it.
+// it (1 to 5), gives its pictures. Bullets are pooled by kind in BulletPools;
+// a bullet is in use while visible. The boss that fired it moves it; what it
+// meets is posted to the level's requests.
 class EnemyBaseBullet : public engine::Sprite {
 public:
     // Nothing for another kind, or when the kind's picture is not loaded.
-    static EnemyBaseBullet* create(int kind);
+    static EnemyBaseBullet* create(int kind, const GameUtility& board, BoardRequests& requests);
 
     virtual float getBulletSpeed() const { return bulletSpeed; }
     virtual void setBulletSpeed(float speed) { bulletSpeed = speed; }
@@ -50,7 +53,8 @@ public:
     int getBulletKind() const { return bulletKind; }
 
 private:
-    EnemyBaseBullet() = default;
+    EnemyBaseBullet(const GameUtility& boardFacts, BoardRequests& boardRequests)
+        : board(boardFacts), requests(boardRequests) {}
 
     bool initWithKindPicture(int kind);
     void initAnimation();
@@ -58,6 +62,8 @@ private:
     // from its centre.
     bool isTileAheadReached(moveDirection direction, int& column, int& row) const;
 
+    const GameUtility& board;
+    BoardRequests& requests;
     int bulletKind = 0;
     float bulletSpeed = 0;
     bool runStatus = false;

@@ -3,8 +3,8 @@
 #include "src/enemies/EnemyBaseBoss.h"
 #include "src/enemies/EnemyKinds.h"
 
-BaseEnemy* EnemyFactory::createEnemy(int kind) {
+BaseEnemy* EnemyFactory::createEnemy(int kind, const EnemySurroundings& surroundings) {
     if (!EnemyKinds::isType(kind)) return nullptr;
-    if (EnemyKinds::ofType(kind).gun) return EnemyBaseBoss::create(kind);
-    return BaseEnemy::create(kind);
+    if (EnemyKinds::ofType(kind).gun) return EnemyBaseBoss::create(kind, surroundings);
+    return BaseEnemy::create(kind, surroundings);
 }

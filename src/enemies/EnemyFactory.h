@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/enemies/EnemySurroundings.h"
+
 class BaseEnemy;
 
 // Makes the enemy of a kind number as the level files write it (EnemyKinds):
@@ -7,5 +9,5 @@ class BaseEnemy;
 class EnemyFactory {
 public:
     // Nothing for another number, or when the kind's pictures are not loaded.
-    static BaseEnemy* createEnemy(int kind);
+    static BaseEnemy* createEnemy(int kind, const EnemySurroundings& surroundings);
 };

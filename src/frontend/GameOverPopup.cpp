@@ -75,9 +75,11 @@ void GameOverPopup::rewardPaid() {
     // A payout that reaches a popup which offered no continue, or a level
     // that is not waiting for one (a late answer, say), grants nothing.
     if (variant.reason == NO_GAME_OVER) return;
-    if (!GameScene::hasInstance() || GameScene::isGamePlaying()) return;
-    if (getParent() != GameScene::getInstance()) return;
+    LevelSession* session = getSession();
+    if (!session || !session->hasLevel() || session->isPlaying()) return;
+    GameScene* level = session->getLevel();
+    if (getParent() != level) return;
     const GameOverType reason = variant.reason;
     removeFromParent();
-    GameScene::getInstance()->continueFromReward(reason);
+    level->continueFromReward(reason);
 }

@@ -23,10 +23,10 @@ constexpr std::size_t kLineLength = 60;
 constexpr float kFadeSeconds = 0.5f;
 
 // Back to the level select, where another level can be chosen.
-void leave() {
+void leave(LevelSession& session) {
     Director& director = Director::getInstance();
     if (director.isFading()) return;
-    director.replaceSceneWithFade(kFadeSeconds, TableMenuScene::scene());
+    director.replaceSceneWithFade(kFadeSeconds, TableMenuScene::scene(session));
 }
 
 // Labels break lines only where told to: the words of the message, in lines
@@ -51,7 +51,7 @@ std::string wrapped(const std::string& message) {
 
 }  // namespace
 
-Scene* LevelErrorNotice::scene(const std::string& message) {
+Scene* LevelErrorNotice::scene(const std::string& message, LevelSession& session) {
     Scene* scene = Scene::create();
     if (Sprite* background = Sprite::create("Images/PopupGameBg.jpg")) {
         background->setAnchorPoint(Vec2(0, 0));
@@ -73,13 +73,13 @@ Scene* LevelErrorNotice::scene(const std::string& message) {
 
     EventDispatcher& dispatcher = Director::getInstance().getEventDispatcher();
     auto* keys = EventListenerKeyboard::create();
-    keys->onKeyReleased = [](KeyCode key) {
-        if (key == KeyCode::Back) leave();
+    keys->onKeyReleased = [&session](KeyCode key) {
+        if (key == KeyCode::Back) leave(session);
     };
     dispatcher.addEventListenerWithSceneGraphPriority(keys, scene);
     auto* touches = EventListenerTouchOneByOne::create();
     touches->onTouchBegan = [](Touch*) { return true; };
-    touches->onTouchEnded = [](Touch*) { leave(); };
+    touches->onTouchEnded = [&session](Touch*) { leave(session); };
     dispatcher.addEventListenerWithSceneGraphPriority(touches, scene);
     return scene;
 }

@@ -13,6 +13,7 @@
 #include "src/controls/MButton.h"
 #include "src/frontend/GameAssetLoader.h"
 #include "src/frontend/PopupGame.h"
+#include "src/frontend/PopupFactory.h"
 #include "src/frontend/TableMenuScene.h"
 #include "src/services/CallBackNativeAd.h"
 #include "src/services/DownloadLinkImageGame.h"
@@ -73,17 +74,17 @@ Scene* MenuScene::sceneWith(MenuScene* layer) {
     return scene;
 }
 
-Scene* MenuScene::scene(typeMenuScene type) { return sceneWith(create(type)); }
+Scene* MenuScene::scene(typeMenuScene type, LevelSession& session) { return sceneWith(create(type, session)); }
 
-MenuScene* MenuScene::create(typeMenuScene type) {
-    auto* layer = new MenuScene();
+MenuScene* MenuScene::create(typeMenuScene type, LevelSession& session) {
+    auto* layer = new MenuScene(session);
     return createdIfInitialised(layer, layer->init() && layer->initScene(type));
 }
 
-Scene* MenuScene::sceneUpdateGame() { return sceneWith(createSceneUpdate()); }
+Scene* MenuScene::sceneUpdateGame(LevelSession& session) { return sceneWith(createSceneUpdate(session)); }
 
-MenuScene* MenuScene::createSceneUpdate() {
-    auto* layer = new MenuScene();
+MenuScene* MenuScene::createSceneUpdate(LevelSession& session) {
+    auto* layer = new MenuScene(session);
     return createdIfInitialised(layer, layer->init() && layer->initSceneUpdate());
 }
 
@@ -109,7 +110,7 @@ bool MenuScene::initSceneUpdate() {
         background->setPosition(0, 0);
         addChild(background, kBackgroundZ);
     }
-    if (PopupGame* popup = PopupGame::create(POPUP_UPDATE)) addChild(popup);
+    if (PopupGame* popup = PopupFactory::create(POPUP_UPDATE, session)) addChild(popup);
     return true;
 }
 
@@ -199,12 +200,12 @@ void MenuScene::callbackStartGame() {
     // back key opened a popup must not leave from under that popup.
     if (leaving || getChildByTag(POPUP_TAG)) return;
     leaving = true;
-    Director::getInstance().replaceSceneWithFade(kFadeSeconds, TableMenuScene::scene());
+    Director::getInstance().replaceSceneWithFade(kFadeSeconds, TableMenuScene::scene(session));
 }
 
 void MenuScene::openPopupOnce(typePopupGame type) {
     if (getChildByTag(POPUP_TAG)) return;
-    if (PopupGame* popup = PopupGame::create(type)) addChild(popup);
+    if (PopupGame* popup = PopupFactory::create(type, session)) addChild(popup);
 }
 
 void MenuScene::callbackExitGame() { openPopupOnce(POPUP_EXIT); }
@@ -219,7 +220,7 @@ void MenuScene::onBackKeyReleased() {
     if (isUpdateScene) return;
     auto* popup = dynamic_cast<PopupGame*>(getChildByTag(POPUP_TAG));
     if (!popup) {
-        if (PopupGame* exitPopup = PopupGame::create(POPUP_EXIT)) addChild(exitPopup);
+        if (PopupGame* exitPopup = PopupFactory::create(POPUP_EXIT, session)) addChild(exitPopup);
         return;
     }
     if (popup->isFinishedShow()) popup->hidePopupGame();

@@ -16,12 +16,15 @@
 // sheet and effect is loaded, which then turns into the main menu with its
 // five buttons. Built without loading it is the main menu the level select
 // comes back to; a third form shows only the update popup.
+class LevelSession;
+
 class MenuScene : public engine::Layer {
 public:
-    static engine::Scene* scene(typeMenuScene type);
-    static MenuScene* create(typeMenuScene type);
-    static engine::Scene* sceneUpdateGame();
-    static MenuScene* createSceneUpdate();
+    // The levels it leads to are those of `session`.
+    static engine::Scene* scene(typeMenuScene type, LevelSession& session);
+    static MenuScene* create(typeMenuScene type, LevelSession& session);
+    static engine::Scene* sceneUpdateGame(LevelSession& session);
+    static MenuScene* createSceneUpdate(LevelSession& session);
 
     bool initScene(typeMenuScene type);
     bool initSceneUpdate();
@@ -46,10 +49,11 @@ public:
     void onExit() override;
 
 protected:
-    MenuScene() = default;
+    explicit MenuScene(LevelSession& levelSession) : session(levelSession) {}
     ~MenuScene() override;
 
 private:
+    LevelSession& session;
     static engine::Scene* sceneWith(MenuScene* layer);
     void addFullScreenPicture(engine::Node* parent, const char* file);
     void showLoadedThenRun(float percentage, float delay, std::function<void()> next);

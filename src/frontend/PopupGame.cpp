@@ -3,14 +3,8 @@
 #include "engine/bridge/MessageBridge.h"
 #include "engine/scene/Director.h"
 #include "src/controls/MButton.h"
-#include "src/frontend/ExitQuestionPopup.h"
-#include "src/frontend/GameOverPopup.h"
-#include "src/frontend/PausePopup.h"
 #include "src/frontend/PopupScene.h"
-#include "src/frontend/SettingsPopup.h"
-#include "src/frontend/StorePopup.h"
 #include "src/frontend/TableMenuScene.h"
-#include "src/frontend/UpdateNoticePopup.h"
 #include "src/level/GameScene.h"
 #include "src/services/CallBackNativeAd.h"
 
@@ -27,20 +21,6 @@ const char* const kRewardCallbackName = "getRewardFromAd";
 const char* const kRewardCallbackGroup = "callNativeFromPopupLayer";
 
 }  // namespace
-
-PopupGame* PopupGame::create(typePopupGame type) {
-    switch (type) {
-    case POPUP_PAUSE: return PausePopup::create();
-    case POPUP_STORE: return StorePopup::create();
-    case POPUP_GAME_OVER:
-    case POPUP_GAME_OVER_LIVES:
-    case POPUP_GAME_OVER_TIME: return GameOverPopup::create(type);
-    case POPUP_EXIT: return ExitQuestionPopup::create();
-    case POPUP_SETTING: return SettingsPopup::create();
-    case POPUP_UPDATE: return UpdateNoticePopup::create();
-    }
-    return nullptr;
-}
 
 bool PopupGame::initPopup(typePopupGame type) {
     popupType = type;
@@ -108,26 +88,26 @@ void PopupGame::hidePopupGame() {
 }
 
 void PopupGame::removePopup() {
-    if (GameScene::isGamePlaying()) GameScene::getInstance()->handleUnpauseGame();
+    if (session && session->isPlaying()) session->getLevel()->handleUnpauseGame();
     removeFromParent();
 }
 
 void PopupGame::callbackHome() {
     if (!isFinishedShow()) return;
     closeGate();
-    GameScene::clearInstance();
-    Director::getInstance().replaceSceneWithFade(kToLevelSelectFade, TableMenuScene::scene());
+    session->forgetLevel();
+    Director::getInstance().replaceSceneWithFade(kToLevelSelectFade, TableMenuScene::scene(*session));
 }
 
 void PopupGame::callbackReplayGame() {
     if (!isFinishedShow()) return;
     closeGate();
     // At once: the level scene must be gone before the next one is built.
-    Director::getInstance().replaceScene(PopupScene::scene(POPUP_SCENE_ENTER_GAME));
+    Director::getInstance().replaceScene(PopupScene::scene(POPUP_SCENE_ENTER_GAME, *session));
 }
 
 void PopupGame::enterGameScene() {
-    Director::getInstance().replaceSceneWithFade(kToLevelFade, PopupScene::buildLevelScene());
+    Director::getInstance().replaceSceneWithFade(kToLevelFade, PopupScene::buildLevelScene(*session));
 }
 
 // ---- on screen ----

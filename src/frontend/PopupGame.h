@@ -8,6 +8,7 @@
 #include "src/frontend/ModalLayer.h"
 #include "src/frontend/PopupType.h"
 
+class LevelSession;
 class MButton;
 
 // What every modal popup of the game shares, over a level or a menu: the
@@ -17,8 +18,8 @@ class MButton;
 // its own.
 class PopupGame : public ModalLayer {
 public:
-    // The variant of that type; for callers that choose a popup by its type.
-    static PopupGame* create(typePopupGame type);
+    // The popup's ways out act on the levels of `session` (PopupFactory::create sets it).
+    void setSession(LevelSession& levelSession) { session = &levelSession; }
 
     // Pops the panel out, then removePopup().
     void hidePopupGame();
@@ -52,6 +53,10 @@ protected:
     static constexpr float kLongShowWait = 0.2f;
 
     PopupGame() : ModalLayer(kTouchPriority) {}
+
+    // The session whose levels the popup acts on; nothing for a popup made
+    // on its own, which then acts on no level.
+    LevelSession* getSession() const { return session; }
 
     // The variant, placed and tagged as every popup is, with its panel built.
     template <typename Variant>
@@ -91,4 +96,5 @@ private:
     // The buttons of most variants are served just before the popup's own
     // listener; the exit and update popups register theirs at its priority.
     int buttonPriority = kTouchPriority - 1;
+    LevelSession* session = nullptr;
 };

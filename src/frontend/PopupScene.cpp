@@ -18,14 +18,14 @@ constexpr float kFadeToLevelSeconds = 0.1f;
 
 }  // namespace
 
-Scene* PopupScene::scene(typePopupScene type) {
+Scene* PopupScene::scene(typePopupScene type, LevelSession& session) {
     Scene* scene = Scene::create();
-    if (PopupScene* layer = create(type)) scene->addChild(layer);
+    if (PopupScene* layer = create(type, session)) scene->addChild(layer);
     return scene;
 }
 
-PopupScene* PopupScene::create(typePopupScene type) {
-    auto* layer = new PopupScene();
+PopupScene* PopupScene::create(typePopupScene type, LevelSession& session) {
+    auto* layer = new PopupScene(session);
     if (!layer->init()) return createdIfInitialised(layer, false);
     layer->initScene();
     layer->sceneType = type;
@@ -52,13 +52,13 @@ void PopupScene::initPopupEnterGameScene() {
 
 void PopupScene::finishedActionPopup() {
     if (sceneType != POPUP_SCENE_ENTER_GAME) return;
-    GameScene::clearInstance();
-    Director::getInstance().replaceSceneWithFade(kFadeToLevelSeconds, buildLevelScene());
+    session.forgetLevel();
+    Director::getInstance().replaceSceneWithFade(kFadeToLevelSeconds, buildLevelScene(session));
 }
 
-Scene* PopupScene::buildLevelScene() {
-    Scene* level = GameScene::createScene();
+Scene* PopupScene::buildLevelScene(LevelSession& session) {
+    Scene* level = GameScene::createScene(session);
     if (level) return level;
-    Log::error(GameScene::getBuildError());
-    return LevelErrorNotice::scene(GameScene::getBuildError());
+    Log::error(session.getBuildError());
+    return LevelErrorNotice::scene(session.getBuildError(), session);
 }

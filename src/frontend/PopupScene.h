@@ -4,17 +4,20 @@
 #include "engine/scene/Scene.h"
 #include "src/frontend/PopupSceneType.h"
 
+class LevelSession;
+
 // The short stop between a level and the same level started again: the
 // replay buttons switch to it at once, so that the old level scene is gone
 // before the new one is built, and after a moment it fades to the new one.
 class PopupScene : public engine::Layer {
 public:
-    static engine::Scene* scene(typePopupScene type);
-    static PopupScene* create(typePopupScene type);
+    // The level it starts is the session's.
+    static engine::Scene* scene(typePopupScene type, LevelSession& session);
+    static PopupScene* create(typePopupScene type, LevelSession& session);
 
-    // The level scene for GameScene::mGameLevelIndex, or, when its files
-    // cannot be built, the notice that says why.
-    static engine::Scene* buildLevelScene();
+    // The scene of the session's level, or, when its files cannot be built,
+    // the notice that says why.
+    static engine::Scene* buildLevelScene(LevelSession& session);
 
     void initScene();
     void initPopupEnterGameScene();
@@ -23,8 +26,9 @@ public:
     typePopupScene getSceneType() const { return sceneType; }
 
 protected:
-    PopupScene() = default;
+    explicit PopupScene(LevelSession& levelSession) : session(levelSession) {}
 
 private:
+    LevelSession& session;
     typePopupScene sceneType = POPUP_SCENE_ENTER_GAME;
 };

@@ -16,6 +16,7 @@
 #include "src/frontend/LevelErrorNotice.h"
 #include "src/frontend/MenuScene.h"
 #include "src/frontend/PopupGame.h"
+#include "src/frontend/PopupFactory.h"
 #include "src/level/GameScene.h"
 #include "src/services/CallBackNativeAd.h"
 #include "src/services/SavedKeys.h"
@@ -78,14 +79,14 @@ Sprite* numberedPicture(const std::string& frame, int level, float fontSize, con
 
 }  // namespace
 
-Scene* TableMenuScene::scene() {
+Scene* TableMenuScene::scene(LevelSession& session) {
     Scene* scene = Scene::create();
-    if (TableMenuScene* layer = create()) scene->addChild(layer);
+    if (TableMenuScene* layer = create(session)) scene->addChild(layer);
     return scene;
 }
 
-TableMenuScene* TableMenuScene::create() {
-    auto* layer = new TableMenuScene();
+TableMenuScene* TableMenuScene::create(LevelSession& session) {
+    auto* layer = new TableMenuScene(session);
     return createdIfInitialised(layer, layer->init() && layer->initScene());
 }
 
@@ -203,11 +204,11 @@ bool TableMenuScene::claimSceneChange() {
 
 void TableMenuScene::callbackGameScene(int level) {
     if (!claimSceneChange()) return;
-    GameScene::setGameLevel(level);
-    Scene* next = GameScene::createScene();
+    session.chooseLevel(level);
+    Scene* next = GameScene::createScene(session);
     if (!next) {
-        Log::error(GameScene::getBuildError());
-        next = LevelErrorNotice::scene(GameScene::getBuildError());
+        Log::error(session.getBuildError());
+        next = LevelErrorNotice::scene(session.getBuildError(), session);
     }
     Director::getInstance().replaceSceneWithFade(kFadeSeconds, next);
 }
@@ -216,12 +217,12 @@ void TableMenuScene::callbackPlayNow() { callbackGameScene(storedCurrentLevel())
 
 void TableMenuScene::callbackBackToMenu() {
     if (!claimSceneChange()) return;
-    Director::getInstance().replaceSceneWithFade(kFadeSeconds, MenuScene::scene(MENU_WITHOUT_LOADING));
+    Director::getInstance().replaceSceneWithFade(kFadeSeconds, MenuScene::scene(MENU_WITHOUT_LOADING, session));
 }
 
 void TableMenuScene::callbackToStore() {
     if (getChildByTag(POPUP_TAG)) return;
-    PopupGame* store = PopupGame::create(POPUP_STORE);
+    PopupGame* store = PopupFactory::create(POPUP_STORE, session);
     if (!store) return;
     store->setPosition(0, 0);
     addChild(store, kStoreZ);

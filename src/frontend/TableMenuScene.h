@@ -14,14 +14,17 @@
 // level, locks past the highest unlocked level, and buttons back to the
 // menu, to the store and to play the current level at once. On entry it may
 // ask the platform part to let the player rate the game.
+class LevelSession;
+
 class TableMenuScene : public engine::Layer {
 public:
     static constexpr int kLevelCount = 250;
     static constexpr int kLevelsPerArea = 50;
     static constexpr int kAreaCount = kLevelCount / kLevelsPerArea;
 
-    static engine::Scene* scene();
-    static TableMenuScene* create();
+    // The levels it builds are those of `session`.
+    static engine::Scene* scene(LevelSession& session);
+    static TableMenuScene* create(LevelSession& session);
 
     bool initScene();
 
@@ -44,7 +47,7 @@ public:
     const std::vector<engine::RefPtr<engine::MenuItem>>& getLevelButtons() const { return levelButtons; }
 
 protected:
-    TableMenuScene() = default;
+    explicit TableMenuScene(LevelSession& levelSession) : session(levelSession) {}
 
 private:
     engine::MenuItem* createLevelButton(int level);
@@ -62,4 +65,5 @@ private:
     SlidingMenuGrid* levelGrid = nullptr;
     std::vector<engine::RefPtr<engine::MenuItem>> levelButtons;
     bool sceneChangeClaimed = false;
+    LevelSession& session;
 };

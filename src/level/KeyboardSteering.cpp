@@ -4,7 +4,6 @@
 
 #include "engine/scene/Director.h"
 #include "src/controls/MButton.h"
-#include "src/level/GameScene.h"
 
 using namespace engine;
 
@@ -28,25 +27,10 @@ bool angleOf(KeyCode key, float& angle) {
     }
 }
 
-// The level's button a key presses, through the button's own callback; the
-// explode button only while it is shown.
-MButton* buttonOf(KeyCode key) {
-    GameScene* level = GameScene::getInstance();
-    switch (key) {
-    case KeyCode::Space: return level->getBombButton();
-    case KeyCode::E:
-    case KeyCode::LeftCtrl: {
-        MButton* button = level->getExplodeButton();
-        return button && button->isVisible() ? button : nullptr;
-    }
-    default: return nullptr;
-    }
-}
-
 }  // namespace
 
-KeyboardSteering* KeyboardSteering::create() {
-    auto* steering = new KeyboardSteering();
+KeyboardSteering* KeyboardSteering::create(SteeringHandlers handlers, MButton* bombButton, MButton* explodeButton) {
+    auto* steering = new KeyboardSteering(std::move(handlers), bombButton, explodeButton);
     return createdIfInitialised(steering, steering->init());
 }
 
@@ -73,6 +57,15 @@ void KeyboardSteering::removeListener() {
     keyListener.reset();
 }
 
+MButton* KeyboardSteering::buttonOf(KeyCode key) const {
+    switch (key) {
+    case KeyCode::Space: return bombButton;
+    case KeyCode::E:
+    case KeyCode::LeftCtrl: return explodeButton && explodeButton->isVisible() ? explodeButton : nullptr;
+    default: return nullptr;
+    }
+}
+
 void KeyboardSteering::onKeyPressed(KeyCode key) {
     if (MButton* button = buttonOf(key)) {
         button->activate();
@@ -82,7 +75,7 @@ void KeyboardSteering::onKeyPressed(KeyCode key) {
     if (!angleOf(key, angle)) return;
     if (std::find(heldKeys.begin(), heldKeys.end(), key) != heldKeys.end()) return;
     heldKeys.push_back(key);
-    GameScene::getInstance()->receiveJoystickCommand(angle, true);
+    handlers.onSteer(angle, true);
 }
 
 void KeyboardSteering::onKeyReleased(KeyCode key) {
@@ -90,10 +83,10 @@ void KeyboardSteering::onKeyReleased(KeyCode key) {
     if (held == heldKeys.end()) return;
     heldKeys.erase(held);
     if (heldKeys.empty()) {
-        GameScene::getInstance()->pausePlayerMove();
+        handlers.onRelease();
         return;
     }
     float angle = 0;
     angleOf(heldKeys.back(), angle);
-    GameScene::getInstance()->receiveJoystickCommand(angle, true);
+    handlers.onSteer(angle, true);
 }

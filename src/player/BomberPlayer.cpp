@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/AudioEngine.h"
+#include "src/board/DrawOrder.h"
 #include "src/board/Environment.h"
 #include "src/board/FrameAnimation.h"
 #include "src/board/GameUtility.h"
@@ -18,8 +19,6 @@ constexpr float kPictureWidth = 96;
 const Vec2 kAnchor(0.5f, 0.16f);
 constexpr float kWalkFrameDelay = 0.05f;
 constexpr float kShieldGrowth = 1.3f;
-constexpr float kIndicatorZ = 99;
-constexpr float kIndicatorLabelZ = 100;
 constexpr float kBaseSpeed = 120;
 constexpr float kSpeedPerStep = 10;
 constexpr const char* kGravePicture = "player_rip.png";
@@ -29,8 +28,8 @@ bool isWalkingDirection(moveDirection direction) { return direction >= DIR_RIGHT
 
 }  // namespace
 
-BomberPlayer* BomberPlayer::create() {
-    auto* player = new BomberPlayer();
+BomberPlayer* BomberPlayer::create(const GameUtility& board) {
+    auto* player = new BomberPlayer(board);
     const bool initialised = player->initWithSpriteFrameName(kFirstPicture);
     if (initialised) player->initEntity();
     return createdIfInitialised(player, initialised);
@@ -54,7 +53,7 @@ void BomberPlayer::initRemainLivesIndicator() {
     if (heartWidth > 0) remainLiveIndicator->setScale(frame.width / 1.5f / 1.6f / heartWidth);
     remainLiveIndicator->setAnchorPoint(Vec2(0.5f, 0));
     remainLiveIndicator->setPosition(frame.width / 2, frame.height + 1);
-    remainLiveIndicator->setGlobalZOrder(kIndicatorZ);
+    remainLiveIndicator->setGlobalZOrder(DrawOrder::kLivesIndicator);
     remainLiveIndicator->setVisible(false);
     addChild(remainLiveIndicator);
 
@@ -62,7 +61,7 @@ void BomberPlayer::initRemainLivesIndicator() {
     remainLiveLabel->setColor(Color3B{0, 0, 0});
     const Size heart = remainLiveIndicator->getContentSize();
     remainLiveLabel->setPosition(heart.width / 2, heart.height / 2);
-    remainLiveLabel->setGlobalZOrder(kIndicatorLabelZ);
+    remainLiveLabel->setGlobalZOrder(DrawOrder::kLivesIndicatorLabel);
     remainLiveIndicator->addChild(remainLiveLabel);
 }
 
@@ -130,7 +129,7 @@ void BomberPlayer::stopBomberPlayer() {
 
 void BomberPlayer::updateGlobalZOrder() {
     const int row = static_cast<int>(getPositionY() / GameUtility::kTileSize);
-    const float z = static_cast<float>(GameUtility::getInstance()->getTileGlobalZOrderByRowIndex(row) + 1);
+    const float z = static_cast<float>(board.getTileGlobalZOrderByRowIndex(row) + DrawOrder::kWalkerAboveRow);
     setGlobalZOrder(z);
     shieldSprite->setGlobalZOrder(z);
 }

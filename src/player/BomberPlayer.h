@@ -7,6 +7,7 @@
 #include "src/board/MoveDirection.h"
 
 class Environment;
+class GameUtility;
 
 // The character the player steers: its picture and walk animations, its
 // speed, the shield, the lives indicator over its head and the rectangles the
@@ -14,7 +15,8 @@ class Environment;
 class BomberPlayer : public engine::Sprite {
 public:
     // Nothing when the first picture "Player_Down_1.png" is not loaded.
-    static BomberPlayer* create();
+    // `board` gives it the draw order of its row.
+    static BomberPlayer* create(const GameUtility& board);
     void initEntity();
     void initRemainLivesIndicator();
     void initAnimationPlayer();
@@ -69,11 +71,12 @@ public:
     virtual engine::TextLabel* getRemainLiveLabel() const { return remainLiveLabel; }
 
 protected:
-    BomberPlayer() = default;
+    explicit BomberPlayer(const GameUtility& boardFacts) : board(boardFacts) {}
 
 private:
     engine::Action* walkAnimationFor(moveDirection direction) const;
 
+    const GameUtility& board;
     bool playerDeadStatus = false;
     bool playerTemporaryDeathStatus = false;
     bool playerRunningStatus = false;

@@ -1,14 +1,13 @@
 #include "src/services/DownloadLinkImageGame.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/assets/ImageInfo.h"
 #include "engine/backends/PictureDecoder.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpRequest.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Texture.h"
-#include "src/frontend/MenuScene.h"
 #include "src/services/NoticeUrl.h"
 
 using namespace engine;
@@ -40,6 +39,11 @@ std::string& baseUrl() {
     return base;
 }
 
+std::function<void()>& newerVersionHandler() {
+    static std::function<void()> handler;
+    return handler;
+}
+
 }  // namespace
 
 DownloadLinkImageGame* DownloadLinkImageGame::instance = nullptr;
@@ -64,6 +68,10 @@ DownloadLinkImageGame* DownloadLinkImageGame::create() {
 void DownloadLinkImageGame::setBaseUrl(const std::string& base) { baseUrl() = base; }
 
 const std::string& DownloadLinkImageGame::getBaseUrl() { return baseUrl(); }
+
+void DownloadLinkImageGame::setOnNewerVersion(std::function<void()> handler) {
+    newerVersionHandler() = std::move(handler);
+}
 
 void DownloadLinkImageGame::initDownloadFileTxt() {
     fetch(kLinkFile, TEXT_BODY_CAP, &DownloadLinkImageGame::onFileTxtDownLoaded);
@@ -124,5 +132,5 @@ void DownloadLinkImageGame::onImageDownLoaded(HttpClient*, const HttpResponse& r
 void DownloadLinkImageGame::onFileTxtUpdateGame(HttpClient*, const HttpResponse& response) {
     if (!saysTrue(response)) return;
     newerVersion = true;
-    Director::getInstance().replaceScene(MenuScene::sceneUpdateGame());
+    if (newerVersionHandler()) newerVersionHandler()();
 }

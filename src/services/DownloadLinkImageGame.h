@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -31,6 +32,9 @@ public:
     // network that way.
     static void setBaseUrl(const std::string& base);
     static const std::string& getBaseUrl();
+    // What happens when the update switch says a newer version exists: the
+    // app's front end shows its update screen. Nothing until it is set.
+    static void setOnNewerVersion(std::function<void()> handler);
 
     void initDownloadFileTxt();
     void initCheckUpdateGame();

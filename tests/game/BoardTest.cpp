@@ -9,7 +9,9 @@
 #include "src/board/Environment.h"
 #include "src/board/GameUtility.h"
 #include "src/bombs/Bomb.h"
+#include "src/bombs/BombPool.h"
 #include "src/bombs/ExplosionPool.h"
+#include "src/enemies/BulletPools.h"
 #include "src/enemies/EnemyBaseBullet.h"
 #include "tests/game/LevelTestBed.h"
 
@@ -48,25 +50,27 @@ protected:
 };
 
 TEST_F(Board, TablesGiveTileCentresAnchorsAndRowOrders) {
-    GameUtility* utility = buildRoom()->getGameUtility();
+    GameScene* level = buildRoom();
+    GameUtility* utility = level->getGameUtility();
     EXPECT_EQ(utility->getBomberPlayerPosArr()[0][0], Vec2(20, 20));
     EXPECT_EQ(utility->getTilePosArr()[0][0], Vec2(20, 0));
     EXPECT_EQ(utility->getBomberPlayerPosArr()[49][10], Vec2(1980, 420));
     EXPECT_EQ(utility->getTileGlobalZOrderByRowIndex(0), 22);
     EXPECT_EQ(utility->getTileGlobalZOrderByRowIndex(10), 2);
     EXPECT_EQ(utility->getTileSize(), 40);
-    EXPECT_EQ(utility->getBombCount(), 10);
-    ASSERT_NE(utility->getExplosionPool(), nullptr);
-    EXPECT_EQ(utility->getExplosionPool()->getParent(), GameScene::getInstance()->getBoardLayer());
+    EXPECT_EQ(level->getBombs().getBombCount(), 10);
+    ASSERT_NE(level->getBombs().getExplosionPool(), nullptr);
+    EXPECT_EQ(level->getBombs().getExplosionPool()->getParent(), level->getBoardLayer());
 }
 
 TEST_F(Board, ALaidBombMarksItsTileUntilTheMarkIsCleared) {
-    GameUtility* utility = buildRoom()->getGameUtility();
-    Bomb* bomb = utility->getBomb();
+    GameScene* level = buildRoom();
+    GameUtility* utility = level->getGameUtility();
+    Bomb* bomb = level->getBombs().getBomb();
     ASSERT_FALSE(bomb->isVisible());
     EXPECT_EQ(bomb->getPosition(), Vec2(-2000, -2000));
 
-    utility->activateBombPosByIndex(bomb, 3, 2);
+    level->getBombs().activateBombPosByIndex(bomb, 3, 2);
     EXPECT_TRUE(utility->isPosBombAlreadyUsedByIndex(3, 2));
     EXPECT_FALSE(utility->isPosBombAlreadyUsedByIndex(2, 3));
     EXPECT_TRUE(bomb->isVisible());
@@ -83,35 +87,34 @@ TEST_F(Board, ALaidBombMarksItsTileUntilTheMarkIsCleared) {
 }
 
 TEST_F(Board, TheBombPoolReusesHiddenBombsAndGrowsOnlyWhenAllAreInUse) {
-    GameUtility* utility = buildRoom()->getGameUtility();
+    GameScene* level = buildRoom();
+    BombPool& bombs = level->getBombs();
     std::vector<Bomb*> laid;
     for (int i = 0; i < 12; ++i) {
-        Bomb* bomb = utility->getBomb();
-        utility->activateBombPosByIndex(bomb, 1 + i % 7, 1 + i / 7);
+        Bomb* bomb = bombs.getBomb();
+        bombs.activateBombPosByIndex(bomb, 1 + i % 7, 1 + i / 7);
         laid.push_back(bomb);
     }
-    EXPECT_EQ(utility->getBombCount(), 12);
-    EXPECT_EQ(laid[10], utility->getBombPool()[10]);
-    EXPECT_EQ(laid[11]->getParent(), GameScene::getInstance()->getBoardLayer());
+    EXPECT_EQ(bombs.getBombCount(), 12);
+    EXPECT_EQ(laid[10], bombs.getBombPool()[10]);
+    EXPECT_EQ(laid[11]->getParent(), level->getBoardLayer());
 
     laid[4]->setVisible(false);
-    EXPECT_EQ(utility->getBomb(), laid[4]) << "the first hidden bomb comes back";
-    EXPECT_EQ(utility->getBombCount(), 12);
+    EXPECT_EQ(bombs.getBomb(), laid[4]) << "the first hidden bomb comes back";
+    EXPECT_EQ(bombs.getBombCount(), 12);
 }
 
-TEST_F(Board, TheSingletonDiesWithItsLevelAndTheNextLevelStartsAfresh) {
-    GameUtility* first = buildRoom()->getGameUtility();
-    for (int i = 0; i < 12; ++i) first->activateBombPosByIndex(first->getBomb(), 1 + i % 7, 1 + i / 7);
-    ASSERT_EQ(GameUtility::peekInstance(), first);
-
+TEST_F(Board, TheNextLevelStartsWithAFreshBoardAndPool) {
+    GameScene* first = buildRoom();
+    for (int i = 0; i < 12; ++i) {
+        first->getBombs().activateBombPosByIndex(first->getBombs().getBomb(), 1 + i % 7, 1 + i / 7);
+    }
     leaveLevel();
-    EXPECT_EQ(GameUtility::peekInstance(), nullptr);
     EXPECT_FALSE(GameScene::isGamePlaying());
 
-    GameUtility* second = buildRoom()->getGameUtility();
-    EXPECT_EQ(GameUtility::peekInstance(), second);
-    EXPECT_EQ(second->getBombCount(), 10);
-    EXPECT_FALSE(second->isPosBombAlreadyUsedByIndex(1, 1));
+    GameScene* second = buildRoom();
+    EXPECT_EQ(second->getBombs().getBombCount(), 10);
+    EXPECT_FALSE(second->getGameUtility()->isPosBombAlreadyUsedByIndex(1, 1));
 }
 
 TEST_F(Board, TwoBossesOfOneKindLeaveTenOfTheirBulletsInThePool) {
@@ -121,11 +124,11 @@ TEST_F(Board, TwoBossesOfOneKindLeaveTenOfTheirBulletsInThePool) {
     fixture.values.slots[1] = {24, 2, 1, 0};
     GameScene* level = buildFixture(fixture);
     ASSERT_NE(level, nullptr);
-    GameUtility* utility = level->getGameUtility();
-    EXPECT_EQ(utility->getBossBulletCount(1), 10);
-    EXPECT_EQ(utility->getBossBulletCount(5), 5);
-    EXPECT_EQ(utility->getBossBulletCount(3), 0);
-    for (const EnemyBaseBullet* bullet : utility->getBossBulletPool(1)) EXPECT_FALSE(bullet->isVisible());
+    BulletPools& pools = level->getBullets();
+    EXPECT_EQ(pools.getBossBulletCount(1), 10);
+    EXPECT_EQ(pools.getBossBulletCount(5), 5);
+    EXPECT_EQ(pools.getBossBulletCount(3), 0);
+    for (const EnemyBaseBullet* bullet : pools.getBossBulletPool(1)) EXPECT_FALSE(bullet->isVisible());
 }
 
 TEST_F(Board, ABulletPoolHandsOutItsFirstHiddenBulletAndGrowsOnlyWhenAllAreOut) {
@@ -134,26 +137,26 @@ TEST_F(Board, ABulletPoolHandsOutItsFirstHiddenBulletAndGrowsOnlyWhenAllAreOut) 
     fixture.values.slots[0] = {22, 2, 1, 0};
     GameScene* level = buildFixture(fixture);
     ASSERT_NE(level, nullptr);
-    GameUtility* utility = level->getGameUtility();
-    ASSERT_EQ(utility->getBossBulletCount(3), 5);
+    BulletPools& pools = level->getBullets();
+    ASSERT_EQ(pools.getBossBulletCount(3), 5);
     std::vector<EnemyBaseBullet*> out;
     for (int i = 0; i < 6; ++i) {
-        EnemyBaseBullet* bullet = utility->getBossBullet(3);
+        EnemyBaseBullet* bullet = pools.getBossBullet(3);
         ASSERT_NE(bullet, nullptr);
         EXPECT_FALSE(bullet->isVisible()) << i;
         bullet->setVisible(true);
         out.push_back(bullet);
     }
-    EXPECT_EQ(utility->getBossBulletCount(3), 6);
-    EXPECT_EQ(out[5], utility->getBossBulletPool(3)[5]);
+    EXPECT_EQ(pools.getBossBulletCount(3), 6);
+    EXPECT_EQ(out[5], pools.getBossBulletPool(3)[5]);
     EXPECT_EQ(out[5]->getParent(), level->getBoardLayer());
     EXPECT_EQ(out[5]->getBulletKind(), 3);
     EXPECT_EQ(out[5]->getBulletDirection(), DIR_NONE);
-    EXPECT_EQ(utility->getBossBulletCount(2), 0) << "the other kinds keep their own pools";
+    EXPECT_EQ(pools.getBossBulletCount(2), 0) << "the other kinds keep their own pools";
 
     out[1]->setVisible(false);
-    EXPECT_EQ(utility->getBossBullet(3), out[1]);
-    EXPECT_EQ(utility->getBossBulletCount(3), 6);
+    EXPECT_EQ(pools.getBossBullet(3), out[1]);
+    EXPECT_EQ(pools.getBossBulletCount(3), 6);
 }
 
 // What a tile is made of, type by type, when it is created.

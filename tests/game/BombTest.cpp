@@ -7,6 +7,7 @@
 #include "engine/core/RefPtr.h"
 #include "src/board/GameUtility.h"
 #include "src/bombs/Bomb.h"
+#include "src/bombs/BombPool.h"
 #include "src/bombs/ExplosionPool.h"
 #include "src/enemies/BaseEnemy.h"
 #include "src/player/BomberPlayer.h"
@@ -38,8 +39,8 @@ protected:
     }
 
     Bomb* layBomb(int column, int row) {
-        Bomb* bomb = utility->getBomb();
-        utility->activateBombPosByIndex(bomb, column, row);
+        Bomb* bomb = level->getBombs().getBomb();
+        level->getBombs().activateBombPosByIndex(bomb, column, row);
         return bomb;
     }
 
@@ -142,7 +143,7 @@ TEST_F(BombTest, ArmsAtFullLengthEndInAnEndPieceAndShortenedArmsAreMiddlesOnly) 
         for (const Node* piece : pieces) EXPECT_FALSE(piece->isVisible()) << "given back";
         EXPECT_TRUE(piecesOf(bomb).empty());
         EXPECT_EQ(bomb->getHorExpTotal(), 0);
-        EXPECT_EQ(utility->getExplosionPool()->getCenterNode(), pieces.front()) << "the centre is free again";
+        EXPECT_EQ(level->getBombs().getExplosionPool()->getCenterNode(), pieces.front()) << "the centre is free again";
         pieces.front()->setVisible(false);
         bomb->resetBomb();
     }
@@ -193,7 +194,7 @@ TEST_F(BombTest, TheBlastShowsFourFramesOfATenthOfASecondThenTheBombIsIdle) {
     EXPECT_TRUE(piecesOf(bomb).empty());
     EXPECT_EQ(bomb->getExplodingPriority(), 1000) << "the scene, told the blast ended, took its number back";
     EXPECT_EQ(explosionSounds(), 1u);
-    EXPECT_EQ(utility->getBomb(), bomb);
+    EXPECT_EQ(level->getBombs().getBomb(), bomb);
 }
 
 TEST_F(BombTest, APauseHoldsTheBombNodeButABlastUnderWayRunsToItsEnd) {
@@ -229,7 +230,7 @@ TEST_F(BombTest, AnEatenBombGoesBackToThePoolWithoutABlast) {
     EXPECT_EQ(bomb->getBombSprite()->getNumberOfRunningActions(), 0u);
     step(60);
     EXPECT_EQ(explosionSounds(), 0u);
-    EXPECT_EQ(utility->getBomb(), bomb);
+    EXPECT_EQ(level->getBombs().getBomb(), bomb);
 }
 
 struct SlideCase {
@@ -274,7 +275,7 @@ TEST_F(BombTest, AKickedBombStopsAtTheCentreOfTheLastCellBeforeAWall) {
 
 TEST_F(BombTest, ASlidingBombIsStoppedByABombThePlayerOrAnEnemyWithinOneTileAhead) {
     BomberPlayer* player = level->getBomberPlayer();
-    engine::RefPtr<BaseEnemy> enemy = BaseEnemy::create(0);
+    engine::RefPtr<BaseEnemy> enemy = BaseEnemy::create(0, level->getEnemySurroundings());
     Bomb* bomb = layBomb(5, 5);
     EXPECT_FALSE(bomb->isEnemyCollidedPlayer(player)) << "a bomb at rest blocks nothing";
 

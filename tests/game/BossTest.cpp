@@ -8,6 +8,7 @@
 #include "src/board/EnvironmentType.h"
 #include "src/board/GameUtility.h"
 #include "src/bombs/Bomb.h"
+#include "src/enemies/BulletPools.h"
 #include "src/enemies/EnemyBaseBoss.h"
 #include "src/enemies/EnemyBaseBullet.h"
 #include "src/player/BomberPlayer.h"
@@ -59,6 +60,7 @@ protected:
     void flyFrames(EnemyBaseBoss* boss, int frames) {
         for (int i = 0; i < frames; ++i) {
             boss->bulletMoveCommand(kFrameTime, board, level->getBomberPlayer());
+            level->carryOutRequests();
             step();
         }
     }
@@ -145,7 +147,7 @@ TEST_F(Bosses, AnAttackStandsStillAboutOnePointFourEightSecondsFiresAtThePlayerA
         EnemyBaseBullet* bullet = boss->getActiveBullets().front();
         EXPECT_TRUE(bullet->isVisible());
         EXPECT_EQ(bullet->getPosition(), centre(2, 7)) << type << ": from the centre of the boss's tile";
-        EXPECT_EQ(bullet->getGlobalZOrder(), GameUtility::getInstance()->getTileGlobalZOrderByRowIndex(7));
+        EXPECT_EQ(bullet->getGlobalZOrder(), level->getGameUtility()->getTileGlobalZOrderByRowIndex(7));
         EXPECT_FALSE(boss->getAttackingStatus());
         EXPECT_TRUE(boss->getEnemyRun());
 
@@ -290,7 +292,7 @@ TEST_F(Bosses, ABurstBulletReturnsToThePoolOnlyOnceItsExplosionHasPlayed) {
     for (const Case& c : {Case{kBoss1, 1, 9}, Case{kBoss5, 5, 15}}) {
         EnemyBaseBoss* boss = placeBoss(c.type, 1, 7);
         ASSERT_NE(boss, nullptr);
-        GameUtility* utility = GameUtility::getInstance();
+        BulletPools& pools = level->getBullets();
         EnemyBaseBullet* bullet = fire(boss, DIR_LEFT);
         ASSERT_NE(bullet, nullptr);
         ASSERT_EQ(flyUntilStopped(boss, bullet), 1);
@@ -298,12 +300,12 @@ TEST_F(Bosses, ABurstBulletReturnsToThePoolOnlyOnceItsExplosionHasPlayed) {
         const int explosionSteps = c.explosionFrames * 60 * 4 / 100;
         flyFrames(boss, explosionSteps - 3);
         EXPECT_TRUE(bullet->isVisible()) << c.kind;
-        EXPECT_NE(utility->getBossBullet(c.kind), bullet);
+        EXPECT_NE(pools.getBossBullet(c.kind), bullet);
         flyFrames(boss, 4);
         EXPECT_FALSE(bullet->isVisible()) << c.kind;
         EXPECT_EQ(bullet->getPosition(), Vec2(-2000, -2000));
         EXPECT_EQ(bullet->getBulletDirection(), DIR_NONE);
-        EXPECT_EQ(utility->getBossBullet(c.kind), bullet);
+        EXPECT_EQ(pools.getBossBullet(c.kind), bullet);
         boss->removeFromParent();
     }
 }

@@ -37,7 +37,7 @@ void EnemyTestBed::buildMaze(const std::vector<std::string>& rows) {
 }
 
 BaseEnemy* EnemyTestBed::placeEnemy(int type, int column, int row, moveDirection direction, int health) {
-    BaseEnemy* enemy = EnemyFactory::createEnemy(type);
+    BaseEnemy* enemy = EnemyFactory::createEnemy(type, level->getEnemySurroundings());
     if (!enemy) return nullptr;
     enemy->setPosition(centre(column, row));
     enemy->setMaxHealth(health);
@@ -53,6 +53,7 @@ BaseEnemy* EnemyTestBed::placeEnemy(int type, int column, int row, moveDirection
 void EnemyTestBed::runFrames(BaseEnemy* enemy, int frames) {
     for (int i = 0; i < frames; ++i) {
         enemy->enemyMove(kFrameTime, board, level->getBomberPlayer());
+        level->carryOutRequests();
         step();
     }
 }
@@ -60,7 +61,7 @@ void EnemyTestBed::runFrames(BaseEnemy* enemy, int frames) {
 void EnemyTestBed::putPlayerAt(int column, int row) { level->getBomberPlayer()->setPosition(centre(column, row)); }
 
 void EnemyTestBed::markBomb(int column, int row, bool used) {
-    GameUtility::getInstance()->setPosBombAlreadyUsedByIndex(column, row, used);
+    level->getGameUtility()->setPosBombAlreadyUsedByIndex(column, row, used);
 }
 
 Bomb* EnemyTestBed::layBombAt(int column, int row) {

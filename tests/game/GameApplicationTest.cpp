@@ -11,7 +11,7 @@ namespace {
 using Application = LevelTestBed;
 
 TEST_F(Application, BackgroundStopsTheFrameLoopAndTheMusicAndForegroundBringsThemBack) {
-    GameApplication application(1);
+    GameApplication application(1, GameScene::sharedSession());
     backend->getAudio().clearCalls();
     application.applicationDidEnterBackground();
     EXPECT_FALSE(engine::Director::getInstance().isAnimating());
@@ -27,13 +27,13 @@ TEST_F(Application, TheFirstLevelRunsAndABrokenOneIsExplainedOnScreen) {
     LevelFixture fixture = levelFromDrawing(kOpenRoom);
     fixture.values.randomTileCount = 2;
     writeLevel(3, fixture);
-    GameApplication playable(3);
+    GameApplication playable(3, GameScene::sharedSession());
     ASSERT_TRUE(playable.applicationDidFinishLaunching());
     step();
     EXPECT_TRUE(GameScene::isGamePlaying());
     leaveLevel();
 
-    GameApplication broken(4);
+    GameApplication broken(4, GameScene::sharedSession());
     ASSERT_TRUE(broken.applicationDidFinishLaunching());
     step();
     EXPECT_FALSE(GameScene::isGamePlaying());

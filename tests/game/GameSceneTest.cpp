@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/store/KeyValueStore.h"
 #include "src/bombs/Bomb.h"
+#include "src/bombs/BombPool.h"
 #include "src/controls/MButton.h"
 #include "src/enemies/BaseEnemy.h"
 #include "src/frontend/PopupGame.h"
@@ -61,7 +62,7 @@ TEST_F(Level, PausingStopsTheLevelOnceAndOpensOnePopup) {
     ASSERT_NE(popupOf(level), nullptr);
     EXPECT_EQ(popupOf(level)->getPopupType(), POPUP_PAUSE);
     for (const BaseEnemy* enemy : level->getEnemies()) EXPECT_TRUE(enemy->isPaused());
-    for (const Bomb* bomb : level->getGameUtility()->getBombPool()) EXPECT_TRUE(bomb->isPaused());
+    for (const Bomb* bomb : level->getBombs().getBombPool()) EXPECT_TRUE(bomb->isPaused());
     EXPECT_EQ(audioCalls("pauseAllEffects"), 1u);
     EXPECT_EQ(backend->getAudio().getCallsNamed("pauseBackgroundMusic").size(), 0u) << "the music plays on";
 
@@ -236,7 +237,7 @@ TEST_F(Level, ThePlayerStandsOnItsStartCellDrawnInFrontOfItsRow) {
 
 TEST_F(Level, ChoosingALevelRemembersItAsTheCurrentOne) {
     GameScene::setGameLevel(37);
-    EXPECT_EQ(GameScene::mGameLevelIndex, 37);
+    EXPECT_EQ(GameScene::sharedSession().getLevelNumber(), 37);
     EXPECT_EQ(engine::KeyValueStore::getInstance().getIntegerForKey(SavedKeys::GAME_CURRENT_LEVEL), 37);
 }
 

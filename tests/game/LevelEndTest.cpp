@@ -224,7 +224,7 @@ TEST_F(LevelEnd, CompletingALevelStoresTheNextAndRaisesTheHighLevel) {
         standInTheOpenDoor();
         step();
         ASSERT_TRUE(level->isLevelCompleted());
-        EXPECT_EQ(GameScene::mGameLevelIndex, c.current);
+        EXPECT_EQ(GameScene::sharedSession().getLevelNumber(), c.current);
         EXPECT_EQ(stored(SavedKeys::GAME_CURRENT_LEVEL), c.current);
         EXPECT_EQ(stored(SavedKeys::GAME_HIGH_LEVEL), c.highAfter);
         leaveLevel();

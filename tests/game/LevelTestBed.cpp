@@ -8,6 +8,7 @@
 #include "engine/bridge/MessageBridge.h"
 #include "engine/scene/Director.h"
 #include "engine/store/KeyValueStore.h"
+#include "src/app/FrontEndWiring.h"
 #include "src/frontend/GameAssetLoader.h"
 #include "src/level/RandomSeed.h"
 #include "src/player/BomberPlayer.h"
@@ -68,7 +69,8 @@ void LevelTestBed::SetUp() {
     static const bool loaded = GameAssetLoader::loadEverything().empty();
     ASSERT_TRUE(loaded) << "the generated sprite sheets are missing from " << BLASTMAZE_CONTENT_DIR;
     RandomSeed::useFixedSeed(kSeed);
-    GameScene::mGameLevelIndex = 1;
+    GameScene::sharedSession().setLevelNumber(1);
+    FrontEndWiring::connect(GameScene::sharedSession());
 }
 
 void LevelTestBed::TearDown() {
@@ -96,7 +98,7 @@ void LevelTestBed::writeLevel(int level, LevelFixture fixture) const {
 }
 
 GameScene* LevelTestBed::buildLevel(int level) {
-    GameScene::mGameLevelIndex = level;
+    GameScene::sharedSession().setLevelNumber(level);
     engine::Scene* scene = GameScene::createScene();
     if (!scene) return nullptr;
     engine::Director::getInstance().runWithScene(scene);

@@ -7,6 +7,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "src/board/Environment.h"
 #include "src/bombs/Bomb.h"
+#include "src/bombs/BombPool.h"
 #include "src/controls/FourDirButton.h"
 #include "src/controls/Joystick.h"
 #include "src/player/BomberPlayer.h"
@@ -53,8 +54,8 @@ protected:
     }
 
     void layBombAt(int column, int row) {
-        GameUtility* board = level->getGameUtility();
-        board->activateBombPosByIndex(board->getBomb(), column, row);
+        BombPool& bombs = level->getBombs();
+        bombs.activateBombPosByIndex(bombs.getBomb(), column, row);
     }
 
     GameScene* level = nullptr;

@@ -19,6 +19,7 @@
 #include "src/frontend/GameOverPopup.h"
 #include "src/frontend/MenuScene.h"
 #include "src/frontend/PopupGame.h"
+#include "src/frontend/PopupFactory.h"
 #include "src/frontend/PopupScene.h"
 #include "src/frontend/TableMenuScene.h"
 #include "src/services/SavedKeys.h"
@@ -84,7 +85,7 @@ protected:
         if (opening == Opening::OutOfLives) return popupOf(level);
         // What the level opens once its one continue is spent.
         popupOf(level)->removeFromParent();
-        PopupGame* noContinue = PopupGame::create(POPUP_GAME_OVER);
+        PopupGame* noContinue = PopupFactory::create(POPUP_GAME_OVER, GameScene::sharedSession());
         level->addChild(noContinue);
         return noContinue;
     }
@@ -111,7 +112,7 @@ protected:
 
     // The main menu with the popup one of its buttons opens, just opened.
     PopupGame* openOverMenu(void (MenuScene::*button)()) {
-        Director::getInstance().runWithScene(MenuScene::scene(MENU_WITHOUT_LOADING));
+        Director::getInstance().runWithScene(MenuScene::scene(MENU_WITHOUT_LOADING, GameScene::sharedSession()));
         step();
         menu = runningScreen<MenuScene>();
         (menu->*button)();
@@ -200,7 +201,7 @@ TEST_F(Popups, ReplayPassesThroughTheTransitionSceneToTheSameLevel) {
         EXPECT_TRUE(Director::getInstance().isFading());
         GameScene* replayed = runningScreen<GameScene>();
         ASSERT_NE(replayed, nullptr);
-        EXPECT_EQ(GameScene::mGameLevelIndex, 3);
+        EXPECT_EQ(GameScene::sharedSession().getLevelNumber(), 3);
         EXPECT_TRUE(GameScene::isGamePlaying());
         step(5);
         EXPECT_TRUE(Director::getInstance().isFading());
@@ -212,7 +213,7 @@ TEST_F(Popups, ReplayPassesThroughTheTransitionSceneToTheSameLevel) {
 }
 
 TEST_F(Popups, ATransitionSceneOfAnotherKindStaysPut) {
-    Director::getInstance().runWithScene(PopupScene::scene(static_cast<typePopupScene>(1)));
+    Director::getInstance().runWithScene(PopupScene::scene(static_cast<typePopupScene>(1), GameScene::sharedSession()));
     step(2 * kSecond);
     PopupScene* transition = runningScreen<PopupScene>();
     ASSERT_NE(transition, nullptr);
@@ -223,7 +224,7 @@ TEST_F(Popups, ATransitionSceneOfAnotherKindStaysPut) {
 
 TEST_F(Popups, EnteringTheGameFadesToTheCurrentLevel) {
     writeLevel(5, levelFromDrawing(kTwoCrateRoom));
-    GameScene::mGameLevelIndex = 5;
+    GameScene::sharedSession().setLevelNumber(5);
     PopupGame* settings = openOverMenu(&MenuScene::callbackSettingGame);
     settings->enterGameScene();
     step(30);
@@ -258,7 +259,7 @@ TEST_F(Popups, TheUpdateButtonOpensTheMoreGamesPageEvenBeforeTheLoadingScreenHas
     for (const bool sheetsLoaded : {true, false}) {
         SCOPED_TRACE(sheetsLoaded);
         if (!sheetsLoaded) engine::SpriteFrameCache::getInstance().removeSpriteFrames();
-        Director::getInstance().replaceScene(MenuScene::sceneUpdateGame());
+        Director::getInstance().replaceScene(MenuScene::sceneUpdateGame(GameScene::sharedSession()));
         step(kLongShowFrames);
         const std::size_t before = requests("moreGame");
         tap(Vec2(400, 225));
@@ -268,7 +269,7 @@ TEST_F(Popups, TheUpdateButtonOpensTheMoreGamesPageEvenBeforeTheLoadingScreenHas
 
 TEST_F(Popups, TheExitQuestionAskedOverTheLoadingScreenHasItsButtons) {
     engine::SpriteFrameCache::getInstance().removeSpriteFrames();
-    Director::getInstance().runWithScene(MenuScene::scene(MENU_WITH_LOADING));
+    Director::getInstance().runWithScene(MenuScene::scene(MENU_WITH_LOADING, GameScene::sharedSession()));
     step();
     pressBack();
     menu = runningScreen<MenuScene>();
@@ -483,7 +484,7 @@ TEST_F(Popups, EveryPopupClaimsTheTouchesItsButtonsDoNotTake) {
     for (typePopupGame type : {POPUP_PAUSE, POPUP_GAME_OVER, POPUP_GAME_OVER_LIVES, POPUP_GAME_OVER_TIME, POPUP_EXIT,
                                POPUP_SETTING, POPUP_UPDATE}) {
         SCOPED_TRACE(type);
-        PopupGame* popup = PopupGame::create(type);
+        PopupGame* popup = PopupFactory::create(type, GameScene::sharedSession());
         screen->addChild(popup);
         tap(corner);
         step(kLongShowFrames);

@@ -15,6 +15,7 @@
 #include "engine/scene/Director.h"
 #include "src/frontend/MenuScene.h"
 #include "src/frontend/PopupGame.h"
+#include "src/frontend/PopupFactory.h"
 #include "src/services/CallBackNativeAd.h"
 #include "src/services/DownloadLinkImageGame.h"
 #include "tests/engine/net/TestHttpServer.h"
@@ -72,6 +73,7 @@ protected:
 
     void TearDown() override {
         DownloadLinkImageGame::setBaseUrl("");
+        DownloadLinkImageGame::setOnNewerVersion(nullptr);
         LevelTestBed::TearDown();
     }
 
@@ -208,7 +210,7 @@ TEST_F(RemoteNotices, WithNoNetworkNothingChanges) {
         refusing = gone.url(kFolder);
     }
     DownloadLinkImageGame::setBaseUrl(refusing);
-    engine::Director::getInstance().runWithScene(MenuScene::scene(MENU_WITHOUT_LOADING));
+    engine::Director::getInstance().runWithScene(MenuScene::scene(MENU_WITHOUT_LOADING, GameScene::sharedSession()));
     step();
     engine::Scene* menuScene = engine::Director::getInstance().getRunningScene();
     RefPtr<DownloadLinkImageGame> downloader = fetchAll();
@@ -221,7 +223,7 @@ TEST_F(RemoteNotices, WithNoNetworkNothingChanges) {
 
     GameScene* level = buildFixture(levelFromDrawing(kTwoCrateRoom));
     ASSERT_NE(level, nullptr);
-    PopupGame* pause = PopupGame::create(POPUP_PAUSE);
+    PopupGame* pause = PopupFactory::create(POPUP_PAUSE, GameScene::sharedSession());
     ASSERT_NE(pause, nullptr);
     level->addChild(pause);
     step(60);
@@ -236,7 +238,7 @@ TEST_F(RemoteNotices, AnUpdateAnswerReplacesTheLoadingScreenWhichNeverFinishes) 
     } cases[] = {{"true", true}, {"true\n", false}};
     for (const auto& entry : cases) {
         server.setRoute(kUpdateTarget, entry.body);
-        engine::Director::getInstance().runWithScene(MenuScene::scene(MENU_WITH_LOADING));
+        engine::Director::getInstance().runWithScene(MenuScene::scene(MENU_WITH_LOADING, GameScene::sharedSession()));
         step();
         ASSERT_NE(runningMenu(), nullptr);
         ASSERT_NE(runningMenu()->getLoadingLayer(), nullptr);

@@ -268,7 +268,7 @@ TEST_F(Steering, TouchesOutsideThePadOrWhileItIsOffReachTheControlsBehindIt) {
 
 TEST_F(Steering, AFreshPadStartsSwitchedOff) {
     build(0);
-    FourDirButton* fresh = FourDirButton::create(1, -999);
+    FourDirButton* fresh = FourDirButton::create(1, -999, SteeringHandlers{});
     ASSERT_NE(fresh, nullptr);
     EXPECT_FALSE(fresh->isEnabled());
     EXPECT_EQ(fresh->getPriority(), -999);

@@ -30,7 +30,7 @@ const Vec2 kFirstLevel(112, 360);
 class LevelSelect : public LevelTestBed {
 protected:
     TableMenuScene* show() {
-        engine::Director::getInstance().runWithScene(TableMenuScene::scene());
+        engine::Director::getInstance().runWithScene(TableMenuScene::scene(GameScene::sharedSession()));
         step();
         return screen();
     }
@@ -138,7 +138,7 @@ TEST_F(LevelSelect, PlayNowStartsTheClampedCurrentLevelAndALevelButtonItsOwn) {
     tap(kPlayNowButton);
     step(31);
     ASSERT_TRUE(GameScene::hasInstance()) << GameScene::getBuildError();
-    EXPECT_EQ(GameScene::mGameLevelIndex, 1);
+    EXPECT_EQ(GameScene::sharedSession().getLevelNumber(), 1);
     EXPECT_EQ(stored(SavedKeys::GAME_CURRENT_LEVEL), 1);
     leaveLevel();
 
@@ -147,7 +147,7 @@ TEST_F(LevelSelect, PlayNowStartsTheClampedCurrentLevelAndALevelButtonItsOwn) {
     tap(kFirstLevel);
     step(31);
     ASSERT_TRUE(GameScene::hasInstance()) << GameScene::getBuildError();
-    EXPECT_EQ(GameScene::mGameLevelIndex, 1);
+    EXPECT_EQ(GameScene::sharedSession().getLevelNumber(), 1);
     EXPECT_EQ(stored(SavedKeys::GAME_CURRENT_LEVEL), 1);
 }
 
@@ -277,7 +277,7 @@ TEST_F(LevelSelect, ALevelThatCannotBeBuiltSaysWhyAndGoesBackToTheLevelSelect) {
     for (const bool byBackKey : {false, true}) {
         SCOPED_TRACE(byBackKey ? "back key" : "tap");
         engine::Director& director = engine::Director::getInstance();
-        engine::Scene* notice = LevelErrorNotice::scene("level 4: no breakable tile for the key");
+        engine::Scene* notice = LevelErrorNotice::scene("level 4: no breakable tile for the key", GameScene::sharedSession());
         if (director.getRunningScene()) {
             director.replaceScene(notice);
         } else {

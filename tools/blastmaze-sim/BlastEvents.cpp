@@ -5,6 +5,7 @@
 
 #include "src/board/Environment.h"
 #include "src/bombs/Bomb.h"
+#include "src/bombs/BombPool.h"
 #include "src/level/GameScene.h"
 #include "src/player/PlayerPowerUp.h"
 #include "tools/blastmaze-sim/TraceNames.h"
@@ -47,7 +48,7 @@ BlastEvents::Bombs BlastEvents::currentBombs() const {
     if (!isLevelThere()) return seen;
     const GameScene& level = *GameScene::getInstance();
     const std::vector<Bomb*>& exploding = level.getExplodingBombs();
-    for (Bomb* bomb : level.getGameUtility()->getBombPool()) {
+    for (Bomb* bomb : level.getBombs().getBombPool()) {
         const bool inBlast = std::find(exploding.begin(), exploding.end(), bomb) != exploding.end();
         seen.emplace_back(bomb, BombSeen{bomb->isVisible(), inBlast, bomb->getIndexPos()});
     }

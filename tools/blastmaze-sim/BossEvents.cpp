@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "src/board/GameUtility.h"
+#include "src/enemies/BulletPools.h"
 #include "src/enemies/EnemyBaseBoss.h"
 #include "src/enemies/EnemyBaseBullet.h"
 #include "src/level/GameScene.h"
@@ -14,9 +15,10 @@ namespace {
 
 int tileOf(float coordinate) { return static_cast<int>(coordinate / GameUtility::kTileSize); }
 
-const GameUtility* levelUtility() {
-    if (!GameScene::hasInstance()) return nullptr;
-    return GameScene::getInstance()->getGameUtility();
+// Nothing while no level is built.
+const BulletPools* levelBullets() {
+    if (!GameScene::hasInstance() || !GameScene::getInstance()->getGameUtility()) return nullptr;
+    return &GameScene::getInstance()->getBullets();
 }
 
 }  // namespace
@@ -25,16 +27,16 @@ void BossEvents::startWatching() { seen_ = current(); }
 
 BossEvents::Seen BossEvents::current() {
     Seen seen;
-    const GameUtility* utility = levelUtility();
-    if (!utility) return seen;
+    const BulletPools* pools = levelBullets();
+    if (!pools) return seen;
     for (const BaseEnemy* enemy : GameScene::getInstance()->getEnemies()) {
         const auto* boss = dynamic_cast<const EnemyBaseBoss*>(enemy);
         if (!boss) continue;
         const std::vector<EnemyBaseBullet*>& active = boss->getActiveBullets();
         seen.bosses.push_back({boss, {boss->getAttackingStatus(), active}});
     }
-    for (int kind = 1; kind <= GameUtility::kBossKinds; ++kind) {
-        for (const EnemyBaseBullet* bullet : utility->getBossBulletPool(kind)) {
+    for (int kind = 1; kind <= BulletPools::kBossKinds; ++kind) {
+        for (const EnemyBaseBullet* bullet : pools->getBossBulletPool(kind)) {
             seen.bullets.push_back({bullet, {bullet->isVisible(), bullet->getRunStatus()}});
         }
     }
@@ -112,10 +114,10 @@ void BossEvents::attackEvents(int frame, const Seen& now, std::vector<json>& eve
 
 json BossEvents::bulletsSnapshot() {
     json bullets = json::array();
-    const GameUtility* utility = levelUtility();
-    if (!utility) return bullets;
-    for (int kind = 1; kind <= GameUtility::kBossKinds; ++kind) {
-        for (const EnemyBaseBullet* bullet : utility->getBossBulletPool(kind)) {
+    const BulletPools* pools = levelBullets();
+    if (!pools) return bullets;
+    for (int kind = 1; kind <= BulletPools::kBossKinds; ++kind) {
+        for (const EnemyBaseBullet* bullet : pools->getBossBulletPool(kind)) {
             if (!bullet->isVisible()) continue;
             bullets.push_back({{"kind", kind},
                                {"x", bullet->getPositionX()},

@@ -19,6 +19,7 @@
 #include "src/frontend/GameAssetLoader.h"
 #include "src/level/GameScene.h"
 #include "src/level/RandomSeed.h"
+#include "src/app/FrontEndWiring.h"
 #include "src/app/GameApplication.h"
 #include "src/services/DownloadLinkImageGame.h"
 #include "src/services/SavedKeys.h"
@@ -82,6 +83,7 @@ int SimRunner::execute() {
     backend_ = std::make_unique<HeadlessBackend>();
     MessageBridge::getInstance().setPlatformPart(&platform_);
     DownloadLinkImageGame::setBaseUrl(options_.noticeUrl);
+    FrontEndWiring::connect(GameScene::sharedSession());
     if (!startsAtMenu() && !loadContent()) return kExitCannotRun;
 
     SimTrace trace(trace_, backend_->getAudio(), platform_);
@@ -215,7 +217,7 @@ void SimRunner::applyTouch(const std::vector<std::string>& arguments) {
 }
 
 bool SimRunner::buildLevel() {
-    GameScene::mGameLevelIndex = options_.level;
+    GameScene::sharedSession().setLevelNumber(options_.level);
     Scene* scene = GameScene::createScene();
     if (!scene) return complain(GameScene::getBuildError());
     Director::getInstance().runWithScene(scene);
@@ -228,7 +230,7 @@ bool SimRunner::startMenu() {
         return complain(std::string("cannot find ") + kLoadingPicture + " in " +
                         FileUtils::getInstance().getContentRoot() + " (see --assets)");
     }
-    GameApplication application(GameApplication::kFirstSceneIsTheMenu);
+    GameApplication application(GameApplication::kFirstSceneIsTheMenu, GameScene::sharedSession());
     return application.applicationDidFinishLaunching();
 }
 

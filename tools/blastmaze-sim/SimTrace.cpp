@@ -3,6 +3,7 @@
 #include "engine/scene/Director.h"
 #include "engine/store/KeyValueStore.h"
 #include "src/bombs/Bomb.h"
+#include "src/bombs/BombPool.h"
 #include "src/enemies/BaseEnemy.h"
 #include "src/frontend/GameNotification.h"
 #include "src/frontend/PopupGame.h"
@@ -191,7 +192,7 @@ json SimTrace::levelSnapshot() {
     const GameScene& level = *GameScene::getInstance();
     const BomberPlayer& player = *level.getBomberPlayer();
     json bombs = json::array();
-    for (const Bomb* bomb : level.getGameUtility()->getBombPool()) {
+    for (const Bomb* bomb : level.getBombs().getBombPool()) {
         if (!bomb->isVisible()) continue;
         bombs.push_back({{"col", static_cast<int>(bomb->getIndexPos().x)},
                          {"row", static_cast<int>(bomb->getIndexPos().y)},

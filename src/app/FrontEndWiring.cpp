@@ -1,0 +1,46 @@
+#include "src/app/FrontEndWiring.h"
+
+#include "engine/scene/Director.h"
+#include "src/frontend/MenuScene.h"
+#include "src/frontend/PopupGame.h"
+#include "src/frontend/PopupFactory.h"
+#include "src/frontend/TableMenuScene.h"
+#include "src/level/LevelSession.h"
+#include "src/services/DownloadLinkImageGame.h"
+
+using namespace engine;
+
+namespace {
+
+void showPopup(Node& level, typePopupGame type, LevelSession& session) {
+    PopupGame* popup = PopupFactory::create(type, session);
+    popup->setPosition(0, 0);
+    level.addChild(popup);
+}
+
+typePopupGame gameOverPopup(GameOverType reason, bool offersContinue) {
+    if (!offersContinue) return POPUP_GAME_OVER;
+    return reason == OVER_LIVES ? POPUP_GAME_OVER_LIVES : POPUP_GAME_OVER_TIME;
+}
+
+bool passBackKey(Node& level, bool isPlaying) {
+    auto* popup = dynamic_cast<PopupGame*>(level.getChildByTag(POPUP_TAG));
+    if (!popup) return false;
+    if (popup->isFinishedShow() && isPlaying) popup->hidePopupGame();
+    return true;
+}
+
+}  // namespace
+
+void FrontEndWiring::connect(LevelSession& session) {
+    session.setScreens({
+        [&session](Node& level) { showPopup(level, POPUP_PAUSE, session); },
+        [&session](Node& level, GameOverType reason, bool offersContinue) {
+            showPopup(level, gameOverPopup(reason, offersContinue), session);
+        },
+        passBackKey,
+        [&session] { return TableMenuScene::scene(session); },
+    });
+    DownloadLinkImageGame::setOnNewerVersion(
+        [&session] { Director::getInstance().replaceScene(MenuScene::sceneUpdateGame(session)); });
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+class Bomb;
+
+// What a bomb tells the level of its blast, at the moment it happens: the
+// level's reaction (tiles broken, other bombs set off) belongs to that very
+// step of the blast.
+struct BlastHandlers {
+    // The first frame shows: the arms are measured and their hit squares set.
+    std::function<void(Bomb*)> onBlastStart;
+    // The last frame is gone and the bomb is idle again.
+    std::function<void(Bomb*)> onBlastOver;
+};

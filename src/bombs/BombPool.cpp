@@ -1,0 +1,46 @@
+#include "src/bombs/BombPool.h"
+
+#include <utility>
+
+#include "src/board/GameUtility.h"
+#include "src/bombs/Bomb.h"
+#include "src/bombs/ExplosionPool.h"
+
+using namespace engine;
+
+namespace {
+
+// Enough for the usual level; more bombs on the board at once grow the pool.
+constexpr int kInitialBombs = 10;
+
+}  // namespace
+
+BombPool::BombPool(Node& boardNode, GameUtility& boardFacts, BlastHandlers blastHandlers)
+    : board(boardNode), facts(boardFacts), handlers(std::move(blastHandlers)), explosionPool(ExplosionPool::create()) {
+    for (int i = 0; i < kInitialBombs; ++i) addBomb();
+    board.addChild(explosionPool);
+}
+
+Bomb* BombPool::addBomb() {
+    Bomb* bomb = Bomb::create(facts, *explosionPool, handlers);
+    board.addChild(bomb);
+    bombs.push_back(bomb);
+    return bomb;
+}
+
+Bomb* BombPool::getBomb() {
+    for (Bomb* bomb : bombs) {
+        if (!bomb->isVisible()) return bomb;
+    }
+    return addBomb();
+}
+
+void BombPool::activateBombPosByIndex(Bomb* bomb, int column, int row) {
+    bomb->setPosition(facts.getBomberPlayerPosArr()[column][row]);
+    bomb->setIndexPos(Vec2(static_cast<float>(column), static_cast<float>(row)));
+    bomb->setVisible(true);
+    bomb->animate();
+    bomb->setAlreadyExploded(false);
+    facts.setPosBombAlreadyUsedByIndex(column, row, true);
+    bomb->setBombGlobalZOrder(static_cast<float>(facts.getTileGlobalZOrderByRowIndex(row)));
+}

@@ -1,0 +1,316 @@
+#include "src/level/Blasts.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
+#include "engine/audio/AudioEngine.h"
+#include "src/board/DrawOrder.h"
+#include "src/board/Environment.h"
+#include "src/board/GameUtility.h"
+#include "src/board/ParkingPosition.h"
+#include "src/bombs/Bomb.h"
+#include "src/bombs/BombPool.h"
+#include "src/enemies/BaseEnemy.h"
+#include "src/level/LevelState.h"
+#include "src/player/BomberPlayer.h"
+#include "src/player/PlayerPowerUp.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kPutBombSound = "Audio/put_boom.wav";
+// A laid bomb goes off this long after it was laid, wherever it then is.
+constexpr float kFuseSeconds = 3.2f;
+// The number of a bomb that is not on the board.
+constexpr int kIdlePriority = 1000;
+// A breaking tile is centred on its cell and drawn over the board.
+constexpr float kBreakingTileRaise = 20;
+
+// The four arms in the order the lengths are given: left, right, up, down.
+const int kArmSteps[4][2] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
+
+struct ArmRects {
+    Rect left;
+    Rect right;
+    Rect up;
+    Rect down;
+};
+
+ArmRects armRectsOf(const Bomb* bomb) {
+    return {bomb->getLeftExplodingCheckRect(), bomb->getRightExplodingCheckRect(), bomb->getUpExplodingCheckRect(),
+            bomb->getDownExplodingCheckRect()};
+}
+
+bool meetsAnyArm(const Rect& rect, const Rect& left, const Rect& right, const Rect& up, const Rect& down) {
+    return rect.intersectsRect(left) || rect.intersectsRect(right) || rect.intersectsRect(up) ||
+           rect.intersectsRect(down);
+}
+
+bool isBlastOnScreen(const Bomb* bomb) { return bomb->isVisible() && bomb->getAlreadyExploded(); }
+
+}  // namespace
+
+Blasts::Blasts(LevelState& levelState, std::function<void()> playerHit)
+    : state(levelState), onPlayerHit(std::move(playerHit)) {}
+
+void Blasts::putBombCommand() {
+    if (activeBombCount == state.bombQuantity || state.gameStopped) return;
+    activateBomb(state.bombs->getBomb());
+}
+
+void Blasts::explodeCommand() {
+    if (!state.controlBombEnable || state.gameStopped) return;
+    for (Bomb* bomb : state.bombs->getBombPool()) {
+        if (bomb->getExplodingPriority() == 1 && !bomb->getAlreadyExploded()) explodingCommand(bomb);
+    }
+}
+
+void Blasts::activateBomb(Bomb* bomb) {
+    AudioEngine::getInstance().playEffect(kPutBombSound, false, 1, 0, 1);
+    const Vec2 cell = LevelState::cellOf(state.bomberPlayer->getPosition());
+    const int column = static_cast<int>(cell.x);
+    const int row = static_cast<int>(cell.y);
+    if (state.tileGrid[column][row]->getEnvironmentType() != ENV_EMPTY) return;
+    if (state.board->isPosBombAlreadyUsedByIndex(column, row)) return;
+    state.bombs->activateBombPosByIndex(bomb, column, row);
+    activeBombCount += 1;
+    bomb->setExplodingPriority(activeBombCount);
+    activeBombs.push_back(bomb);
+    bomb->runAction(Sequence::create({
+        DelayTime::create(kFuseSeconds),
+        CallFunc::create([this, bomb] { explodingCommand(bomb); }),
+    }));
+}
+
+void Blasts::explodingCommand(Bomb* bomb) {
+    if (state.gameStopped) {
+        bomb->setPauseExploding(true);
+        return;
+    }
+    if (!bomb->isVisible() || bomb->getAlreadyExploded()) return;
+    bomb->stopAllActions();
+    bomb->setAlreadyExploded(true);
+    const std::array<int, 4> lengths = checkDirLenExplosion(bomb);
+    bomb->explodeBombCommand(state.powerQuantity, lengths[0], lengths[1], lengths[2], lengths[3]);
+}
+
+std::array<int, 4> Blasts::checkDirLenExplosion(Bomb* bomb) {
+    const Vec2 cell = LevelState::cellOf(bomb->getPosition());
+    const int column = static_cast<int>(cell.x);
+    const int row = static_cast<int>(cell.y);
+    std::vector<Environment*>& breaking = bomb->getExplodeTileList();
+    breaking.clear();
+    std::array<int, 4> lengths{};
+    for (int arm = 0; arm < 4; ++arm) {
+        lengths[arm] = state.powerQuantity;
+        for (int i = 0; i < state.powerQuantity; ++i) {
+            const int c = column + (i + 1) * kArmSteps[arm][0];
+            const int r = row + (i + 1) * kArmSteps[arm][1];
+            // No level lets a blast leave the board; should one try, the edge stops it.
+            if (!isCellOnBoard(c, r)) {
+                lengths[arm] = i;
+                break;
+            }
+            Environment* tile = state.tileGrid[c][r];
+            if (tile->getEnvironmentType() == ENV_EMPTY || tile->getExplosionThroughEnableStatus()) continue;
+            if (tile->getExplosiveStatus()) breaking.push_back(tile);
+            lengths[arm] = i;
+            break;
+        }
+    }
+    return lengths;
+}
+
+void Blasts::handleBombExploding(Bomb* bomb) {
+    removeActiveBomb(bomb);
+    explodingBombs.push_back(bomb);
+    const ArmRects arms = armRectsOf(bomb);
+    // Items lying there go first, so that those this blast uncovers survive it.
+    explodeActivePowerUp(arms.left, arms.right, arms.up, arms.down);
+    explodeTile(bomb->getExplodeTileList());
+    explodeOtherBomb(bomb, arms.left, arms.right, arms.up, arms.down);
+}
+
+void Blasts::explodeActivePowerUp(const Rect& left, const Rect& right, const Rect& up, const Rect& down) {
+    std::vector<PlayerPowerUp*> destroyed;
+    for (PlayerPowerUp* item : state.activePowerUps) {
+        if (item->getPowerUpType() == PU_KEY) continue;
+        if (meetsAnyArm(item->getPowerUpRect(), left, right, up, down)) destroyed.push_back(item);
+    }
+    for (PlayerPowerUp* item : destroyed) {
+        state.activePowerUps.erase(std::find(state.activePowerUps.begin(), state.activePowerUps.end(), item));
+        item->deActivatePowerUp();
+    }
+}
+
+void Blasts::explodeTile(std::vector<Environment*> tiles) {
+    const Vec2 centred(0.5f, 0.5f);
+    for (Environment* tile : tiles) {
+        // A tile a second blast reaches while it still breaks is centred
+        // already; raising it again would lift it, and its hit square, off its cell.
+        if (tile->getAnchorPoint() != centred) {
+            tile->setAnchorPoint(centred);
+            tile->setPositionY(tile->getPositionY() + kBreakingTileRaise);
+        }
+        tile->setGlobalZOrder(DrawOrder::kBreakingTile);
+        tile->tileExplode();
+        powerUpDetection(tile->getIndexInBoard());
+    }
+}
+
+void Blasts::powerUpDetection(const Vec2& cell) {
+    for (PlayerPowerUp* item : state.powerUps) {
+        if (item->isVisible() || item->getIndexInBoard() != cell) continue;
+        item->activatePowerUp();
+        state.activePowerUps.push_back(item);
+    }
+}
+
+void Blasts::explodeOtherBomb(Bomb* bomb, const Rect& left, const Rect& right, const Rect& up, const Rect& down) {
+    // Collected first: a bomb set off leaves activeBombs when its blast starts.
+    std::vector<Bomb*> reached;
+    for (Bomb* other : activeBombs) {
+        if (other == bomb || !other->isVisible() || other->getAlreadyExploded()) continue;
+        if (meetsAnyArm(other->getBombRect(), left, right, up, down)) reached.push_back(other);
+    }
+    for (Bomb* other : reached) explodingCommand(other);
+}
+
+void Blasts::checkExplodeObject(float) {
+    for (const Bomb* bomb : explodingBombs) {
+        if (!isBlastOnScreen(bomb)) continue;
+        const ArmRects arms = armRectsOf(bomb);
+        checkExplodePlayer(arms.left, arms.right, arms.up, arms.down);
+        checkExplodeEnemy(arms.left, arms.right, arms.up, arms.down);
+    }
+}
+
+void Blasts::checkExplodePlayer(const Rect& left, const Rect& right, const Rect& up, const Rect& down) {
+    if (meetsAnyArm(state.bomberPlayer->getSmallBomberPlayerRect(), left, right, up, down)) onPlayerHit();
+}
+
+void Blasts::checkExplodeEnemy(const Rect& left, const Rect& right, const Rect& up, const Rect& down) {
+    std::vector<BaseEnemy*> dead;
+    for (BaseEnemy* enemy : state.enemies) {
+        if (enemy->getEnemyDeadStatus()) continue;
+        if (!meetsAnyArm(enemy->getSmallEnemyRect(), left, right, up, down)) continue;
+        enemy->enemyHitExplosion();
+        if (enemy->getEnemyDeadStatus()) dead.push_back(enemy);
+    }
+    for (BaseEnemy* enemy : dead) state.enemies.erase(std::find(state.enemies.begin(), state.enemies.end(), enemy));
+}
+
+void Blasts::handleBombExploded(Bomb* bomb) {
+    takeBombOffBoard(bomb);
+    explodingBombs.erase(std::remove(explodingBombs.begin(), explodingBombs.end(), bomb), explodingBombs.end());
+}
+
+void Blasts::takeBombOffBoard(Bomb* bomb) {
+    resetExplodePriorityByRemoveBomb(bomb);
+    const Vec2 cell = bomb->getIndexPos();
+    bomb->setIndexPos(kParkingPosition);
+    state.board->setPosBombAlreadyUsedByIndex(static_cast<int>(cell.x), static_cast<int>(cell.y), false);
+}
+
+void Blasts::resetExplodePriorityByRemoveBomb(Bomb* bomb) {
+    const int removed = bomb->getExplodingPriority();
+    if (removed < activeBombCount) {
+        for (Bomb* other : state.bombs->getBombPool()) {
+            const int priority = other->getExplodingPriority();
+            if (priority > removed && priority <= activeBombCount) other->setExplodingPriority(priority - 1);
+        }
+    }
+    bomb->setExplodingPriority(kIdlePriority);
+    activeBombCount -= 1;
+}
+
+void Blasts::moveBomb(float dt) {
+    // A bomb may leave the list while the list is walked, so its length is read every time.
+    for (std::size_t i = 0; i < activeBombs.size(); ++i) {
+        Bomb* bomb = activeBombs[i];
+        if (!bomb->getRunStatus() || bomb->getAlreadyExploded()) continue;
+        const Vec2 from = bomb->getPosition();
+        const float travel = bomb->getBombSpeed() * dt;
+        const bool byTile = bomb->isEnemyCollidedTile(state.tileGrid);
+        const bool byBomb = bomb->isEnemyCollidedBomb();
+        const bool byPlayer = bomb->isEnemyCollidedPlayer(state.bomberPlayer);
+        const bool byEnemy = bomb->isEnemyCollidedEnemy(state.enemies);
+        if (byTile || byBomb || byPlayer || byEnemy) {
+            bomb->bombStopMove();
+        } else {
+            switch (bomb->getBombDirection()) {
+            case DIR_RIGHT: bomb->setPositionX(from.x + travel); break;
+            case DIR_UP: bomb->setPositionY(from.y + travel); break;
+            case DIR_LEFT: bomb->setPositionX(from.x - travel); break;
+            case DIR_DOWN: bomb->setPositionY(from.y - travel); break;
+            default: break;
+            }
+            const Vec2 oldCell = LevelState::cellOf(from);
+            const Vec2 newCell = LevelState::cellOf(bomb->getPosition());
+            if (newCell != oldCell) {
+                state.board->setPosBombAlreadyUsedByIndex(static_cast<int>(oldCell.x), static_cast<int>(oldCell.y),
+                                                          false);
+                state.board->setPosBombAlreadyUsedByIndex(static_cast<int>(newCell.x), static_cast<int>(newCell.y),
+                                                          true);
+                bomb->setIndexPos(newCell);
+            }
+        }
+        bomb->updateGlobalZOrder();
+    }
+}
+
+Bomb* Blasts::lastActiveBombAt(const Vec2& cell) const {
+    for (auto bomb = activeBombs.rbegin(); bomb != activeBombs.rend(); ++bomb) {
+        if ((*bomb)->getIndexPos() == cell) return *bomb;
+    }
+    return nullptr;
+}
+
+void Blasts::removeActiveBomb(Bomb* bomb) {
+    auto entry = std::find(activeBombs.rbegin(), activeBombs.rend(), bomb);
+    if (entry != activeBombs.rend()) activeBombs.erase(std::next(entry).base());
+}
+
+void Blasts::handleBombEatenByEnemy(const Vec2& cell) {
+    Bomb* bomb = lastActiveBombAt(cell);
+    if (!bomb) return;
+    removeActiveBomb(bomb);
+    takeBombOffBoard(bomb);
+    bomb->resetBomb();
+}
+
+void Blasts::handleBombKickedByEnemy(const Vec2& cell, moveDirection direction) { kickBombAt(cell, direction); }
+
+void Blasts::handleBombCollideEnemyBulletByIndex(const Vec2& cell) {
+    if (Bomb* bomb = lastActiveBombAt(cell)) explodingCommand(bomb);
+}
+
+bool Blasts::isInBlast(const Rect& square) const {
+    for (const Bomb* bomb : explodingBombs) {
+        if (!isBlastOnScreen(bomb)) continue;
+        const ArmRects arms = armRectsOf(bomb);
+        if (meetsAnyArm(square, arms.left, arms.right, arms.up, arms.down)) return true;
+    }
+    return false;
+}
+
+void Blasts::kickBombAt(const Vec2& cell, moveDirection direction) {
+    for (auto bomb = activeBombs.rbegin(); bomb != activeBombs.rend(); ++bomb) {
+        if ((*bomb)->getIndexPos() != cell) continue;
+        (*bomb)->bombMoveCommand(direction);
+        return;
+    }
+}
+
+void Blasts::resumeBombs() {
+    for (Bomb* bomb : state.bombs->getBombPool()) {
+        bomb->resume();
+        if (!bomb->getPauseExploding()) continue;
+        bomb->setPauseExploding(false);
+        explodingCommand(bomb);
+    }
+}

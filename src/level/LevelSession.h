@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "src/level/LevelScreens.h"
+
+class GameScene;
+
+// What outlives one level layer: the number of the level to build or being
+// played, why the last build failed, whether a level is being played, and
+// the layer of the current level. Every level layer is handed the session
+// that built it (GameScene::createScene) and reports its own end to it.
+class LevelSession {
+public:
+    // 1 to 250.
+    int getLevelNumber() const { return levelNumber; }
+    void setLevelNumber(int number) { levelNumber = number; }
+    // The level the next build makes, remembered in the store as the current one.
+    void chooseLevel(int number);
+
+    const std::string& getBuildError() const { return buildError; }
+    void failBuild(const std::string& reason);
+
+    // The current level layer, or nothing.
+    GameScene* getLevel() const { return level; }
+    bool hasLevel() const { return level != nullptr; }
+    void setLevel(GameScene* layer) { level = layer; }
+    // Forgets the current layer without destroying it, so that the next
+    // createScene() makes a new one.
+    void forgetLevel();
+    // A level layer going away: whichever it was, no level is played now.
+    void levelGone();
+
+    bool isPlaying() const { return playing; }
+    void setPlaying(bool isPlaying) { playing = isPlaying; }
+
+    // What the front end shows for the session's levels.
+    const LevelScreens& getScreens() const { return screens; }
+    void setScreens(LevelScreens levelScreens) { screens = std::move(levelScreens); }
+
+private:
+    int levelNumber = 1;
+    std::string buildError;
+    bool playing = false;
+    GameScene* level = nullptr;
+    LevelScreens screens;
+};

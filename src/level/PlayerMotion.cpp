@@ -1,0 +1,191 @@
+#include "src/level/PlayerMotion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/audio/AudioEngine.h"
+#include "src/board/Environment.h"
+#include "src/board/GameUtility.h"
+#include "src/level/LevelState.h"
+#include "src/player/BomberPlayer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kTile = GameUtility::kTileSize;
+constexpr const char* kFootsteps = "Audio/move.wav";
+// A joystick turning by less than this is still the same command.
+constexpr float kSmallestTurn = 1;
+
+// Corner sliding: how far off the blocking cell's middle line the player must
+// be, and how close to the free line it is put on it.
+constexpr float kSlideReach = 4;
+constexpr float kSlideSnap = 1;
+// The tile and bomb tests look one cell ahead of the player's cell: a longer
+// step than half a tile could carry it past them, through a wall and off the
+// board, whatever speed a save file holds.
+constexpr float kLongestStep = kTile / 2;
+
+// One row of the walking table: the axis and sign of travel, the three tiles
+// ahead (relative to the player's cell), the bomb cell ahead, and the way to
+// slide on either side of a blocking cell.
+struct Mover {
+    bool horizontal;
+    float sign;
+    Vec2 tiles[3];
+    Vec2 bomb;
+    moveDirection plusSide;
+    moveDirection minusSide;
+};
+
+const Mover kMovers[4] = {
+    {true, 1, {Vec2(1, -1), Vec2(1, 0), Vec2(1, 1)}, Vec2(1, 0), DIR_UP, DIR_DOWN},
+    {false, 1, {Vec2(-1, 1), Vec2(0, 1), Vec2(1, 1)}, Vec2(0, 1), DIR_RIGHT, DIR_LEFT},
+    {true, -1, {Vec2(-1, -1), Vec2(-1, 0), Vec2(-1, 1)}, Vec2(-1, 0), DIR_UP, DIR_DOWN},
+    {false, -1, {Vec2(-1, -1), Vec2(0, -1), Vec2(1, -1)}, Vec2(0, -1), DIR_RIGHT, DIR_LEFT},
+};
+
+bool isWalkingDirection(moveDirection direction) { return direction >= DIR_RIGHT && direction <= DIR_DOWN; }
+
+}  // namespace
+
+PlayerMotion::PlayerMotion(LevelState& levelState, Kick kickBomb) : state(levelState), kick(std::move(kickBomb)) {}
+
+void PlayerMotion::receiveJoystickCommand(float angle, bool force) {
+    if (!force && std::fabs(angle - lastJoystickAngle) < kSmallestTurn) return;
+    setPlayerDirection(angle);
+}
+
+void PlayerMotion::setPlayerDirection(float angle) {
+    // Controls of a layer that never built a level steer nobody.
+    if (!state.bomberPlayer) return;
+    lastJoystickAngle = angle;
+    state.bomberPlayer->setPlayerRunningStatus(true);
+    // Quarters centred on the four ways; the boundaries go to right and left.
+    if (angle >= -45 && angle <= 45) {
+        playerDirection = DIR_RIGHT;
+    } else if (angle > 45 && angle < 135) {
+        playerDirection = DIR_UP;
+    } else if ((angle >= 135 && angle <= 180) || (angle > -180 && angle <= -135)) {
+        playerDirection = DIR_LEFT;
+    } else if (angle > -135 && angle < -45) {
+        playerDirection = DIR_DOWN;
+    }
+}
+
+void PlayerMotion::pausePlayerMove() {
+    if (state.bomberPlayer) state.bomberPlayer->pauseBomberPlayer();
+}
+
+void PlayerMotion::playerMove(float dt) {
+    if (!state.bomberPlayer->getPlayerRunningStatus()) return;
+    if (state.bomberPlayer->getPlayerDeadStatus() || state.bomberPlayer->getPlayerTemporaryDeathStatus()) return;
+    movePlayerAlong(dt, playerDirection);
+    state.bomberPlayer->updateGlobalZOrder();
+}
+
+void PlayerMotion::movePlayerAlong(float dt, moveDirection direction) {
+    if (!isWalkingDirection(direction)) return;
+    const bool tileHit = isBomberPlayerCollidedTile(direction);
+    const bool bombHit = isBomberPlayerCollidedBomb(direction);
+    const Mover& mover = kMovers[direction];
+    if (!tileHit && !bombHit) {
+        state.bomberPlayer->runBomberPlayer(direction);
+        const float step = mover.sign * std::min(state.bomberPlayer->getBomberPlayerSpeed() * dt, kLongestStep);
+        const Vec2 position = state.bomberPlayer->getPosition();
+        state.bomberPlayer->setPosition(mover.horizontal ? Vec2(position.x + step, position.y)
+                                                   : Vec2(position.x, position.y + step));
+        return;
+    }
+    correctBomberPlayerPos(mover.horizontal);
+    if ((tileHit && bombHit) || collidedTiles.size() >= 2) {
+        state.bomberPlayer->runBomberPlayer(direction);
+        return;
+    }
+    slidePlayer(dt, direction, tileHit ? collidedTiles.front()->getIndexInBoard() : blockingBombIndex);
+}
+
+// Round the corner of the one thing in the way, onto the line of the free
+// row or column beside it, when the player is far enough off its middle.
+void PlayerMotion::slidePlayer(float dt, moveDirection direction, const Vec2& blockingCell) {
+    const Mover& mover = kMovers[direction];
+    const Vec2 blockingCentre = state.centreOf(blockingCell);
+    const Vec2 position = state.bomberPlayer->getPosition();
+    const float slide = mover.horizontal ? position.y : position.x;
+    const float centre = mover.horizontal ? blockingCentre.y : blockingCentre.x;
+    const float off = slide - centre;
+    const Vec2 across = mover.horizontal ? Vec2(0, 1) : Vec2(1, 0);
+    const float travel = state.bomberPlayer->getBomberPlayerSpeed() * dt;
+    float slid = slide;
+    if (off >= kSlideReach && !isBombAt(blockingCell + across)) {
+        state.bomberPlayer->runBomberPlayer(mover.plusSide);
+        const float target = centre + kTile;
+        slid = slide + travel < target - kSlideSnap ? slide + travel : target;
+    } else if (off <= -kSlideReach && !isBombAt(blockingCell - across)) {
+        state.bomberPlayer->runBomberPlayer(mover.minusSide);
+        const float target = centre - kTile;
+        slid = slide - travel > target + kSlideSnap ? slide - travel : target;
+    } else {
+        state.bomberPlayer->runBomberPlayer(direction);
+        return;
+    }
+    state.bomberPlayer->setPosition(mover.horizontal ? Vec2(position.x, slid) : Vec2(slid, position.y));
+}
+
+bool PlayerMotion::isBombAt(const Vec2& cell) const {
+    return state.board->isPosBombAlreadyUsedByIndex(static_cast<int>(cell.x), static_cast<int>(cell.y));
+}
+
+bool PlayerMotion::isBomberPlayerCollidedTile(moveDirection direction) {
+    const Vec2 position = state.bomberPlayer->getPosition();
+    const Vec2 cell = LevelState::cellOf(position);
+    collidedTiles.clear();
+    if (!isWalkingDirection(direction)) return false;
+    for (const Vec2& offset : kMovers[direction].tiles) {
+        const int column = static_cast<int>(cell.x + offset.x);
+        const int row = static_cast<int>(cell.y + offset.y);
+        // No level lets the player reach the board's edge; past it is nothing.
+        if (!isCellOnBoard(column, row)) continue;
+        Environment* tile = state.tileGrid[column][row];
+        if (state.bomberPlayer->isCollideWithTile(tile, direction)) collidedTiles.emplace_back(tile);
+    }
+    return !collidedTiles.empty();
+}
+
+bool PlayerMotion::isBomberPlayerCollidedBomb(moveDirection direction) {
+    const Vec2 position = state.bomberPlayer->getPosition();
+    if (!isWalkingDirection(direction)) return false;
+    const Mover& mover = kMovers[direction];
+    const Vec2 next = LevelState::cellOf(position) + mover.bomb;
+    if (!isBombAt(next)) return false;
+    const Vec2 nextCentre = state.centreOf(next);
+    const float gap = mover.horizontal ? mover.sign * (nextCentre.x - position.x)
+                                       : mover.sign * (nextCentre.y - position.y);
+    if (gap > static_cast<float>(state.board->getTileSize())) return false;
+    blockingBombIndex = next;
+    if (state.bomberPlayer->getCanKickBomb()) kick(next, direction);
+    return true;
+}
+
+void PlayerMotion::correctBomberPlayerPos(bool horizontal) {
+    const Vec2 position = state.bomberPlayer->getPosition();
+    const Vec2 centre = state.centreOf(LevelState::cellOf(position));
+    state.bomberPlayer->setPosition(horizontal ? Vec2(centre.x, position.y) : Vec2(position.x, centre.y));
+}
+
+void PlayerMotion::playerMoveSoundRun() {
+    if (!state.bomberPlayer->getPlayerRunningStatus()) {
+        playerMoveSoundStop();
+        return;
+    }
+    if (moveSoundPlaying) return;
+    moveSoundId = AudioEngine::getInstance().playEffect(kFootsteps, true, 1, 0, 1);
+    moveSoundPlaying = true;
+}
+
+void PlayerMotion::playerMoveSoundStop() {
+    AudioEngine::getInstance().stopEffect(moveSoundId);
+    moveSoundPlaying = false;
+}

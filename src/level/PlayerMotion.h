@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/RefPtr.h"
+#include "engine/scene/Node.h"
+#include "src/board/MoveDirection.h"
+
+class Environment;
+struct LevelState;
+
+// The player walking the maze under the steering's last command, and its
+// footsteps. Tiles and bombs stop the player in the middle of its cell, and
+// a player a few units off the line of a single blocking tile or bomb slides
+// round it; a player who kicks sets the bomb in its way sliding.
+class PlayerMotion {
+public:
+    // `kick` sets the bomb on a cell sliding that way.
+    using Kick = std::function<void(const engine::Vec2& cell, moveDirection direction)>;
+    PlayerMotion(LevelState& state, Kick kick);
+
+    // Angles are in degrees counter-clockwise from the right; the controls
+    // send them while touched, `force` set when a touch begins, so that a
+    // wobble of less than a degree is not a new command.
+    void receiveJoystickCommand(float angle, bool force);
+    void setPlayerDirection(float angle);
+    // The touch ended: the player stands.
+    void pausePlayerMove();
+
+    // One frame's walk under the current command.
+    void playerMove(float dt);
+    // Footsteps loop while the player runs.
+    void playerMoveSoundRun();
+    void playerMoveSoundStop();
+
+    moveDirection getPlayerDirection() const { return playerDirection; }
+    float getLastJoystickAngle() const { return lastJoystickAngle; }
+    const std::vector<engine::RefPtr<Environment>>& getCollidedTiles() const { return collidedTiles; }
+    const engine::Vec2& getBlockingBombIndex() const { return blockingBombIndex; }
+
+private:
+    void movePlayerAlong(float dt, moveDirection direction);
+    void slidePlayer(float dt, moveDirection direction, const engine::Vec2& blockingCell);
+    bool isBombAt(const engine::Vec2& cell) const;
+    // The tiles in the way of the next step, kept in collidedTiles.
+    bool isBomberPlayerCollidedTile(moveDirection direction);
+    // A bomb in the way of the next step, kept in blockingBombIndex.
+    bool isBomberPlayerCollidedBomb(moveDirection direction);
+    // Snaps x (horizontal) or y to the middle of the player's cell.
+    void correctBomberPlayerPos(bool horizontal);
+
+    LevelState& state;
+    Kick kick;
+    moveDirection playerDirection = DIR_NONE;
+    float lastJoystickAngle = 0;
+    engine::Vec2 blockingBombIndex;
+    std::vector<engine::RefPtr<Environment>> collidedTiles;
+    unsigned int moveSoundId = static_cast<unsigned int>(-1);
+    bool moveSoundPlaying = false;
+};

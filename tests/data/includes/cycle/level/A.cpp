@@ -1,0 +1,3 @@
+#include "src/level/A.h"
+
+#include "src/level/B.h"

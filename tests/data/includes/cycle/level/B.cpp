@@ -1,0 +1,3 @@
+#include "src/level/B.h"
+
+#include "src/level/A.h"
