@@ -1,0 +1,117 @@
+#include "tools/blastmaze-bot/BotOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include "tools/blastmaze-sim/SimOptions.h"
+
+namespace {
+
+constexpr int kFirstLevel = 1;
+constexpr int kLastLevel = 250;
+constexpr int kMostJobs = 64;
+constexpr int kMostSeeds = 100000;
+
+bool readNumber(const std::string& text, int& value) {
+    return SimOptionsParser::readWholeNumber(text, value) && value >= 0;
+}
+
+}  // namespace
+
+bool BotOptionsParser::readRange(const std::string& text, int least, int most, int& first, int& last) {
+    const std::size_t dash = text.find('-', 1);
+    if (dash == std::string::npos) {
+        if (!readNumber(text, first)) return false;
+        last = first;
+    } else if (!readNumber(text.substr(0, dash), first) || !readNumber(text.substr(dash + 1), last)) {
+        return false;
+    }
+    return least <= first && first <= last && last <= most;
+}
+
+bool BotOptionsParser::readSeeds(const std::string& text, std::vector<unsigned int>& seeds) {
+    seeds.clear();
+    int first = 0;
+    int last = 0;
+    if (text.find(',') == std::string::npos && text.find('-', 1) != std::string::npos) {
+        if (!readRange(text, 0, INT32_MAX, first, last) || last - first >= kMostSeeds) return false;
+        for (int seed = first; seed <= last; ++seed) seeds.push_back(static_cast<unsigned int>(seed));
+        return true;
+    }
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', from), text.size());
+        int seed = 0;
+        if (!readNumber(text.substr(from, comma - from), seed)) return false;
+        seeds.push_back(static_cast<unsigned int>(seed));
+        from = comma + 1;
+    }
+    return !seeds.empty();
+}
+
+BotOptionsParser::Outcome BotOptionsParser::parse(int argc, const char* const* argv, BotOptions& options,
+                                                  std::string& message) {
+    CLI::App app("Plays Blastmaze levels headless with a bot and reports how each game went.", "blastmaze-bot");
+    std::string levels;
+    std::string seeds;
+    std::vector<std::string> sets;
+    app.add_option("--levels", levels, "Levels to play, A-B or N (1-250)")->type_name("A-B");
+    app.add_option("--seeds", seeds, "Seeds of the levels' random generator, A,B,C or A-B (1)")->type_name("LIST");
+    app.add_option("--jobs", options.jobs, "Games played at once (1)")
+        ->type_name("N")
+        ->check(CLI::Range(1, kMostJobs).description(""));
+    app.add_option("--report", options.reportFile,
+                   "Write the JSON report here; without --levels, the report to read")
+        ->type_name("FILE");
+    app.add_option("--trace", options.traceFile, "Write the sim's trace of the one game played here")
+        ->type_name("FILE");
+    app.add_option("--chart", options.chartFile, "Draw the campaign chart of the report into this PNG")
+        ->type_name("FILE.png");
+    app.add_option("--assets", options.assetsDir, "Folder with the game's content")
+        ->type_name("DIR")
+        ->check(CLI::Validator(CLI::ExistingDirectory).description(""));
+    app.add_option("--set", sets, "Store KEY = INT before each level is built")->type_name("KEY=INT");
+    app.add_option("--frames", options.frames, "Most steps of 1/60 s a game may last")
+        ->type_name("N")
+        ->check(CLI::Range(1, BotOptions::kMostFrames).description(""));
+    app.add_flag("--check-goals", options.checkGoals, "Check the report against the campaign's goals");
+    app.add_option("--least-completion", options.leastCompletion,
+                   "With --check-goals, the share of games completed that passes (90)")
+        ->type_name("PERCENT")
+        ->check(CLI::Range(0, 100).description(""));
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        message = app.help();
+        return Outcome::ShowHelp;
+    } catch (const CLI::ParseError& error) {
+        const std::string what = error.what();
+        message = what.substr(0, what.find('\n')) + " (see --help)";
+        return Outcome::Error;
+    }
+    if (!levels.empty() && !readRange(levels, kFirstLevel, kLastLevel, options.firstLevel, options.lastLevel)) {
+        message = "--levels wants A-B or N within 1-250, not '" + levels + "'";
+        return Outcome::Error;
+    }
+    if (!seeds.empty() && !readSeeds(seeds, options.seeds)) {
+        message = "--seeds wants A,B,C or A-B of whole numbers, not '" + seeds + "'";
+        return Outcome::Error;
+    }
+    for (const std::string& set : sets) {
+        message = SimOptionsParser::readSet(set, options.sets);
+        if (!message.empty()) return Outcome::Error;
+    }
+    if (!options.playsLevels() && options.reportFile.empty()) {
+        message = "nothing to do: give --levels to play, or --report with --chart or --check-goals";
+        return Outcome::Error;
+    }
+    if (!options.playsLevels() && options.chartFile.empty() && !options.checkGoals) {
+        message = "--report alone reads a report: say what to do with it (--chart, --check-goals)";
+        return Outcome::Error;
+    }
+    const long games = static_cast<long>(options.lastLevel - options.firstLevel + 1) * options.seeds.size();
+    if (!options.traceFile.empty() && (!options.playsLevels() || games != 1)) {
+        message = "--trace wants exactly one game: one level and one seed";
+        return Outcome::Error;
+    }
+    return Outcome::Run;
+}
