@@ -15,12 +15,25 @@ constexpr int kKeyItem = 8;
 constexpr int kBulletFramesPerCell = 8;
 // How long a boss's wind-up and shot keep its lines dangerous.
 constexpr int kBossShotFrames = 100;
-// Cells an enemy could cover before the player gets away: the player keeps
-// at least this far, and a refuge farther still.
-constexpr int kEnemyKeepOff = 1;
-constexpr int kEnemyRefuge = 3;
-// A chaser closes in: it counts as this much nearer.
-constexpr int kChaserLead = 1;
+// An enemy that could be in the player's cell this soon is a threat; a
+// refuge is a cell the player holds this long before any enemy could come.
+constexpr int kThreatFrames = 45;
+constexpr int kRefugeFrames = 60;
+// How far an enemy's reach is followed, in cells: a wanderer goes where it
+// likes only so far, a hunter comes all the way within its sight.
+constexpr int kWandererDepth = 3;
+constexpr int kMostHunterDepth = 10;
+// The kinds that charge along a row or column at a player in sight.
+constexpr int kChargers[] = {3, 4, 6, 7};
+
+bool charges(const BoardPicture::Enemy& enemy) {
+    return std::find(std::begin(kChargers), std::end(kChargers), enemy.type) != std::end(kChargers);
+}
+
+int reachDepth(const BoardPicture::Enemy& enemy) {
+    if (enemy.chaseRadius <= 0 || charges(enemy)) return kWandererDepth;
+    return std::min(kMostHunterDepth, static_cast<int>(enemy.chaseRadius / BoardPicture::kCell) + 2);
+}
 // Close enough to a cell's centre to lay a bomb there or call it reached.
 constexpr float kCentred = 6.0f;
 // Off a corridor's centre line by more than this, the player first steps
@@ -43,11 +56,11 @@ bool bombAt(const BoardPicture& picture, int cell) {
                        [cell](const BoardPicture::Bomb& bomb) { return indexOf(bomb.col, bomb.row) == cell; });
 }
 
-bool enemyMayEnter(const BoardPicture& picture, const BoardPicture::Enemy& enemy, int cell) {
+bool enemyMayEnter(const BoardPicture& picture, const BoardPicture::Enemy& enemy, int cell, int laidAt) {
     const Cell kind = picture.at(colOf(cell), rowOf(cell));
     const bool open = kind == Cell::Floor || (kind == Cell::Crate && enemy.throughCrates) ||
                       (kind == Cell::Low && enemy.throughLow);
-    return open && (enemy.eatsBombs || !bombAt(picture, cell));
+    return open && (enemy.eatsBombs || (cell != laidAt && !bombAt(picture, cell)));
 }
 
 // The cells an enemy's small square may overlap: its own and the one it is
@@ -143,15 +156,11 @@ void Bot::addBossFire(const BoardPicture& picture, std::vector<BlastForecast::Pe
     }
 }
 
-void Bot::reckonEnemies(Reckoning& reckoning) const {
+void Bot::reckonEnemies(Reckoning& reckoning, int laidAt) const {
     const BoardPicture& picture = *reckoning.picture;
-    reckoning.enemyReach.assign(kCells, kFar);
-    constexpr int kDepth = kEnemyRefuge + kChaserLead + 1;
+    reckoning.enemyFrames.assign(kCells, kFar);
     for (const BoardPicture::Enemy& enemy : picture.enemies) {
-        const float dx = enemy.x - picture.player.x;
-        const float dy = enemy.y - picture.player.y;
-        const bool chasing = enemy.chaseRadius > 0 && std::hypot(dx, dy) <= enemy.chaseRadius + BoardPicture::kCell;
-        const int lead = chasing ? kChaserLead : 0;
+        const float framesPerCell = BoardPicture::kCell * 60.0f / std::max(1.0f, enemy.speed);
         std::vector<int> depth(kCells, kFar);
         std::deque<int> queue;
         for (int cell : cellsUnder(enemy.x, enemy.y)) {
@@ -161,17 +170,38 @@ void Bot::reckonEnemies(Reckoning& reckoning) const {
         while (!queue.empty()) {
             const int cell = queue.front();
             queue.pop_front();
-            reckoning.enemyReach[cell] = std::min(reckoning.enemyReach[cell], std::max(0, depth[cell] - lead));
-            if (depth[cell] >= kDepth) continue;
+            const int frames = static_cast<int>(depth[cell] * framesPerCell);
+            reckoning.enemyFrames[cell] = std::min(reckoning.enemyFrames[cell], frames);
+            if (depth[cell] >= reachDepth(enemy)) continue;
             for (const auto& step : kSteps) {
                 const int col = colOf(cell) + step[0];
                 const int row = rowOf(cell) + step[1];
                 if (!BoardPicture::inside(col, row)) continue;
                 const int next = indexOf(col, row);
-                if (depth[next] != kFar || !enemyMayEnter(picture, enemy, next)) continue;
+                if (depth[next] != kFar || !enemyMayEnter(picture, enemy, next, laidAt)) continue;
                 depth[next] = depth[cell] + 1;
                 queue.push_back(next);
             }
+        }
+        if (charges(enemy)) reckonCharge(reckoning, enemy, framesPerCell, laidAt);
+    }
+}
+
+// A charger runs straight down an open line at a player it sees there.
+void Bot::reckonCharge(Reckoning& reckoning, const BoardPicture::Enemy& enemy, float framesPerCell,
+                       int laidAt) const {
+    const BoardPicture& picture = *reckoning.picture;
+    const int col = BoardPicture::cellOf(enemy.x);
+    const int row = BoardPicture::cellOf(enemy.y);
+    const int sight = static_cast<int>(enemy.chaseRadius / BoardPicture::kCell);
+    for (const auto& step : kSteps) {
+        for (int i = 1; i <= sight; ++i) {
+            const int cell = indexOf(col + step[0] * i, row + step[1] * i);
+            if (!BoardPicture::inside(col + step[0] * i, row + step[1] * i) ||
+                !enemyMayEnter(picture, enemy, cell, laidAt)) {
+                break;
+            }
+            reckoning.enemyFrames[cell] = std::min(reckoning.enemyFrames[cell], static_cast<int>(i * framesPerCell));
         }
     }
 }
@@ -203,36 +233,51 @@ void Bot::reckonBlocked(Reckoning& reckoning) const {
     reckoning.blocked.assign(kCells, true);
     for (int cell = 0; cell < kCells; ++cell) {
         if (picture.at(colOf(cell), rowOf(cell)) != Cell::Floor) continue;
-        reckoning.blocked[cell] = reckoning.enemyReach[cell] <= kEnemyKeepOff;
+        reckoning.blocked[cell] = false;
     }
     for (const BoardPicture::Bomb& bomb : picture.bombs) reckoning.blocked[indexOf(bomb.col, bomb.row)] = true;
 }
 
 bool Bot::isRefuge(const Reckoning& reckoning, const BlastForecast& blasts, int cell, int arrival) const {
-    return blasts.lastHit(cell) < arrival && reckoning.enemyReach[cell] >= kEnemyRefuge && !reckoning.inFire[cell];
+    return blasts.lastHit(cell) < arrival && reckoning.enemyFrames[cell] - arrival >= kRefugeFrames &&
+           !reckoning.inFire[cell];
 }
 
 int Bot::nearestRefuge(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) const {
+    // A refuge near at hand may be a pocket the enemies close: the farther
+    // ahead of them, the better, up to a comfortable lead.
+    constexpr int kComfortFrames = 180;
     int best = -1;
-    int bestArrival = 0;
+    int bestScore = 0;
+    int widest = -1;
+    int widestLead = 0;
     for (int cell = 0; cell < kCells; ++cell) {
         const int arrival = search.arrival(cell);
-        if (arrival == RouteSearch::kUnreached || !isRefuge(reckoning, blasts, cell, arrival)) continue;
-        if (best < 0 || arrival < bestArrival) {
+        if (arrival == RouteSearch::kUnreached || blasts.lastHit(cell) >= arrival) continue;
+        const int lead = reckoning.enemyFrames[cell] - arrival - (reckoning.inFire[cell] ? kRefugeFrames : 0);
+        if (widest < 0 || lead > widestLead) {
+            widest = cell;
+            widestLead = lead;
+        }
+        if (!isRefuge(reckoning, blasts, cell, arrival)) continue;
+        const int score = 2 * std::min(lead, kComfortFrames) - arrival;
+        if (best < 0 || score > bestScore) {
             best = cell;
-            bestArrival = arrival;
+            bestScore = score;
         }
     }
-    return best;
+    return best >= 0 ? best : widest;
 }
 
 bool Bot::canEscapeBombAt(const Reckoning& reckoning, const BlastForecast& blasts, int cell) const {
     const BlastForecast after = blasts.withBomb(colOf(cell), rowOf(cell), BlastForecast::kFuseFrames);
-    std::vector<bool> blocked = reckoning.blocked;
-    blocked[cell] = true;
-    const RouteSearch search(after, blocked, cell, reckoning.stepFrames);
-    const int refuge = nearestRefuge(reckoning, after, search);
-    return refuge >= 0 && search.arrival(refuge) <= kEscapeFrames;
+    // The bomb stands in the way of every enemy that does not eat it.
+    Reckoning laid = reckoning;
+    laid.blocked[cell] = true;
+    reckonEnemies(laid, cell);
+    const RouteSearch search(after, laid.blocked, laid.enemyFrames, cell, laid.stepFrames);
+    const int refuge = nearestRefuge(laid, after, search);
+    return refuge >= 0 && search.arrival(refuge) <= kEscapeFrames && isRefuge(laid, after, refuge, search.arrival(refuge));
 }
 
 bool Bot::enemyWithinBlast(const Reckoning& reckoning, int cell) const {
@@ -279,7 +324,7 @@ int Bot::chooseBombSpot(const Reckoning& reckoning, const BlastForecast& blasts,
     for (int cell = 0; cell < kCells; ++cell) {
         const int arrival = search.arrival(cell);
         if (arrival == RouteSearch::kUnreached || blasts.covered(cell) || reckoning.inFire[cell]) continue;
-        if (reckoning.enemyReach[cell] < kEnemyRefuge - 1) continue;
+        if (reckoning.enemyFrames[cell] - arrival < kThreatFrames) continue;
         const int worth = bombWorth(reckoning, blasts, cell);
         if (worth == 0) continue;
         double score = worth / (arrival / static_cast<double>(reckoning.stepFrames) + 2.0);
@@ -376,22 +421,21 @@ BotIntent Bot::decide(const BoardPicture& picture, int frame) {
     reckoning.picture = &picture;
     reckoning.start = indexOf(BoardPicture::cellOf(picture.player.x), BoardPicture::cellOf(picture.player.y));
     reckoning.stepFrames = playerStepFrames(picture);
-    reckonEnemies(reckoning);
+    reckonEnemies(reckoning, -1);
     reckonFireLines(reckoning);
     reckonBlocked(reckoning);
     const BlastForecast blasts(picture, pendingBlasts(picture, frame));
-    const RouteSearch search(blasts, reckoning.blocked, reckoning.start, reckoning.stepFrames);
+    const RouteSearch search(blasts, reckoning.blocked, reckoning.enemyFrames, reckoning.start, reckoning.stepFrames);
     const int start = reckoning.start;
     const int bombsInHand = picture.hud.bombs - static_cast<int>(picture.bombs.size());
     const float dx = picture.player.x - BoardPicture::centreOf(colOf(start));
     const float dy = picture.player.y - BoardPicture::centreOf(rowOf(start));
     const bool centred = std::fabs(dx) <= kCentred && std::fabs(dy) <= kCentred;
 
-    // An enemy near, or a boss in line within the blast's reach: a bomb now,
-    // if there is a way out of it.
-    const bool threatened = reckoning.enemyReach[start] < kEnemyRefuge || reckoning.inFire[start];
-    if (threatened && bombsInHand > 0 && !blasts.covered(start) && enemyWithinBlast(reckoning, start) &&
-        canEscapeBombAt(reckoning, blasts, start)) {
+    // An enemy near, or a boss in line: a bomb now, if there is a way out
+    // of it. It may catch the enemy, and bars the way to all but eaters.
+    const bool threatened = reckoning.enemyFrames[start] < kThreatFrames || reckoning.inFire[start];
+    if (threatened && bombsInHand > 0 && !blasts.covered(start) && canEscapeBombAt(reckoning, blasts, start)) {
         BotIntent intent = centreOn(reckoning, start);
         intent.bomb = true;
         return intent;
@@ -399,6 +443,12 @@ BotIntent Bot::decide(const BoardPicture& picture, int frame) {
     if (threatened || blasts.covered(start)) {
         const int refuge = nearestRefuge(reckoning, blasts, search);
         if (refuge >= 0) return walk(reckoning, search.routeTo(refuge));
+        // Hemmed in: a blast is sure, an enemy only may come. Out of the
+        // blast's way past them, then.
+        const std::vector<int> unwatched(kCells, kFar);
+        const RouteSearch bold(blasts, reckoning.blocked, unwatched, start, reckoning.stepFrames);
+        const int way = nearestRefuge(reckoning, blasts, bold);
+        if (way >= 0) return walk(reckoning, bold.routeTo(way));
     }
     if (picture.hud.key && picture.enemies.empty()) {
         const int door = indexOf(picture.doorCol, picture.doorRow);

@@ -20,14 +20,14 @@ public:
 
 private:
     static constexpr int kCells = BoardPicture::kColumns * BoardPicture::kRows;
-    static constexpr int kFar = 1000;
+    static constexpr int kFar = 1000000;
 
     // One frame's reckoning, shared by the choices below.
     struct Reckoning {
         const BoardPicture* picture = nullptr;
         int start = 0;
         int stepFrames = 20;
-        std::vector<int> enemyReach;  // cells an enemy walks from its place, kFar when out of reach
+        std::vector<int> enemyFrames;  // the soonest an enemy may be in each cell, kFar when out of reach
         std::vector<bool> inFire;     // on a boss's line of fire
         std::vector<bool> blocked;    // closed to the player
     };
@@ -35,12 +35,15 @@ private:
     void remember(const BoardPicture& picture, int frame);
     std::vector<BlastForecast::Pending> pendingBlasts(const BoardPicture& picture, int frame) const;
     void addBossFire(const BoardPicture& picture, std::vector<BlastForecast::Pending>& blasts) const;
-    void reckonEnemies(Reckoning& reckoning) const;
+    // laidAt: a bomb about to be laid there, -1 for none.
+    void reckonEnemies(Reckoning& reckoning, int laidAt) const;
+    void reckonCharge(Reckoning& reckoning, const BoardPicture::Enemy& enemy, float framesPerCell, int laidAt) const;
     void reckonFireLines(Reckoning& reckoning) const;
     void reckonBlocked(Reckoning& reckoning) const;
 
     bool isRefuge(const Reckoning& reckoning, const BlastForecast& blasts, int cell, int arrival) const;
-    // The nearest refuge the search reaches, or -1.
+    // The nearest refuge the search reaches; without one, the cell that
+    // keeps the enemies farthest; -1 when nothing is reached.
     int nearestRefuge(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) const;
     // Whether a bomb laid at the cell now leaves a way to a refuge.
     bool canEscapeBombAt(const Reckoning& reckoning, const BlastForecast& blasts, int cell) const;

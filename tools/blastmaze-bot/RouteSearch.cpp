@@ -9,11 +9,15 @@ constexpr int kCells = BoardPicture::kColumns * BoardPicture::kRows;
 // How long, around the moment it passes a cell's centre or its edge, the
 // player's small square may still be caught by an arm over that cell.
 constexpr int kNearFrames = 3;
+// An enemy's small square meets the player's before their centres share a
+// cell.
+constexpr int kEnemyPadFrames = 8;
 
 }  // namespace
 
-RouteSearch::RouteSearch(const BlastForecast& blasts, const std::vector<bool>& blocked, int start, int stepFrames)
-    : blasts_(blasts), start_(start), stepFrames_(std::max(1, stepFrames)) {
+RouteSearch::RouteSearch(const BlastForecast& blasts, const std::vector<bool>& blocked,
+                         const std::vector<int>& closesAt, int start, int stepFrames)
+    : blasts_(blasts), closesAt_(closesAt), start_(start), stepFrames_(std::max(1, stepFrames)) {
     // Past the last blast forecast, waiting gains nothing: steps beyond the
     // horizon are all one.
     int last = 0;
@@ -58,12 +62,14 @@ RouteSearch::RouteSearch(const BlastForecast& blasts, const std::vector<bool>& b
 }
 
 bool RouteSearch::canWait(int cell, int step) const {
+    if ((step + 1) * stepFrames_ + kEnemyPadFrames >= closesAt_[cell]) return false;
     return !blasts_.hitBetween(cell, step * stepFrames_ - kNearFrames, (step + 1) * stepFrames_ + kNearFrames);
 }
 
 bool RouteSearch::canMove(int from, int to, int step) const {
     const int leave = step * stepFrames_;
     const int half = stepFrames_ / 2;
+    if (leave + stepFrames_ + kEnemyPadFrames >= closesAt_[to]) return false;
     // Where the player stands now it is already; what counts is getting out.
     const bool leaving = step == 0 || !blasts_.hitBetween(from, leave - kNearFrames, leave + half + kNearFrames);
     return leaving && !blasts_.hitBetween(to, leave + half - kNearFrames, leave + stepFrames_ + kNearFrames);

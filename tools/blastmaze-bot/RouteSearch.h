@@ -13,8 +13,11 @@ public:
     static constexpr int kUnreached = -1;
 
     // blocked: cells the player may not enter (the start is always allowed).
+    // closesAt: the frame from which an enemy may be in each cell; the player
+    // must be in and out before it.
     // stepFrames: frames the player needs from one cell's centre to the next.
-    RouteSearch(const BlastForecast& blasts, const std::vector<bool>& blocked, int start, int stepFrames);
+    RouteSearch(const BlastForecast& blasts, const std::vector<bool>& blocked, const std::vector<int>& closesAt,
+                int start, int stepFrames);
 
     // The frame of the earliest arrival at the cell, or kUnreached.
     int arrival(int cell) const { return arrival_[cell]; }
@@ -35,6 +38,7 @@ private:
     bool canMove(int from, int to, int step) const;
 
     const BlastForecast& blasts_;
+    const std::vector<int>& closesAt_;
     int start_;
     int stepFrames_;
     int horizon_;
