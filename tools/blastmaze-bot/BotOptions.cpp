@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "tools/blastmaze-bot/CampaignGoals.h"
 #include "tools/blastmaze-sim/SimOptions.h"
 
 namespace {
@@ -78,6 +79,11 @@ BotOptionsParser::Outcome BotOptionsParser::parse(int argc, const char* const* a
                    "With --check-goals, the share of games completed that passes (90)")
         ->type_name("PERCENT")
         ->check(CLI::Range(0, 100).description(""));
+    std::string enforced;
+    app.add_option("--enforce", enforced,
+                   "With --check-goals, the goals that must hold, of completion, every_level, neighbours, "
+                   "time_rises (all)")
+        ->type_name("LIST");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -95,6 +101,19 @@ BotOptionsParser::Outcome BotOptionsParser::parse(int argc, const char* const* a
     if (!seeds.empty() && !readSeeds(seeds, options.seeds)) {
         message = "--seeds wants A,B,C or A-B of whole numbers, not '" + seeds + "'";
         return Outcome::Error;
+    }
+    if (!enforced.empty()) {
+        options.enforced.clear();
+        for (std::size_t from = 0; from <= enforced.size();) {
+            const std::size_t comma = std::min(enforced.find(',', from), enforced.size());
+            const std::string goal = enforced.substr(from, comma - from);
+            if (!CampaignGoals::isGoal(goal)) {
+                message = "--enforce: '" + goal + "' is not a goal (completion, every_level, neighbours, time_rises)";
+                return Outcome::Error;
+            }
+            options.enforced.push_back(goal);
+            from = comma + 1;
+        }
     }
     for (const std::string& set : sets) {
         message = SimOptionsParser::readSet(set, options.sets);

@@ -24,6 +24,8 @@ struct BotOptions {
     // runs completed that passes, in percent.
     bool checkGoals = false;
     int leastCompletion = 90;
+    // The goals whose failure fails the check; the others are only told.
+    std::vector<std::string> enforced = {"completion", "every_level", "neighbours", "time_rises"};
 
     bool playsLevels() const { return firstLevel > 0; }
 };

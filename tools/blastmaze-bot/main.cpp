@@ -5,7 +5,11 @@
 #include <sstream>
 #include <string>
 
+#include <algorithm>
+
 #include "tools/blastmaze-bot/BotOptions.h"
+#include "tools/blastmaze-bot/CampaignChart.h"
+#include "tools/blastmaze-bot/CampaignGoals.h"
 #include "tools/blastmaze-bot/BotReport.h"
 #include "tools/blastmaze-bot/GameRunner.h"
 
@@ -14,6 +18,7 @@ namespace {
 constexpr int kExitOk = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitBadInput = 2;
+constexpr int kExitGoalsMissed = 3;
 
 int complain(const std::string& message, int status) {
     std::fprintf(stderr, "blastmaze-bot: %s\n", message.c_str());
@@ -43,8 +48,17 @@ int main(int argc, char** argv) {
     } else if (!BotReport::read(options.reportFile, results, message)) {
         return complain(message, kExitBadInput);
     }
-    int completed = 0;
-    for (const RunResult& result : results) completed += result.completed;
-    std::printf("%d of %zu games completed\n", completed, results.size());
-    return played ? kExitOk : kExitFailed;
+    if (!options.chartFile.empty() && !CampaignChart::draw(results, options.chartFile, message)) {
+        return complain(message, kExitFailed);
+    }
+    bool goalsMet = true;
+    for (const CampaignGoals::Outcome& goal : CampaignGoals::check(results, options.leastCompletion)) {
+        const bool enforced =
+            std::find(options.enforced.begin(), options.enforced.end(), goal.name) != options.enforced.end();
+        const char* verdict = !goal.measured ? "not measured" : goal.passed ? "met" : "missed";
+        std::printf("%-12s %-12s %s\n", goal.name.c_str(), verdict, goal.figure.c_str());
+        if (options.checkGoals && enforced && (!goal.measured || !goal.passed)) goalsMet = false;
+    }
+    if (!played) return kExitFailed;
+    return goalsMet ? kExitOk : kExitGoalsMissed;
 }
