@@ -54,7 +54,7 @@ void BlastForecast::forecast() {
         changed = false;
         for (std::size_t a = 0; a < count; ++a) {
             for (std::size_t b = 0; b < count; ++b) {
-                if (a == b || bombs_[b].exploding || start[b] <= start[a]) continue;
+                if (a == b || !bombs_[a].breaks || bombs_[b].exploding || start[b] <= start[a]) continue;
                 const int cell = indexOf(bombs_[b].col, bombs_[b].row);
                 if (std::find(reaches[a].begin(), reaches[a].end(), cell) == reaches[a].end()) continue;
                 start[b] = start[a];

@@ -19,7 +19,7 @@ public:
         int fuseLeft = 0;    // frames until the blast starts; for a blast on screen, 0
         int blastLeft = 0;   // for a blast on screen, frames it still shows
         bool exploding = false;
-        bool breaks = true;  // a boss's shot breaks no crate
+        bool breaks = true;  // a boss's shot breaks no crate and sets off no bomb before it gets there
         std::vector<int> arms;  // exploding only: left, right, up, down
     };
 

@@ -22,6 +22,7 @@ constexpr int kRefugeFrames = 60;
 // How far an enemy's reach is followed, in cells: a wanderer goes where it
 // likes only so far, a hunter comes all the way within its sight.
 constexpr int kWandererDepth = 3;
+constexpr float kStillFrames = 30.0f;
 constexpr int kMostHunterDepth = 10;
 // The kinds that charge along a row or column at a player in sight.
 constexpr int kChargers[] = {3, 4, 6, 7};
@@ -160,12 +161,19 @@ void Bot::reckonEnemies(Reckoning& reckoning, int laidAt) const {
     const BoardPicture& picture = *reckoning.picture;
     reckoning.enemyFrames.assign(kCells, kFar);
     for (const BoardPicture::Enemy& enemy : picture.enemies) {
-        const float framesPerCell = BoardPicture::kCell * 60.0f / std::max(1.0f, enemy.speed);
+        // Winding up or frozen by a hit, it walks nowhere for a while.
+        const bool still = enemy.frozen || enemy.attacking;
+        const float framesPerCell =
+            BoardPicture::kCell * 60.0f / std::max(1.0f, enemy.speed) + (still ? kStillFrames : 0.0f);
         std::vector<int> depth(kCells, kFar);
         std::deque<int> queue;
         for (int cell : cellsUnder(enemy.x, enemy.y)) {
             depth[cell] = 0;
             queue.push_back(cell);
+        }
+        if (enemy.boss) {
+            reckonBoss(reckoning, enemy, framesPerCell, queue);
+            continue;
         }
         while (!queue.empty()) {
             const int cell = queue.front();
@@ -185,6 +193,19 @@ void Bot::reckonEnemies(Reckoning& reckoning, int laidAt) const {
         }
         if (charges(enemy)) reckonCharge(reckoning, enemy, framesPerCell, laidAt);
     }
+}
+
+// A boss is slow and must be met beside it: it closes only the cells it
+// stands on and the one it walks into.
+void Bot::reckonBoss(Reckoning& reckoning, const BoardPicture::Enemy& enemy, float framesPerCell,
+                     const std::deque<int>& under) const {
+    for (int cell : under) reckoning.enemyFrames[cell] = 0;
+    if (enemy.dir > 3 || enemy.attacking) return;
+    const int col = BoardPicture::cellOf(enemy.x) + kSteps[enemy.dir][0];
+    const int row = BoardPicture::cellOf(enemy.y) + kSteps[enemy.dir][1];
+    if (!BoardPicture::inside(col, row)) return;
+    const int ahead = indexOf(col, row);
+    reckoning.enemyFrames[ahead] = std::min(reckoning.enemyFrames[ahead], static_cast<int>(framesPerCell / 2));
 }
 
 // A charger runs straight down an open line at a player it sees there.
@@ -379,7 +400,36 @@ int Bot::chooseLookout(const Reckoning& reckoning, const BlastForecast& blasts, 
     return best;
 }
 
-BotIntent Bot::centreOn(const Reckoning& reckoning, int cell) const {
+// Beside a boss on its line, a bomb is what its own shot sets off at once,
+// while the boss still stands winding up.
+int Bot::chooseBossSide(const Reckoning& reckoning, const RouteSearch& search) const {
+    const BoardPicture& picture = *reckoning.picture;
+    int best = -1;
+    int bestArrival = 0;
+    for (const BoardPicture::Enemy& enemy : picture.enemies) {
+        if (!enemy.boss) continue;
+        const int col = BoardPicture::cellOf(enemy.x);
+        const int row = BoardPicture::cellOf(enemy.y);
+        for (const auto& step : kSteps) {
+            for (int i = 1; i <= picture.hud.power; ++i) {
+                const int c = col + step[0] * i;
+                const int r = row + step[1] * i;
+                if (picture.at(c, r) != Cell::Floor) break;
+                const int cell = indexOf(c, r);
+                const int arrival = search.arrival(cell);
+                if (arrival == RouteSearch::kUnreached || bombAt(picture, cell)) break;
+                if (best < 0 || arrival < bestArrival) {
+                    best = cell;
+                    bestArrival = arrival;
+                }
+            }
+        }
+    }
+    return best;
+}
+
+BotIntent Bot::centreOn(const Reckoning& reckoning, int cell) {
+    heading_ = cell;
     const BoardPicture& picture = *reckoning.picture;
     const float tolerance = 60.0f / static_cast<float>(reckoning.stepFrames);
     const float dx = BoardPicture::centreOf(colOf(cell)) - picture.player.x;
@@ -393,8 +443,9 @@ BotIntent Bot::centreOn(const Reckoning& reckoning, int cell) const {
     return intent;
 }
 
-BotIntent Bot::walk(const Reckoning& reckoning, const std::vector<int>& route) const {
+BotIntent Bot::walk(const Reckoning& reckoning, const std::vector<int>& route) {
     if (route.size() < 2 || route[1] == route[0]) return centreOn(reckoning, reckoning.start);
+    heading_ = route[1];
     const BoardPicture& picture = *reckoning.picture;
     const int from = route[0];
     const int to = route[1];
@@ -416,10 +467,20 @@ BotIntent Bot::walk(const Reckoning& reckoning, const std::vector<int>& route) c
 
 BotIntent Bot::decide(const BoardPicture& picture, int frame) {
     remember(picture, frame);
-    if (!picture.playing || picture.player.dead || picture.player.hit) return {};
+    if (!picture.playing || picture.player.dead || picture.player.hit) {
+        heading_ = -1;
+        return {};
+    }
     Reckoning reckoning;
     reckoning.picture = &picture;
     reckoning.start = indexOf(BoardPicture::cellOf(picture.player.x), BoardPicture::cellOf(picture.player.y));
+    // Between two cells, the player plans from the one it is walking into:
+    // planning from whichever it happens to be in sends it back and forth
+    // across their border.
+    if (heading_ >= 0 && std::fabs(BoardPicture::centreOf(colOf(heading_)) - picture.player.x) < BoardPicture::kCell &&
+        std::fabs(BoardPicture::centreOf(rowOf(heading_)) - picture.player.y) < BoardPicture::kCell) {
+        reckoning.start = heading_;
+    }
     reckoning.stepFrames = playerStepFrames(picture);
     reckonEnemies(reckoning, -1);
     reckonFireLines(reckoning);
@@ -435,10 +496,22 @@ BotIntent Bot::decide(const BoardPicture& picture, int frame) {
     // An enemy near, or a boss in line: a bomb now, if there is a way out
     // of it. It may catch the enemy, and bars the way to all but eaters.
     const bool threatened = reckoning.enemyFrames[start] < kThreatFrames || reckoning.inFire[start];
+    const int bossSide = bombsInHand > 0 ? chooseBossSide(reckoning, search) : -1;
+    constexpr int kBossSideSteps = 2;
+    const bool closingOnBoss = bossSide >= 0 && search.arrival(bossSide) <= kBossSideSteps * reckoning.stepFrames &&
+                               reckoning.enemyFrames[start] >= kThreatFrames && !blasts.covered(start);
     if (threatened && bombsInHand > 0 && !blasts.covered(start) && canEscapeBombAt(reckoning, blasts, start)) {
         BotIntent intent = centreOn(reckoning, start);
         intent.bomb = true;
         return intent;
+    }
+    if (closingOnBoss) {
+        if (bossSide != start) return walk(reckoning, search.routeTo(bossSide));
+        if (canEscapeBombAt(reckoning, blasts, start)) {
+            BotIntent intent = centreOn(reckoning, start);
+            intent.bomb = true;
+            return intent;
+        }
     }
     if (threatened || blasts.covered(start)) {
         const int refuge = nearestRefuge(reckoning, blasts, search);
@@ -456,6 +529,7 @@ BotIntent Bot::decide(const BoardPicture& picture, int frame) {
     }
     const int item = chooseItem(reckoning, blasts, search);
     if (item >= 0) return walk(reckoning, search.routeTo(item));
+    if (bossSide >= 0) return walk(reckoning, search.routeTo(bossSide));
     if (bombsInHand > 0) {
         target_ = chooseBombSpot(reckoning, blasts, search);
         if (target_ == start && centred) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -38,6 +39,8 @@ private:
     // laidAt: a bomb about to be laid there, -1 for none.
     void reckonEnemies(Reckoning& reckoning, int laidAt) const;
     void reckonCharge(Reckoning& reckoning, const BoardPicture::Enemy& enemy, float framesPerCell, int laidAt) const;
+    void reckonBoss(Reckoning& reckoning, const BoardPicture::Enemy& enemy, float framesPerCell,
+                    const std::deque<int>& under) const;
     void reckonFireLines(Reckoning& reckoning) const;
     void reckonBlocked(Reckoning& reckoning) const;
 
@@ -52,12 +55,15 @@ private:
     int chooseBombSpot(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) const;
     int chooseItem(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) const;
     int chooseLookout(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) const;
+    int chooseBossSide(const Reckoning& reckoning, const RouteSearch& search) const;
     bool enemyWithinBlast(const Reckoning& reckoning, int cell) const;
 
-    BotIntent walk(const Reckoning& reckoning, const std::vector<int>& route) const;
-    BotIntent centreOn(const Reckoning& reckoning, int cell) const;
+    // Both keep the cell the player walks to.
+    BotIntent walk(const Reckoning& reckoning, const std::vector<int>& route);
+    BotIntent centreOn(const Reckoning& reckoning, int cell);
 
     std::map<int, int> laidAt_;      // bomb id: the frame it was first seen
     std::map<int, int> blastAt_;     // bomb id: the frame its blast was first seen
     int target_ = -1;
+    int heading_ = -1;
 };
