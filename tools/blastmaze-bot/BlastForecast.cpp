@@ -66,6 +66,8 @@ void BlastForecast::forecast() {
     for (std::size_t i = 0; i < count; ++i) {
         const int end = bombs_[i].exploding ? bombs_[i].blastLeft : start[i] + kBlastFrames;
         const Window window = {start[i] - kMarginFrames, end + kMarginFrames};
+        // A blast that is all but over hurts no one from now on.
+        if (window.to < 0) continue;
         for (int cell : reaches[i]) windows_[cell].push_back(window);
     }
     std::sort(crates.begin(), crates.end());

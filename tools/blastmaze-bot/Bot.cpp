@@ -81,6 +81,18 @@ std::vector<int> cellsUnder(float x, float y) {
     return cells;
 }
 
+// Whether the player stands on the way from the centre of one cell to the
+// centre of the next.
+bool isBetween(const BoardPicture& picture, int from, int to) {
+    const float fromX = BoardPicture::centreOf(colOf(from));
+    const float fromY = BoardPicture::centreOf(rowOf(from));
+    const float toX = BoardPicture::centreOf(colOf(to));
+    const float toY = BoardPicture::centreOf(rowOf(to));
+    const float along = (picture.player.x - fromX) * (toX - fromX) + (picture.player.y - fromY) * (toY - fromY);
+    const float span = BoardPicture::kCell * BoardPicture::kCell;
+    return std::abs(colOf(from) - colOf(to)) + std::abs(rowOf(from) - rowOf(to)) == 1 && along > 0 && along <= span;
+}
+
 }  // namespace
 
 void Bot::remember(const BoardPicture& picture, int frame) {
@@ -381,8 +393,7 @@ int Bot::chooseItem(const Reckoning& reckoning, const BlastForecast& blasts, con
 // the enemies as a refuge allows, so they come within reach.
 int Bot::chooseLookout(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) const {
     const BoardPicture& picture = *reckoning.picture;
-    int best = -1;
-    int bestScore = 0;
+    std::vector<std::pair<int, int>> ranked;
     for (int cell = 0; cell < kCells; ++cell) {
         const int arrival = search.arrival(cell);
         if (arrival == RouteSearch::kUnreached || !isRefuge(reckoning, blasts, cell, arrival)) continue;
@@ -391,13 +402,19 @@ int Bot::chooseLookout(const Reckoning& reckoning, const BlastForecast& blasts, 
             nearest = std::min(nearest, std::abs(BoardPicture::cellOf(enemy.x) - colOf(cell)) +
                                             std::abs(BoardPicture::cellOf(enemy.y) - rowOf(cell)));
         }
-        const int score = nearest * 4 + arrival / reckoning.stepFrames;
-        if (best < 0 || score < bestScore) {
-            best = cell;
-            bestScore = score;
+        ranked.push_back({nearest * 4 + arrival / reckoning.stepFrames, cell});
+    }
+    std::sort(ranked.begin(), ranked.end());
+    // Not through a cell a blast will cover: there the bot would turn to
+    // flee, and back again once out.
+    constexpr std::size_t kTried = 10;
+    for (std::size_t i = 0; i < ranked.size() && i < kTried; ++i) {
+        const std::vector<int> route = search.routeTo(ranked[i].second);
+        if (std::none_of(route.begin() + 1, route.end(), [&blasts](int cell) { return blasts.covered(cell); })) {
+            return ranked[i].second;
         }
     }
-    return best;
+    return -1;
 }
 
 // Beside a boss on its line, a bomb is what its own shot sets off at once,
@@ -477,10 +494,7 @@ BotIntent Bot::decide(const BoardPicture& picture, int frame) {
     // Between two cells, the player plans from the one it is walking into:
     // planning from whichever it happens to be in sends it back and forth
     // across their border.
-    if (heading_ >= 0 && std::fabs(BoardPicture::centreOf(colOf(heading_)) - picture.player.x) < BoardPicture::kCell &&
-        std::fabs(BoardPicture::centreOf(rowOf(heading_)) - picture.player.y) < BoardPicture::kCell) {
-        reckoning.start = heading_;
-    }
+    if (heading_ >= 0 && isBetween(picture, reckoning.start, heading_)) reckoning.start = heading_;
     reckoning.stepFrames = playerStepFrames(picture);
     reckonEnemies(reckoning, -1);
     reckonFireLines(reckoning);
