@@ -10,7 +10,7 @@ namespace {
 constexpr int kFirstLevel = 1;
 constexpr int kLastLevel = 250;
 constexpr int kMostJobs = 64;
-constexpr int kMostSeeds = 100000;
+constexpr int kMostInList = 100000;
 
 bool readNumber(const std::string& text, int& value) {
     return SimOptionsParser::readWholeNumber(text, value) && value >= 0;
@@ -29,24 +29,23 @@ bool BotOptionsParser::readRange(const std::string& text, int least, int most, i
     return least <= first && first <= last && last <= most;
 }
 
-bool BotOptionsParser::readSeeds(const std::string& text, std::vector<unsigned int>& seeds) {
-    seeds.clear();
+bool BotOptionsParser::readList(const std::string& text, int least, int most, std::vector<int>& numbers) {
+    numbers.clear();
     int first = 0;
     int last = 0;
-    if (text.find(',') == std::string::npos && text.find('-', 1) != std::string::npos) {
-        if (!readRange(text, 0, INT32_MAX, first, last) || last - first >= kMostSeeds) return false;
-        for (int seed = first; seed <= last; ++seed) seeds.push_back(static_cast<unsigned int>(seed));
+    if (text.find(',') == std::string::npos) {
+        if (!readRange(text, least, most, first, last) || last - first >= kMostInList) return false;
+        for (int number = first; number <= last; ++number) numbers.push_back(number);
         return true;
     }
-    std::size_t from = 0;
-    while (from <= text.size()) {
+    for (std::size_t from = 0; from <= text.size();) {
         const std::size_t comma = std::min(text.find(',', from), text.size());
-        int seed = 0;
-        if (!readNumber(text.substr(from, comma - from), seed)) return false;
-        seeds.push_back(static_cast<unsigned int>(seed));
+        int number = 0;
+        if (!readNumber(text.substr(from, comma - from), number) || number < least || number > most) return false;
+        numbers.push_back(number);
         from = comma + 1;
     }
-    return !seeds.empty();
+    return numbers.size() <= static_cast<std::size_t>(kMostInList);
 }
 
 BotOptionsParser::Outcome BotOptionsParser::parse(int argc, const char* const* argv, BotOptions& options,
@@ -55,7 +54,7 @@ BotOptionsParser::Outcome BotOptionsParser::parse(int argc, const char* const* a
     std::string levels;
     std::string seeds;
     std::vector<std::string> sets;
-    app.add_option("--levels", levels, "Levels to play, A-B or N (1-250)")->type_name("A-B");
+    app.add_option("--levels", levels, "Levels to play, A-B or A,B,C (1-250)")->type_name("A-B");
     app.add_option("--seeds", seeds, "Seeds of the levels' random generator, A,B,C or A-B (1)")->type_name("LIST");
     app.add_option("--jobs", options.jobs, "Games played at once (1)")
         ->type_name("N")
@@ -94,13 +93,17 @@ BotOptionsParser::Outcome BotOptionsParser::parse(int argc, const char* const* a
         message = what.substr(0, what.find('\n')) + " (see --help)";
         return Outcome::Error;
     }
-    if (!levels.empty() && !readRange(levels, kFirstLevel, kLastLevel, options.firstLevel, options.lastLevel)) {
-        message = "--levels wants A-B or N within 1-250, not '" + levels + "'";
+    if (!levels.empty() && !readList(levels, kFirstLevel, kLastLevel, options.levels)) {
+        message = "--levels wants A-B or A,B,C within 1-250, not '" + levels + "'";
         return Outcome::Error;
     }
-    if (!seeds.empty() && !readSeeds(seeds, options.seeds)) {
-        message = "--seeds wants A,B,C or A-B of whole numbers, not '" + seeds + "'";
-        return Outcome::Error;
+    std::vector<int> seedNumbers;
+    if (!seeds.empty()) {
+        if (!readList(seeds, 0, INT32_MAX, seedNumbers)) {
+            message = "--seeds wants A,B,C or A-B of whole numbers, not '" + seeds + "'";
+            return Outcome::Error;
+        }
+        options.seeds.assign(seedNumbers.begin(), seedNumbers.end());
     }
     if (!enforced.empty()) {
         options.enforced.clear();
@@ -127,7 +130,7 @@ BotOptionsParser::Outcome BotOptionsParser::parse(int argc, const char* const* a
         message = "--report alone reads a report: say what to do with it (--chart, --check-goals)";
         return Outcome::Error;
     }
-    const long games = static_cast<long>(options.lastLevel - options.firstLevel + 1) * options.seeds.size();
+    const std::size_t games = options.levels.size() * options.seeds.size();
     if (!options.traceFile.empty() && (!options.playsLevels() || games != 1)) {
         message = "--trace wants exactly one game: one level and one seed";
         return Outcome::Error;

@@ -10,8 +10,7 @@ struct BotOptions {
     // level's clock ends a game long before.
     static constexpr int kMostFrames = 60 * 60 * 10;
 
-    int firstLevel = 0;
-    int lastLevel = 0;
+    std::vector<int> levels;
     std::vector<unsigned int> seeds = {1};
     int jobs = 1;
     std::string reportFile;
@@ -27,7 +26,7 @@ struct BotOptions {
     // The goals whose failure fails the check; the others are only told.
     std::vector<std::string> enforced = {"completion", "every_level", "neighbours", "time_rises"};
 
-    bool playsLevels() const { return firstLevel > 0; }
+    bool playsLevels() const { return !levels.empty(); }
 };
 
 class BotOptionsParser {
@@ -37,6 +36,6 @@ public:
     static Outcome parse(int argc, const char* const* argv, BotOptions& options, std::string& message);
     // "A-B" or "N", within [least, most].
     static bool readRange(const std::string& text, int least, int most, int& first, int& last);
-    // "A,B,C" or "A-B".
-    static bool readSeeds(const std::string& text, std::vector<unsigned int>& seeds);
+    // "A,B,C" or "A-B", within [least, most].
+    static bool readList(const std::string& text, int least, int most, std::vector<int>& numbers);
 };

@@ -74,7 +74,7 @@ int GameRunner::playOne(const BotOptions& options, int level, unsigned int seed,
 
 bool GameRunner::playAll(const BotOptions& options, std::vector<RunResult>& results, std::ostream& errors) {
     std::vector<Game> games;
-    for (int level = options.firstLevel; level <= options.lastLevel; ++level) {
+    for (int level : options.levels) {
         for (unsigned int seed : options.seeds) games.push_back({level, seed});
     }
     std::map<pid_t, Running> running;
