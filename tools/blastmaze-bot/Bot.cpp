@@ -18,6 +18,9 @@ constexpr int kBossShotFrames = 100;
 // An enemy that could be in the player's cell this soon is a threat; a
 // refuge is a cell the player holds this long before any enemy could come.
 constexpr int kThreatFrames = 45;
+// An enemy this near gets a bomb in its way: it walks into the blast, or
+// turns back from the bomb beside it.
+constexpr int kAmbushFrames = 90;
 constexpr int kRefugeFrames = 60;
 // How far an enemy's reach is followed, in cells: a wanderer goes where it
 // likes only so far, a hunter comes all the way within its sight.
@@ -88,9 +91,13 @@ bool isBetween(const BoardPicture& picture, int from, int to) {
     const float fromY = BoardPicture::centreOf(rowOf(from));
     const float toX = BoardPicture::centreOf(colOf(to));
     const float toY = BoardPicture::centreOf(rowOf(to));
-    const float along = (picture.player.x - fromX) * (toX - fromX) + (picture.player.y - fromY) * (toY - fromY);
+    const float dx = picture.player.x - fromX;
+    const float dy = picture.player.y - fromY;
+    const float along = dx * (toX - fromX) + dy * (toY - fromY);
+    const float across = colOf(from) != colOf(to) ? dy : dx;
     const float span = BoardPicture::kCell * BoardPicture::kCell;
-    return std::abs(colOf(from) - colOf(to)) + std::abs(rowOf(from) - rowOf(to)) == 1 && along > 0 && along <= span;
+    return std::abs(colOf(from) - colOf(to)) + std::abs(rowOf(from) - rowOf(to)) == 1 && along > 0 &&
+           along <= span && std::fabs(across) <= kOffLine;
 }
 
 }  // namespace
@@ -276,12 +283,41 @@ bool Bot::isRefuge(const Reckoning& reckoning, const BlastForecast& blasts, int 
            !reckoning.inFire[cell];
 }
 
+// Cells the player can still go on to from a refuge ahead of every enemy:
+// a refuge with none is a pocket it may be trapped in.
+int Bot::roomAround(const Reckoning& reckoning, const BlastForecast& blasts, int refuge, int arrival) const {
+    constexpr int kMostRoom = 8;
+    constexpr int kAheadFrames = 30;
+    std::vector<int> depth(kCells, -1);
+    std::deque<int> queue = {refuge};
+    depth[refuge] = 0;
+    int room = 0;
+    while (!queue.empty() && room < kMostRoom) {
+        const int cell = queue.front();
+        queue.pop_front();
+        for (const auto& step : kSteps) {
+            const int col = colOf(cell) + step[0];
+            const int row = rowOf(cell) + step[1];
+            if (!BoardPicture::inside(col, row)) continue;
+            const int next = indexOf(col, row);
+            if (depth[next] >= 0 || reckoning.blocked[next] || blasts.covered(next)) continue;
+            depth[next] = depth[cell] + 1;
+            const int there = arrival + depth[next] * reckoning.stepFrames;
+            if (reckoning.enemyFrames[next] - there < kAheadFrames) continue;
+            ++room;
+            queue.push_back(next);
+        }
+    }
+    return room;
+}
+
 int Bot::nearestRefuge(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) const {
     // A refuge near at hand may be a pocket the enemies close: the farther
-    // ahead of them, the better, up to a comfortable lead.
+    // ahead of them, and the more room around it, the better.
     constexpr int kComfortFrames = 180;
-    int best = -1;
-    int bestScore = 0;
+    constexpr int kRoomWorth = 15;
+    constexpr std::size_t kWeighed = 8;
+    std::vector<std::pair<int, int>> refuges;
     int widest = -1;
     int widestLead = 0;
     for (int cell = 0; cell < kCells; ++cell) {
@@ -293,16 +329,24 @@ int Bot::nearestRefuge(const Reckoning& reckoning, const BlastForecast& blasts, 
             widestLead = lead;
         }
         if (!isRefuge(reckoning, blasts, cell, arrival)) continue;
-        const int score = 2 * std::min(lead, kComfortFrames) - arrival;
+        refuges.push_back({2 * std::min(lead, kComfortFrames) - arrival, cell});
+    }
+    if (refuges.empty()) return widest;
+    std::sort(refuges.rbegin(), refuges.rend());
+    int best = -1;
+    int bestScore = 0;
+    for (std::size_t i = 0; i < refuges.size() && i < kWeighed; ++i) {
+        const int cell = refuges[i].second;
+        const int score = refuges[i].first + kRoomWorth * roomAround(reckoning, blasts, cell, search.arrival(cell));
         if (best < 0 || score > bestScore) {
             best = cell;
             bestScore = score;
         }
     }
-    return best >= 0 ? best : widest;
+    return best;
 }
 
-bool Bot::canEscapeBombAt(const Reckoning& reckoning, const BlastForecast& blasts, int cell) const {
+bool Bot::canEscapeBombAt(const Reckoning& reckoning, const BlastForecast& blasts, int cell, int leastRoom) const {
     const BlastForecast after = blasts.withBomb(colOf(cell), rowOf(cell), BlastForecast::kFuseFrames);
     // The bomb stands in the way of every enemy that does not eat it.
     Reckoning laid = reckoning;
@@ -310,7 +354,9 @@ bool Bot::canEscapeBombAt(const Reckoning& reckoning, const BlastForecast& blast
     reckonEnemies(laid, cell);
     const RouteSearch search(after, laid.blocked, laid.enemyFrames, cell, laid.stepFrames);
     const int refuge = nearestRefuge(laid, after, search);
-    return refuge >= 0 && search.arrival(refuge) <= kEscapeFrames && isRefuge(laid, after, refuge, search.arrival(refuge));
+    return refuge >= 0 && search.arrival(refuge) <= kEscapeFrames &&
+           isRefuge(laid, after, refuge, search.arrival(refuge)) &&
+           roomAround(laid, after, refuge, search.arrival(refuge)) >= leastRoom;
 }
 
 bool Bot::enemyWithinBlast(const Reckoning& reckoning, int cell) const {
@@ -368,7 +414,7 @@ int Bot::chooseBombSpot(const Reckoning& reckoning, const BlastForecast& blasts,
     std::sort(spots.begin(), spots.end(), [](const Spot& a, const Spot& b) { return a.score > b.score; });
     constexpr std::size_t kTried = 6;
     for (std::size_t i = 0; i < spots.size() && i < kTried; ++i) {
-        if (canEscapeBombAt(reckoning, blasts, spots[i].cell)) return spots[i].cell;
+        if (canEscapeBombAt(reckoning, blasts, spots[i].cell, 0)) return spots[i].cell;
     }
     return -1;
 }
@@ -514,14 +560,18 @@ BotIntent Bot::decide(const BoardPicture& picture, int frame) {
     constexpr int kBossSideSteps = 2;
     const bool closingOnBoss = bossSide >= 0 && search.arrival(bossSide) <= kBossSideSteps * reckoning.stepFrames &&
                                reckoning.enemyFrames[start] >= kThreatFrames && !blasts.covered(start);
-    if (threatened && bombsInHand > 0 && !blasts.covered(start) && canEscapeBombAt(reckoning, blasts, start)) {
+    const bool comingNear = reckoning.enemyFrames[start] < kAmbushFrames || reckoning.inFire[start];
+    // With an enemy at hand, the way out must leave room to run on.
+    constexpr int kAmbushRoom = 3;
+    if (comingNear && bombsInHand > 0 && !blasts.covered(start) &&
+        canEscapeBombAt(reckoning, blasts, start, kAmbushRoom)) {
         BotIntent intent = centreOn(reckoning, start);
         intent.bomb = true;
         return intent;
     }
     if (closingOnBoss) {
         if (bossSide != start) return walk(reckoning, search.routeTo(bossSide));
-        if (canEscapeBombAt(reckoning, blasts, start)) {
+        if (canEscapeBombAt(reckoning, blasts, start, 0)) {
             BotIntent intent = centreOn(reckoning, start);
             intent.bomb = true;
             return intent;

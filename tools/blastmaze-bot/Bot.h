@@ -44,12 +44,14 @@ private:
     void reckonFireLines(Reckoning& reckoning) const;
     void reckonBlocked(Reckoning& reckoning) const;
 
+    int roomAround(const Reckoning& reckoning, const BlastForecast& blasts, int refuge, int arrival) const;
     bool isRefuge(const Reckoning& reckoning, const BlastForecast& blasts, int cell, int arrival) const;
     // The nearest refuge the search reaches; without one, the cell that
     // keeps the enemies farthest; -1 when nothing is reached.
     int nearestRefuge(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) const;
-    // Whether a bomb laid at the cell now leaves a way to a refuge.
-    bool canEscapeBombAt(const Reckoning& reckoning, const BlastForecast& blasts, int cell) const;
+    // Whether a bomb laid at the cell now leaves a way to a refuge with at
+    // least leastRoom cells to go on to.
+    bool canEscapeBombAt(const Reckoning& reckoning, const BlastForecast& blasts, int cell, int leastRoom) const;
     // How much a bomb at the cell would do: crates it opens, enemies near its arms.
     int bombWorth(const Reckoning& reckoning, const BlastForecast& blasts, int cell) const;
     int chooseBombSpot(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) const;
