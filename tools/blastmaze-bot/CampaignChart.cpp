@@ -60,7 +60,9 @@ public:
             cairo_stroke(cr_);
             colour(cr_, kInk);
             char label[32];
-            std::snprintf(label, sizeof label, "%.0f", most_ * (4 - tick) / 4.0);
+            // Small scales need their tenths.
+            constexpr double kWholeFrom = 10;
+            std::snprintf(label, sizeof label, most_ < kWholeFrom ? "%.1f" : "%.0f", most_ * (4 - tick) / 4.0);
             text(cr_, kLeft - 45, y + 4, label, 12);
             colour(cr_, kGrid);
         }
