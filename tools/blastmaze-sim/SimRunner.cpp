@@ -108,6 +108,7 @@ int SimRunner::execute() {
     std::size_t next = 0;
     std::vector<const ScriptCommand*> held;
     std::vector<ScriptCommand> driven;
+    int stepped = 0;
     for (int frame = 1; frame <= options_.frames; ++frame) {
         for (; next < script_.size() && script_[next].frame == frame; ++next) applyOrHold(script_[next], held);
         driven.clear();
@@ -119,10 +120,11 @@ int SimRunner::execute() {
         held.clear();
         trace.writeEvents(frame);
         if (frame % options_.traceEvery == 0) trace.writeSnapshot(frame);
+        stepped = frame;
     }
     const bool pictured = options_.screenshotFile.empty() || writeScreenshot();
     Director::getInstance().reset();
-    trace.writeEvents(options_.frames);
+    trace.writeEvents(stepped);
     return pictured ? kExitOk : kExitCannotRun;
 }
 
