@@ -18,9 +18,6 @@ void BotControls::send(const BotIntent& intent, bool playerRunning, int frame, s
         }
         held_ = intent.dir;
     }
-    if (intent.bomb) {
-        commands.push_back({frame, "bomb", {}, 0});
-        ++bombsPressed_;
-    }
+    if (intent.bomb) commands.push_back({frame, "bomb", {}, 0});
     if (intent.detonate) commands.push_back({frame, "detonate", {}, 0});
 }

@@ -12,9 +12,7 @@
 class BotControls {
 public:
     void send(const BotIntent& intent, bool playerRunning, int frame, std::vector<ScriptCommand>& commands);
-    int bombsPressed() const { return bombsPressed_; }
 
 private:
     int held_ = BotIntent::kStand;
-    int bombsPressed_ = 0;
 };

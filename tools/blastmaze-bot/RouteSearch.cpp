@@ -17,7 +17,7 @@ constexpr int kEnemyPadFrames = 8;
 
 RouteSearch::RouteSearch(const BlastForecast& blasts, const std::vector<bool>& blocked,
                          const std::vector<int>& closesAt, int start, int stepFrames)
-    : blasts_(blasts), closesAt_(closesAt), start_(start), stepFrames_(std::max(1, stepFrames)) {
+    : blasts_(blasts), closesAt_(closesAt), stepFrames_(std::max(1, stepFrames)) {
     // Past the last blast forecast, waiting gains nothing: steps beyond the
     // horizon are all one.
     int last = 0;

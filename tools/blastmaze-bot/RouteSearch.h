@@ -24,8 +24,6 @@ public:
     // The cell of every step from the start to the cell, both included (a
     // wait repeats the cell); empty if unreached.
     std::vector<int> routeTo(int cell) const;
-    int start() const { return start_; }
-    int stepFrames() const { return stepFrames_; }
 
 private:
     struct State {
@@ -39,7 +37,6 @@ private:
 
     const BlastForecast& blasts_;
     const std::vector<int>& closesAt_;
-    int start_;
     int stepFrames_;
     int horizon_;
     std::vector<int> arrival_;
