@@ -10,19 +10,6 @@
 
 namespace {
 
-// "KEY=INT" with a key the game keeps.
-std::string readSet(const std::string& text, SimOptions& options) {
-    const std::size_t equals = text.find('=');
-    const std::string key = text.substr(0, equals);
-    int value = 0;
-    if (equals == std::string::npos || !SimOptionsParser::readWholeNumber(text.substr(equals + 1), value)) {
-        return "--set wants KEY=INT, e.g. gold_quantity=20, not '" + text + "'";
-    }
-    if (!SavedKeys::find(key.c_str())) return "--set: '" + key + "' is not a key the game keeps";
-    options.sets.emplace_back(key, value);
-    return "";
-}
-
 void addStartOption(CLI::App& app, SimOptions& options) {
     app.add_option("--start", options.start,
                    "Begin in the level of --level (level) or at the loading screen, as the app starts (menu)")
@@ -31,6 +18,18 @@ void addStartOption(CLI::App& app, SimOptions& options) {
 }
 
 }  // namespace
+
+std::string SimOptionsParser::readSet(const std::string& text, std::vector<std::pair<std::string, int>>& sets) {
+    const std::size_t equals = text.find('=');
+    const std::string key = text.substr(0, equals);
+    int value = 0;
+    if (equals == std::string::npos || !readWholeNumber(text.substr(equals + 1), value)) {
+        return "--set wants KEY=INT, e.g. gold_quantity=20, not '" + text + "'";
+    }
+    if (!SavedKeys::find(key.c_str())) return "--set: '" + key + "' is not a key the game keeps";
+    sets.emplace_back(key, value);
+    return "";
+}
 
 bool SimOptionsParser::readWholeNumber(const std::string& text, int& value) {
     const char* end = text.data() + text.size();
@@ -95,7 +94,7 @@ SimOptionsParser::Outcome SimOptionsParser::parse(int argc, const char* const* a
         return Outcome::Error;
     }
     for (const std::string& set : sets) {
-        message = readSet(set, options);
+        message = readSet(set, options.sets);
         if (!message.empty()) return Outcome::Error;
     }
     return Outcome::Run;

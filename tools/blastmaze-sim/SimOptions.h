@@ -42,4 +42,7 @@ public:
     static Outcome parse(int argc, const char* const* argv, SimOptions& options, std::string& message);
     // The whole of `text` as a number that fits 32 bits, sign and all.
     static bool readWholeNumber(const std::string& text, int& value);
+    // "KEY=INT" with a key the game keeps, appended to `sets`; otherwise the
+    // one-line complaint.
+    static std::string readSet(const std::string& text, std::vector<std::pair<std::string, int>>& sets);
 };

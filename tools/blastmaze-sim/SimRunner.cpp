@@ -59,7 +59,12 @@ constexpr int kAnswerPollMs = 2;
 }  // namespace
 
 int SimRunner::run(const SimOptions& options, std::ostream& errors) {
-    SimRunner runner(options, errors);
+    SimRunner runner(options, nullptr, errors);
+    return runner.execute();
+}
+
+int SimRunner::run(const SimOptions& options, FrameDriver& driver, std::ostream& errors) {
+    SimRunner runner(options, &driver, errors);
     return runner.execute();
 }
 
@@ -100,18 +105,24 @@ int SimRunner::execute() {
 
     std::size_t next = 0;
     std::vector<const ScriptCommand*> held;
+    std::vector<ScriptCommand> driven;
+    int stepped = 0;
     for (int frame = 1; frame <= options_.frames; ++frame) {
         for (; next < script_.size() && script_[next].frame == frame; ++next) applyOrHold(script_[next], held);
+        driven.clear();
+        if (driver_ && !driver_->commandsFor(frame, driven)) break;
+        for (const ScriptCommand& command : driven) applyOrHold(command, held);
         awaitNoticeAnswers();
         Director::getInstance().step(Director::kFixedStep);
         for (const ScriptCommand* command : held) apply(*command);
         held.clear();
         trace.writeEvents(frame);
         if (frame % options_.traceEvery == 0) trace.writeSnapshot(frame);
+        stepped = frame;
     }
     const bool pictured = options_.screenshotFile.empty() || writeScreenshot();
     Director::getInstance().reset();
-    trace.writeEvents(options_.frames);
+    trace.writeEvents(stepped);
     return pictured ? kExitOk : kExitCannotRun;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/bridge/RecordingPlatformPart.h"
 #include "engine/core/TemporaryFolder.h"
+#include "tools/blastmaze-sim/FrameDriver.h"
 #include "tools/blastmaze-sim/SimOptions.h"
 #include "tools/blastmaze-sim/SimScript.h"
 
@@ -23,9 +24,13 @@ public:
 
     // Errors go to `errors` as one line each, without a program name.
     static int run(const SimOptions& options, std::ostream& errors);
+    // The same run, with the driver's commands applied along with the
+    // script's; the driver may end it early.
+    static int run(const SimOptions& options, FrameDriver& driver, std::ostream& errors);
 
 private:
-    SimRunner(const SimOptions& options, std::ostream& errors) : options_(options), errors_(errors) {}
+    SimRunner(const SimOptions& options, FrameDriver* driver, std::ostream& errors)
+        : options_(options), driver_(driver), errors_(errors) {}
     ~SimRunner();
 
     int execute();
@@ -52,6 +57,7 @@ private:
     std::ostream* openOutput(const std::string& target, std::ofstream& file);
 
     const SimOptions& options_;
+    FrameDriver* driver_;
     std::ostream& errors_;
     std::vector<ScriptCommand> script_;
     std::ofstream traceFile_;

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "tests/scenario/SimRoom.h"
+#include "tools/blastmaze-bot/GameRunner.h"
+#include "tools/blastmaze-sim/SimRunner.h"
+
+namespace bottest {
+namespace {
+
+struct Fixture {
+    const char* folder;
+    int enemies;
+};
+
+// Small rooms of tests/data/bot, each with one thing the bot must master:
+// a corridor whose crates it opens from the one side with nowhere to hide
+// but back the way it came; an open room with a hunter that comes for it;
+// a boss on its own row that shoots along it.
+class BotWinsTheRoom : public scenariotest::SimRoom, public ::testing::WithParamInterface<Fixture> {
+protected:
+    BotWinsTheRoom() : SimRoom(std::string("bot/") + GetParam().folder) {}
+
+    RunResult play(unsigned int seed) {
+        BotOptions options;
+        options.assetsDir = root;
+        options.frames = kTwoMinutes;
+        RunResult result;
+        std::ostringstream errors;
+        EXPECT_EQ(GameRunner::playOne(options, 1, seed, result, errors), SimRunner::kExitOk) << errors.str();
+        return result;
+    }
+
+    static constexpr int kTwoMinutes = 2 * 60 * 60;
+};
+
+TEST_P(BotWinsTheRoom, InTwoMinutesWithEveryEnemyDeadAndNoLifeLost) {
+    for (unsigned int seed : {1u, 2u, 3u}) {
+        const RunResult result = play(seed);
+        EXPECT_TRUE(result.completed) << "seed " << seed << ", " << result.frames << " frames";
+        EXPECT_EQ(result.enemiesKilled, GetParam().enemies) << "seed " << seed;
+        EXPECT_EQ(result.livesLost, 0) << "seed " << seed;
+        EXPECT_GT(result.bombsLaid, 0) << "seed " << seed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, BotWinsTheRoom,
+                         ::testing::Values(Fixture{"corridor", 0}, Fixture{"chaser", 1}, Fixture{"boss", 1}),
+                         [](const ::testing::TestParamInfo<Fixture>& info) { return info.param.folder; });
+
+}  // namespace
+}  // namespace bottest

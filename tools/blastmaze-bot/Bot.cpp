@@ -1,0 +1,609 @@
+#include "tools/blastmaze-bot/Bot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <deque>
+
+namespace {
+
+using Cell = BoardPicture::Cell;
+
+constexpr int kSteps[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+constexpr int kKeyItem = 8;
+// Frames a flying bullet takes to cross one cell (300 units a second).
+constexpr int kBulletFramesPerCell = 8;
+// How long a boss's wind-up and shot keep its lines dangerous.
+constexpr int kBossShotFrames = 100;
+// An enemy that could be in the player's cell this soon is a threat; a
+// refuge is a cell the player holds this long before any enemy could come.
+constexpr int kThreatFrames = 45;
+// An enemy this near gets a bomb in its way: it walks into the blast, or
+// turns back from the bomb beside it.
+constexpr int kAmbushFrames = 90;
+constexpr int kRefugeFrames = 60;
+// How far an enemy's reach is followed, in cells: a wanderer goes where it
+// likes only so far, a hunter comes all the way within its sight.
+constexpr int kWandererDepth = 3;
+constexpr float kStillFrames = 30.0f;
+constexpr int kMostHunterDepth = 10;
+// The kinds that charge along a row or column at a player in sight.
+constexpr int kChargers[] = {3, 4, 6, 7};
+
+bool charges(const BoardPicture::Enemy& enemy) {
+    return std::find(std::begin(kChargers), std::end(kChargers), enemy.type) != std::end(kChargers);
+}
+
+int reachDepth(const BoardPicture::Enemy& enemy) {
+    if (enemy.chaseRadius <= 0 || charges(enemy)) return kWandererDepth;
+    return std::min(kMostHunterDepth, static_cast<int>(enemy.chaseRadius / BoardPicture::kCell) + 2);
+}
+// Close enough to a cell's centre to lay a bomb there or call it reached.
+constexpr float kCentred = 6.0f;
+// Off a corridor's centre line by more than this, the player first steps
+// back onto it.
+constexpr float kOffLine = 3.0f;
+// How far ahead a bomb's way out may lie.
+constexpr int kEscapeFrames = BlastForecast::kFuseFrames - 12;
+
+int indexOf(int col, int row) { return row * BoardPicture::kColumns + col; }
+int colOf(int cell) { return cell % BoardPicture::kColumns; }
+int rowOf(int cell) { return cell / BoardPicture::kColumns; }
+
+int playerStepFrames(const BoardPicture& picture) {
+    const float speed = 120.0f + 10.0f * (std::max(1, picture.hud.speed) - 1);
+    return static_cast<int>(std::ceil(BoardPicture::kCell * 60.0f / speed));
+}
+
+bool bombAt(const BoardPicture& picture, int cell) {
+    return std::any_of(picture.bombs.begin(), picture.bombs.end(),
+                       [cell](const BoardPicture::Bomb& bomb) { return indexOf(bomb.col, bomb.row) == cell; });
+}
+
+bool enemyMayEnter(const BoardPicture& picture, const BoardPicture::Enemy& enemy, int cell, int laidAt) {
+    const Cell kind = picture.at(colOf(cell), rowOf(cell));
+    const bool open = kind == Cell::Floor || (kind == Cell::Crate && enemy.throughCrates) ||
+                      (kind == Cell::Low && enemy.throughLow);
+    return open && (enemy.eatsBombs || (cell != laidAt && !bombAt(picture, cell)));
+}
+
+// The cells an enemy's small square may overlap: its own and the one it is
+// walking into.
+std::vector<int> cellsUnder(float x, float y) {
+    std::vector<int> cells;
+    constexpr float kReach = 14.0f;
+    for (float dx : {-kReach, kReach}) {
+        for (float dy : {-kReach, kReach}) {
+            const int col = BoardPicture::cellOf(x + dx);
+            const int row = BoardPicture::cellOf(y + dy);
+            if (!BoardPicture::inside(col, row)) continue;
+            const int cell = indexOf(col, row);
+            if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
+        }
+    }
+    return cells;
+}
+
+// Whether the player stands on the way from the centre of one cell to the
+// centre of the next.
+bool isBetween(const BoardPicture& picture, int from, int to) {
+    const float fromX = BoardPicture::centreOf(colOf(from));
+    const float fromY = BoardPicture::centreOf(rowOf(from));
+    const float toX = BoardPicture::centreOf(colOf(to));
+    const float toY = BoardPicture::centreOf(rowOf(to));
+    const float dx = picture.player.x - fromX;
+    const float dy = picture.player.y - fromY;
+    const float along = dx * (toX - fromX) + dy * (toY - fromY);
+    const float across = colOf(from) != colOf(to) ? dy : dx;
+    const float span = BoardPicture::kCell * BoardPicture::kCell;
+    return std::abs(colOf(from) - colOf(to)) + std::abs(rowOf(from) - rowOf(to)) == 1 && along > 0 &&
+           along <= span && std::fabs(across) <= kOffLine;
+}
+
+}  // namespace
+
+void Bot::remember(const BoardPicture& picture, int frame) {
+    std::map<int, int> laid;
+    std::map<int, int> blasts;
+    for (const BoardPicture::Bomb& bomb : picture.bombs) {
+        const auto seen = laidAt_.find(bomb.id);
+        laid[bomb.id] = seen == laidAt_.end() ? frame : seen->second;
+        if (!bomb.exploding) continue;
+        const auto burst = blastAt_.find(bomb.id);
+        blasts[bomb.id] = burst == blastAt_.end() ? frame : burst->second;
+    }
+    laidAt_ = std::move(laid);
+    blastAt_ = std::move(blasts);
+}
+
+std::vector<BlastForecast::Pending> Bot::pendingBlasts(const BoardPicture& picture, int frame) const {
+    std::vector<BlastForecast::Pending> pending;
+    for (const BoardPicture::Bomb& bomb : picture.bombs) {
+        BlastForecast::Pending blast;
+        blast.col = bomb.col;
+        blast.row = bomb.row;
+        if (bomb.exploding) {
+            blast.exploding = true;
+            blast.blastLeft = BlastForecast::kBlastFrames - (frame - blastAt_.at(bomb.id));
+            blast.arms.assign(bomb.arms.begin(), bomb.arms.end());
+            pending.push_back(blast);
+            continue;
+        }
+        // Seen the frame after it was laid.
+        blast.fuseLeft = BlastForecast::kFuseFrames - (frame - laidAt_.at(bomb.id)) - 1;
+        pending.push_back(blast);
+        if (!bomb.sliding || bomb.dir > 3) continue;
+        // A kicked bomb may go off anywhere along its way.
+        for (int col = bomb.col + kSteps[bomb.dir][0], row = bomb.row + kSteps[bomb.dir][1];
+             picture.at(col, row) == Cell::Floor || picture.at(col, row) == Cell::Low;
+             col += kSteps[bomb.dir][0], row += kSteps[bomb.dir][1]) {
+            blast.col = col;
+            blast.row = row;
+            pending.push_back(blast);
+        }
+    }
+    addBossFire(picture, pending);
+    return pending;
+}
+
+// A boss winding up fires along its row or column; a bullet in flight
+// sweeps the cells ahead of it. Both are told as blasts already on screen.
+void Bot::addBossFire(const BoardPicture& picture, std::vector<BlastForecast::Pending>& blasts) const {
+    for (const BoardPicture::Enemy& enemy : picture.enemies) {
+        if (!enemy.boss || !enemy.attacking) continue;
+        BlastForecast::Pending shot;
+        shot.col = BoardPicture::cellOf(enemy.x);
+        shot.row = BoardPicture::cellOf(enemy.y);
+        shot.exploding = true;
+        shot.breaks = false;
+        shot.blastLeft = kBossShotFrames;
+        shot.arms.assign(4, BoardPicture::kColumns);
+        blasts.push_back(shot);
+    }
+    for (const BoardPicture::Bullet& bullet : picture.bullets) {
+        if (bullet.dir > 3) continue;
+        BlastForecast::Pending shot;
+        shot.col = BoardPicture::cellOf(bullet.x);
+        shot.row = BoardPicture::cellOf(bullet.y);
+        shot.exploding = true;
+        shot.breaks = false;
+        shot.blastLeft = kBulletFramesPerCell * BoardPicture::kColumns;
+        shot.arms.assign(4, 0);
+        // Left, right, up, down in the forecast; right, up, left, down here.
+        static constexpr int kArmOfDirection[4] = {1, 2, 0, 3};
+        shot.arms[kArmOfDirection[bullet.dir]] = BoardPicture::kColumns;
+        blasts.push_back(shot);
+    }
+}
+
+void Bot::reckonEnemies(Reckoning& reckoning, int laidAt) const {
+    const BoardPicture& picture = *reckoning.picture;
+    reckoning.enemyFrames.assign(kCells, kFar);
+    for (const BoardPicture::Enemy& enemy : picture.enemies) {
+        // Winding up or frozen by a hit, it walks nowhere for a while.
+        const bool still = enemy.frozen || enemy.attacking;
+        const float framesPerCell =
+            BoardPicture::kCell * 60.0f / std::max(1.0f, enemy.speed) + (still ? kStillFrames : 0.0f);
+        std::vector<int> depth(kCells, kFar);
+        std::deque<int> queue;
+        for (int cell : cellsUnder(enemy.x, enemy.y)) {
+            depth[cell] = 0;
+            queue.push_back(cell);
+        }
+        if (enemy.boss) {
+            reckonBoss(reckoning, enemy, framesPerCell, queue);
+            continue;
+        }
+        while (!queue.empty()) {
+            const int cell = queue.front();
+            queue.pop_front();
+            const int frames = static_cast<int>(depth[cell] * framesPerCell);
+            reckoning.enemyFrames[cell] = std::min(reckoning.enemyFrames[cell], frames);
+            if (depth[cell] >= reachDepth(enemy)) continue;
+            for (const auto& step : kSteps) {
+                const int col = colOf(cell) + step[0];
+                const int row = rowOf(cell) + step[1];
+                if (!BoardPicture::inside(col, row)) continue;
+                const int next = indexOf(col, row);
+                if (depth[next] != kFar || !enemyMayEnter(picture, enemy, next, laidAt)) continue;
+                depth[next] = depth[cell] + 1;
+                queue.push_back(next);
+            }
+        }
+        if (charges(enemy)) reckonCharge(reckoning, enemy, framesPerCell, laidAt);
+    }
+}
+
+// A boss is slow and must be met beside it: it closes only the cells it
+// stands on and the one it walks into.
+void Bot::reckonBoss(Reckoning& reckoning, const BoardPicture::Enemy& enemy, float framesPerCell,
+                     const std::deque<int>& under) const {
+    for (int cell : under) reckoning.enemyFrames[cell] = 0;
+    if (enemy.dir > 3 || enemy.attacking) return;
+    const int col = BoardPicture::cellOf(enemy.x) + kSteps[enemy.dir][0];
+    const int row = BoardPicture::cellOf(enemy.y) + kSteps[enemy.dir][1];
+    if (!BoardPicture::inside(col, row)) return;
+    const int ahead = indexOf(col, row);
+    reckoning.enemyFrames[ahead] = std::min(reckoning.enemyFrames[ahead], static_cast<int>(framesPerCell / 2));
+}
+
+// A charger runs straight down an open line at a player it sees there.
+void Bot::reckonCharge(Reckoning& reckoning, const BoardPicture::Enemy& enemy, float framesPerCell,
+                       int laidAt) const {
+    const BoardPicture& picture = *reckoning.picture;
+    const int col = BoardPicture::cellOf(enemy.x);
+    const int row = BoardPicture::cellOf(enemy.y);
+    const int sight = static_cast<int>(enemy.chaseRadius / BoardPicture::kCell);
+    for (const auto& step : kSteps) {
+        for (int i = 1; i <= sight; ++i) {
+            const int cell = indexOf(col + step[0] * i, row + step[1] * i);
+            if (!BoardPicture::inside(col + step[0] * i, row + step[1] * i) ||
+                !enemyMayEnter(picture, enemy, cell, laidAt)) {
+                break;
+            }
+            reckoning.enemyFrames[cell] = std::min(reckoning.enemyFrames[cell], static_cast<int>(i * framesPerCell));
+        }
+    }
+}
+
+void Bot::reckonFireLines(Reckoning& reckoning) const {
+    const BoardPicture& picture = *reckoning.picture;
+    reckoning.inFire.assign(kCells, false);
+    for (const BoardPicture::Enemy& enemy : picture.enemies) {
+        if (!enemy.boss) continue;
+        const int col = BoardPicture::cellOf(enemy.x);
+        const int row = BoardPicture::cellOf(enemy.y);
+        // One cell more than its reach: it walks while the player stands.
+        const int reach = static_cast<int>(enemy.fireRange / BoardPicture::kCell) + 1;
+        for (const auto& step : kSteps) {
+            for (int i = 1; i <= reach; ++i) {
+                const int c = col + step[0] * i;
+                const int r = row + step[1] * i;
+                const Cell kind = picture.at(c, r);
+                if (kind == Cell::Wall || kind == Cell::Crate) break;
+                reckoning.inFire[indexOf(c, r)] = true;
+                if (bombAt(picture, indexOf(c, r))) break;
+            }
+        }
+    }
+}
+
+void Bot::reckonBlocked(Reckoning& reckoning) const {
+    const BoardPicture& picture = *reckoning.picture;
+    reckoning.blocked.assign(kCells, true);
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (picture.at(colOf(cell), rowOf(cell)) != Cell::Floor) continue;
+        reckoning.blocked[cell] = false;
+    }
+    for (const BoardPicture::Bomb& bomb : picture.bombs) reckoning.blocked[indexOf(bomb.col, bomb.row)] = true;
+}
+
+bool Bot::isRefuge(const Reckoning& reckoning, const BlastForecast& blasts, int cell, int arrival) const {
+    return blasts.lastHit(cell) < arrival && reckoning.enemyFrames[cell] - arrival >= kRefugeFrames &&
+           !reckoning.inFire[cell];
+}
+
+// Cells the player can still go on to from a refuge ahead of every enemy:
+// a refuge with none is a pocket it may be trapped in.
+int Bot::roomAround(const Reckoning& reckoning, const BlastForecast& blasts, int refuge, int arrival) const {
+    constexpr int kMostRoom = 8;
+    constexpr int kAheadFrames = 30;
+    std::vector<int> depth(kCells, -1);
+    std::deque<int> queue = {refuge};
+    depth[refuge] = 0;
+    int room = 0;
+    while (!queue.empty() && room < kMostRoom) {
+        const int cell = queue.front();
+        queue.pop_front();
+        for (const auto& step : kSteps) {
+            const int col = colOf(cell) + step[0];
+            const int row = rowOf(cell) + step[1];
+            if (!BoardPicture::inside(col, row)) continue;
+            const int next = indexOf(col, row);
+            if (depth[next] >= 0 || reckoning.blocked[next] || blasts.covered(next)) continue;
+            depth[next] = depth[cell] + 1;
+            const int there = arrival + depth[next] * reckoning.stepFrames;
+            if (reckoning.enemyFrames[next] - there < kAheadFrames) continue;
+            ++room;
+            queue.push_back(next);
+        }
+    }
+    return room;
+}
+
+int Bot::nearestRefuge(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) const {
+    // A refuge near at hand may be a pocket the enemies close: the farther
+    // ahead of them, and the more room around it, the better.
+    constexpr int kComfortFrames = 180;
+    constexpr int kRoomWorth = 15;
+    constexpr std::size_t kWeighed = 8;
+    std::vector<std::pair<int, int>> refuges;
+    int widest = -1;
+    int widestLead = 0;
+    for (int cell = 0; cell < kCells; ++cell) {
+        const int arrival = search.arrival(cell);
+        if (arrival == RouteSearch::kUnreached || blasts.lastHit(cell) >= arrival) continue;
+        const int lead = reckoning.enemyFrames[cell] - arrival - (reckoning.inFire[cell] ? kRefugeFrames : 0);
+        if (widest < 0 || lead > widestLead) {
+            widest = cell;
+            widestLead = lead;
+        }
+        if (!isRefuge(reckoning, blasts, cell, arrival)) continue;
+        refuges.push_back({2 * std::min(lead, kComfortFrames) - arrival, cell});
+    }
+    if (refuges.empty()) return widest;
+    std::sort(refuges.rbegin(), refuges.rend());
+    int best = -1;
+    int bestScore = 0;
+    for (std::size_t i = 0; i < refuges.size() && i < kWeighed; ++i) {
+        const int cell = refuges[i].second;
+        const int score = refuges[i].first + kRoomWorth * roomAround(reckoning, blasts, cell, search.arrival(cell));
+        if (best < 0 || score > bestScore) {
+            best = cell;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+bool Bot::canEscapeBombAt(const Reckoning& reckoning, const BlastForecast& blasts, int cell, int leastRoom) const {
+    const BlastForecast after = blasts.withBomb(colOf(cell), rowOf(cell), BlastForecast::kFuseFrames);
+    // The bomb stands in the way of every enemy that does not eat it.
+    Reckoning laid = reckoning;
+    laid.blocked[cell] = true;
+    reckonEnemies(laid, cell);
+    const RouteSearch search(after, laid.blocked, laid.enemyFrames, cell, laid.stepFrames);
+    const int refuge = nearestRefuge(laid, after, search);
+    return refuge >= 0 && search.arrival(refuge) <= kEscapeFrames &&
+           isRefuge(laid, after, refuge, search.arrival(refuge)) &&
+           roomAround(laid, after, refuge, search.arrival(refuge)) >= leastRoom;
+}
+
+bool Bot::enemyWithinBlast(const Reckoning& reckoning, int cell) const {
+    const BoardPicture& picture = *reckoning.picture;
+    const int col = colOf(cell);
+    const int row = rowOf(cell);
+    for (const BoardPicture::Enemy& enemy : picture.enemies) {
+        const int ec = BoardPicture::cellOf(enemy.x);
+        const int er = BoardPicture::cellOf(enemy.y);
+        if (ec != col && er != row) continue;
+        if (std::abs(ec - col) + std::abs(er - row) > picture.hud.power + 1) continue;
+        return true;
+    }
+    return false;
+}
+
+int Bot::bombWorth(const Reckoning& reckoning, const BlastForecast& blasts, int cell) const {
+    const BoardPicture& picture = *reckoning.picture;
+    const std::vector<int>& doomed = blasts.doomedCrates();
+    int worth = 0;
+    for (const auto& step : kSteps) {
+        for (int i = 1; i <= picture.hud.power; ++i) {
+            const int col = colOf(cell) + step[0] * i;
+            const int row = rowOf(cell) + step[1] * i;
+            const Cell kind = picture.at(col, row);
+            if (kind == Cell::Crate) {
+                if (!std::binary_search(doomed.begin(), doomed.end(), indexOf(col, row))) ++worth;
+                break;
+            }
+            if (kind == Cell::Wall) break;
+        }
+    }
+    constexpr int kEnemyWorth = 2;
+    if (enemyWithinBlast(reckoning, cell)) worth += kEnemyWorth;
+    return worth;
+}
+
+int Bot::chooseBombSpot(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) const {
+    struct Spot {
+        int cell;
+        double score;
+    };
+    std::vector<Spot> spots;
+    for (int cell = 0; cell < kCells; ++cell) {
+        const int arrival = search.arrival(cell);
+        if (arrival == RouteSearch::kUnreached || blasts.covered(cell) || reckoning.inFire[cell]) continue;
+        if (reckoning.enemyFrames[cell] - arrival < kThreatFrames) continue;
+        const int worth = bombWorth(reckoning, blasts, cell);
+        if (worth == 0) continue;
+        double score = worth / (arrival / static_cast<double>(reckoning.stepFrames) + 2.0);
+        // Keep to the spot chosen before unless another is clearly better.
+        if (cell == target_) score *= 1.5;
+        spots.push_back({cell, score});
+    }
+    std::sort(spots.begin(), spots.end(), [](const Spot& a, const Spot& b) { return a.score > b.score; });
+    constexpr std::size_t kTried = 6;
+    for (std::size_t i = 0; i < spots.size() && i < kTried; ++i) {
+        if (canEscapeBombAt(reckoning, blasts, spots[i].cell, 0)) return spots[i].cell;
+    }
+    return -1;
+}
+
+int Bot::chooseItem(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) const {
+    int best = -1;
+    int bestArrival = 0;
+    for (const BoardPicture::Item& item : reckoning.picture->items) {
+        const int cell = indexOf(item.col, item.row);
+        const int arrival = search.arrival(cell);
+        if (arrival == RouteSearch::kUnreached || blasts.lastHit(cell) >= arrival) continue;
+        if (reckoning.inFire[cell] && item.type != kKeyItem) continue;
+        if (best < 0 || arrival < bestArrival) {
+            best = cell;
+            bestArrival = arrival;
+        }
+    }
+    return best;
+}
+
+// With nothing to open and no bomb in hand, wait where it is safe, as near
+// the enemies as a refuge allows, so they come within reach.
+int Bot::chooseLookout(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) const {
+    const BoardPicture& picture = *reckoning.picture;
+    std::vector<std::pair<int, int>> ranked;
+    for (int cell = 0; cell < kCells; ++cell) {
+        const int arrival = search.arrival(cell);
+        if (arrival == RouteSearch::kUnreached || !isRefuge(reckoning, blasts, cell, arrival)) continue;
+        int nearest = kFar;
+        for (const BoardPicture::Enemy& enemy : picture.enemies) {
+            nearest = std::min(nearest, std::abs(BoardPicture::cellOf(enemy.x) - colOf(cell)) +
+                                            std::abs(BoardPicture::cellOf(enemy.y) - rowOf(cell)));
+        }
+        ranked.push_back({nearest * 4 + arrival / reckoning.stepFrames, cell});
+    }
+    std::sort(ranked.begin(), ranked.end());
+    // Not through a cell a blast will cover: there the bot would turn to
+    // flee, and back again once out.
+    constexpr std::size_t kTried = 10;
+    for (std::size_t i = 0; i < ranked.size() && i < kTried; ++i) {
+        const std::vector<int> route = search.routeTo(ranked[i].second);
+        if (std::none_of(route.begin() + 1, route.end(), [&blasts](int cell) { return blasts.covered(cell); })) {
+            return ranked[i].second;
+        }
+    }
+    return -1;
+}
+
+// Beside a boss on its line, a bomb is what its own shot sets off at once,
+// while the boss still stands winding up.
+int Bot::chooseBossSide(const Reckoning& reckoning, const RouteSearch& search) const {
+    const BoardPicture& picture = *reckoning.picture;
+    int best = -1;
+    int bestArrival = 0;
+    for (const BoardPicture::Enemy& enemy : picture.enemies) {
+        if (!enemy.boss) continue;
+        const int col = BoardPicture::cellOf(enemy.x);
+        const int row = BoardPicture::cellOf(enemy.y);
+        for (const auto& step : kSteps) {
+            for (int i = 1; i <= picture.hud.power; ++i) {
+                const int c = col + step[0] * i;
+                const int r = row + step[1] * i;
+                if (picture.at(c, r) != Cell::Floor) break;
+                const int cell = indexOf(c, r);
+                const int arrival = search.arrival(cell);
+                if (arrival == RouteSearch::kUnreached || bombAt(picture, cell)) break;
+                if (best < 0 || arrival < bestArrival) {
+                    best = cell;
+                    bestArrival = arrival;
+                }
+            }
+        }
+    }
+    return best;
+}
+
+BotIntent Bot::centreOn(const Reckoning& reckoning, int cell) {
+    heading_ = cell;
+    const BoardPicture& picture = *reckoning.picture;
+    const float tolerance = 60.0f / static_cast<float>(reckoning.stepFrames);
+    const float dx = BoardPicture::centreOf(colOf(cell)) - picture.player.x;
+    const float dy = BoardPicture::centreOf(rowOf(cell)) - picture.player.y;
+    BotIntent intent;
+    if (std::fabs(dx) > tolerance) {
+        intent.dir = dx > 0 ? 0 : 2;
+    } else if (std::fabs(dy) > tolerance) {
+        intent.dir = dy > 0 ? 1 : 3;
+    }
+    return intent;
+}
+
+BotIntent Bot::walk(const Reckoning& reckoning, const std::vector<int>& route) {
+    if (route.size() < 2 || route[1] == route[0]) return centreOn(reckoning, reckoning.start);
+    heading_ = route[1];
+    const BoardPicture& picture = *reckoning.picture;
+    const int from = route[0];
+    const int to = route[1];
+    const bool across = colOf(to) != colOf(from);
+    const float offLine = across ? picture.player.y - BoardPicture::centreOf(rowOf(from))
+                                 : picture.player.x - BoardPicture::centreOf(colOf(from));
+    BotIntent intent;
+    if (std::fabs(offLine) > kOffLine) {
+        intent.dir = across ? (offLine > 0 ? 3 : 1) : (offLine > 0 ? 2 : 0);
+        return intent;
+    }
+    if (across) {
+        intent.dir = colOf(to) > colOf(from) ? 0 : 2;
+    } else {
+        intent.dir = rowOf(to) > rowOf(from) ? 1 : 3;
+    }
+    return intent;
+}
+
+BotIntent Bot::decide(const BoardPicture& picture, int frame) {
+    remember(picture, frame);
+    if (!picture.playing || picture.player.dead || picture.player.hit) {
+        heading_ = -1;
+        return {};
+    }
+    Reckoning reckoning;
+    reckoning.picture = &picture;
+    reckoning.start = indexOf(BoardPicture::cellOf(picture.player.x), BoardPicture::cellOf(picture.player.y));
+    // Between two cells, the player plans from the one it is walking into:
+    // planning from whichever it happens to be in sends it back and forth
+    // across their border.
+    if (heading_ >= 0 && isBetween(picture, reckoning.start, heading_)) reckoning.start = heading_;
+    reckoning.stepFrames = playerStepFrames(picture);
+    reckonEnemies(reckoning, -1);
+    reckonFireLines(reckoning);
+    reckonBlocked(reckoning);
+    const BlastForecast blasts(picture, pendingBlasts(picture, frame));
+    const RouteSearch search(blasts, reckoning.blocked, reckoning.enemyFrames, reckoning.start, reckoning.stepFrames);
+    const int start = reckoning.start;
+    const int bombsInHand = picture.hud.bombs - static_cast<int>(picture.bombs.size());
+    const float dx = picture.player.x - BoardPicture::centreOf(colOf(start));
+    const float dy = picture.player.y - BoardPicture::centreOf(rowOf(start));
+    const bool centred = std::fabs(dx) <= kCentred && std::fabs(dy) <= kCentred;
+
+    // An enemy near, or a boss in line: a bomb now, if there is a way out
+    // of it. It may catch the enemy, and bars the way to all but eaters.
+    const bool threatened = reckoning.enemyFrames[start] < kThreatFrames || reckoning.inFire[start];
+    const int bossSide = bombsInHand > 0 ? chooseBossSide(reckoning, search) : -1;
+    constexpr int kBossSideSteps = 2;
+    const bool closingOnBoss = bossSide >= 0 && search.arrival(bossSide) <= kBossSideSteps * reckoning.stepFrames &&
+                               reckoning.enemyFrames[start] >= kThreatFrames && !blasts.covered(start);
+    const bool comingNear = reckoning.enemyFrames[start] < kAmbushFrames || reckoning.inFire[start];
+    // With an enemy at hand, the way out must leave room to run on.
+    constexpr int kAmbushRoom = 3;
+    if (comingNear && bombsInHand > 0 && !blasts.covered(start) &&
+        canEscapeBombAt(reckoning, blasts, start, kAmbushRoom)) {
+        BotIntent intent = centreOn(reckoning, start);
+        intent.bomb = true;
+        return intent;
+    }
+    if (closingOnBoss) {
+        if (bossSide != start) return walk(reckoning, search.routeTo(bossSide));
+        if (canEscapeBombAt(reckoning, blasts, start, 0)) {
+            BotIntent intent = centreOn(reckoning, start);
+            intent.bomb = true;
+            return intent;
+        }
+    }
+    if (threatened || blasts.covered(start)) {
+        const int refuge = nearestRefuge(reckoning, blasts, search);
+        if (refuge >= 0) return walk(reckoning, search.routeTo(refuge));
+        // Hemmed in: a blast is sure, an enemy only may come. Out of the
+        // blast's way past them, then.
+        const std::vector<int> unwatched(kCells, kFar);
+        const RouteSearch bold(blasts, reckoning.blocked, unwatched, start, reckoning.stepFrames);
+        const int way = nearestRefuge(reckoning, blasts, bold);
+        if (way >= 0) return walk(reckoning, bold.routeTo(way));
+    }
+    if (picture.hud.key && picture.enemies.empty()) {
+        const int door = indexOf(picture.doorCol, picture.doorRow);
+        if (search.arrival(door) != RouteSearch::kUnreached) return walk(reckoning, search.routeTo(door));
+    }
+    const int item = chooseItem(reckoning, blasts, search);
+    if (item >= 0) return walk(reckoning, search.routeTo(item));
+    if (bossSide >= 0) return walk(reckoning, search.routeTo(bossSide));
+    if (bombsInHand > 0) {
+        target_ = chooseBombSpot(reckoning, blasts, search);
+        if (target_ == start && centred) {
+            BotIntent intent;
+            intent.bomb = true;
+            return intent;
+        }
+        if (target_ >= 0) return walk(reckoning, search.routeTo(target_));
+    }
+    const int lookout = chooseLookout(reckoning, blasts, search);
+    if (lookout >= 0) return walk(reckoning, search.routeTo(lookout));
+    return centreOn(reckoning, start);
+}

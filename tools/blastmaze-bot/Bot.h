@@ -1,0 +1,71 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <vector>
+
+#include "tools/blastmaze-bot/BlastForecast.h"
+#include "tools/blastmaze-bot/BoardPicture.h"
+#include "tools/blastmaze-bot/BotIntent.h"
+#include "tools/blastmaze-bot/RouteSearch.h"
+
+// The player bot's mind: from what it sees in a frame, and what it remembers
+// of earlier frames (when each bomb was laid, when each blast began), it
+// chooses where to walk and when to lay a bomb. It keeps out of blasts to
+// come and away from enemies and a boss's line of fire, opens crates,
+// bombs enemies that come near, takes what crates give up, and leaves by
+// the door once the key is found and every enemy is dead.
+class Bot {
+public:
+    BotIntent decide(const BoardPicture& picture, int frame);
+
+private:
+    static constexpr int kCells = BoardPicture::kColumns * BoardPicture::kRows;
+    static constexpr int kFar = 1000000;
+
+    // One frame's reckoning, shared by the choices below.
+    struct Reckoning {
+        const BoardPicture* picture = nullptr;
+        int start = 0;
+        int stepFrames = 20;
+        std::vector<int> enemyFrames;  // the soonest an enemy may be in each cell, kFar when out of reach
+        std::vector<bool> inFire;     // on a boss's line of fire
+        std::vector<bool> blocked;    // closed to the player
+    };
+
+    void remember(const BoardPicture& picture, int frame);
+    std::vector<BlastForecast::Pending> pendingBlasts(const BoardPicture& picture, int frame) const;
+    void addBossFire(const BoardPicture& picture, std::vector<BlastForecast::Pending>& blasts) const;
+    // laidAt: a bomb about to be laid there, -1 for none.
+    void reckonEnemies(Reckoning& reckoning, int laidAt) const;
+    void reckonCharge(Reckoning& reckoning, const BoardPicture::Enemy& enemy, float framesPerCell, int laidAt) const;
+    void reckonBoss(Reckoning& reckoning, const BoardPicture::Enemy& enemy, float framesPerCell,
+                    const std::deque<int>& under) const;
+    void reckonFireLines(Reckoning& reckoning) const;
+    void reckonBlocked(Reckoning& reckoning) const;
+
+    int roomAround(const Reckoning& reckoning, const BlastForecast& blasts, int refuge, int arrival) const;
+    bool isRefuge(const Reckoning& reckoning, const BlastForecast& blasts, int cell, int arrival) const;
+    // The nearest refuge the search reaches; without one, the cell that
+    // keeps the enemies farthest; -1 when nothing is reached.
+    int nearestRefuge(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) const;
+    // Whether a bomb laid at the cell now leaves a way to a refuge with at
+    // least leastRoom cells to go on to.
+    bool canEscapeBombAt(const Reckoning& reckoning, const BlastForecast& blasts, int cell, int leastRoom) const;
+    // How much a bomb at the cell would do: crates it opens, enemies near its arms.
+    int bombWorth(const Reckoning& reckoning, const BlastForecast& blasts, int cell) const;
+    int chooseBombSpot(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) const;
+    int chooseItem(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) const;
+    int chooseLookout(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) const;
+    int chooseBossSide(const Reckoning& reckoning, const RouteSearch& search) const;
+    bool enemyWithinBlast(const Reckoning& reckoning, int cell) const;
+
+    // Both keep the cell the player walks to.
+    BotIntent walk(const Reckoning& reckoning, const std::vector<int>& route);
+    BotIntent centreOn(const Reckoning& reckoning, int cell);
+
+    std::map<int, int> laidAt_;      // bomb id: the frame it was first seen
+    std::map<int, int> blastAt_;     // bomb id: the frame its blast was first seen
+    int target_ = -1;
+    int heading_ = -1;
+};

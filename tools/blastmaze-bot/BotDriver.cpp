@@ -1,0 +1,34 @@
+#include "tools/blastmaze-bot/BotDriver.h"
+
+#include <algorithm>
+
+#include "tools/blastmaze-bot/GameView.h"
+
+void BotDriver::keepScore(int frame) {
+    if (enemiesAtStart_ < 0) {
+        enemiesAtStart_ = static_cast<int>(picture_.enemies.size());
+        result_.boss = std::any_of(picture_.enemies.begin(), picture_.enemies.end(),
+                                   [](const BoardPicture::Enemy& enemy) { return enemy.boss; });
+    }
+    if (lives_ >= 0 && picture_.hud.lives < lives_) result_.livesLost += lives_ - picture_.hud.lives;
+    lives_ = picture_.hud.lives;
+    std::vector<int> bombs;
+    for (const BoardPicture::Bomb& bomb : picture_.bombs) {
+        bombs.push_back(bomb.id);
+        if (std::find(bombsSeen_.begin(), bombsSeen_.end(), bomb.id) == bombsSeen_.end()) ++result_.bombsLaid;
+    }
+    bombsSeen_ = std::move(bombs);
+    result_.enemiesKilled = enemiesAtStart_ - static_cast<int>(picture_.enemies.size());
+    result_.timeLeft = picture_.hud.time;
+    result_.frames = frame - 1;
+    result_.completed = picture_.completed;
+}
+
+bool BotDriver::commandsFor(int frame, std::vector<ScriptCommand>& commands) {
+    if (!GameView::look(picture_)) return false;
+    keepScore(frame);
+    if (picture_.completed || picture_.over) return false;
+    const BotIntent intent = bot_.decide(picture_, frame);
+    controls_.send(intent, picture_.player.running, frame, commands);
+    return true;
+}
