@@ -28,7 +28,8 @@ Director& Director::getInstance() {
     return *director;
 }
 
-Director::Director() = default;
+// The world is drawn in design units: the view is the design screen.
+Director::Director() { drawList_.setView(Rect(Vec2(), getDesignSize())); }
 
 void Director::runWithScene(Scene* scene) { requestScene(scene, 0); }
 
