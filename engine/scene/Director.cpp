@@ -1,6 +1,7 @@
 #include "engine/scene/Director.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/AutoreleasePool.h"
@@ -18,6 +19,10 @@ namespace {
 // duration given as a float by a hair.
 constexpr double kTimeTolerance = 1e-6;
 constexpr unsigned char kOpaque = 255;
+
+double secondsBetween(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
 
 }  // namespace
 
@@ -88,6 +93,8 @@ void Director::runMainLoop(Backend& backend) {
 }
 
 void Director::runFrame(double dt, bool draw) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
     inFrame_ = true;
     ++frameCount_;
     EventQueue::main().deliverAll();
@@ -96,7 +103,17 @@ void Director::runFrame(double dt, bool draw) {
     scheduler_.runFrameUpdates(dt);
     scheduler_.runTimers(dt);
     AutoreleasePool::instance().drain();
-    if (draw) drawFrame();
+    const Clock::time_point logicDone = Clock::now();
+    lastFrame_ = FrameStatistics{};
+    lastFrame_.frame = frameCount_;
+    lastFrame_.logicSeconds = secondsBetween(start, logicDone);
+    if (draw && renderer_) {
+        drawFrame();
+        lastFrame_.drawn = true;
+        lastFrame_.drawSeconds = secondsBetween(logicDone, Clock::now());
+        lastFrame_.commandsBuilt = drawList_.getBuiltCount();
+        lastFrame_.commandsDrawn = drawList_.size();
+    }
     inFrame_ = false;
     if (endRequested_) tearDown();
 }
@@ -162,7 +179,6 @@ void Director::retireOverlay() {
 }
 
 void Director::drawFrame() {
-    if (!renderer_) return;
     const bool showOutgoing = fading_ && fadeElapsed_ + kTimeTolerance < fadeDuration_ / 2;
     const Scene* shown = showOutgoing ? outgoing_.get() : running_.get();
     if (shown) {
@@ -234,6 +250,7 @@ void Director::reset() {
     animating_ = true;
     unspentWallTime_ = 0;
     frameCount_ = 0;
+    lastFrame_ = FrameStatistics{};
     renderer_ = nullptr;
     textMeasurer_ = &fixedAdvanceTextMeasurer_;
     application_ = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/DrawList.h"
 #include "engine/scene/FixedAdvanceTextMeasurer.h"
+#include "engine/scene/FrameStatistics.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -88,6 +89,8 @@ public:
     void runMainLoop(Backend& backend);
     // The number of the frame being run (from 1), or of the last one run.
     unsigned long long getFrameCount() const { return frameCount_; }
+    // The times and draw counts of the last frame run.
+    const FrameStatistics& getLastFrameStatistics() const { return lastFrame_; }
 
     // Tears everything down: scenes exit and are released, listeners and
     // timers go. Called inside a frame it happens when the frame ends; after
@@ -151,6 +154,7 @@ private:
     bool ended_ = false;
     double unspentWallTime_ = 0;
     unsigned long long frameCount_ = 0;
+    FrameStatistics lastFrame_;
 
     Renderer* renderer_ = nullptr;
     const TextMeasurer* textMeasurer_ = &fixedAdvanceTextMeasurer_;

@@ -210,6 +210,26 @@ TEST_F(DirectorTest, FixedStepsFollowWallTimeAndDrawOncePerTurn) {
     EXPECT_EQ(director().getFrameCount(), 1u + 3 + 1 + engine::Director::kMaxStepsPerTurn);
 }
 
+TEST_F(DirectorTest, TheLastFrameSaysWhatItDrewOfTheScreen) {
+    Scene* scene = runNewScene();
+    auto* frame = engine::SpriteFrame::create("sheet.png", {0, 0, 32, 16}, false, {}, {32, 16});
+    for (const float x : {100.0f, 900.0f, -50.0f}) {
+        engine::Sprite* sprite = engine::Sprite::createWithSpriteFrame(frame);
+        sprite->setPosition(x, 100);
+        scene->addChild(sprite);
+    }
+    step();
+    const engine::FrameStatistics& statistics = director().getLastFrameStatistics();
+    EXPECT_EQ(statistics.frame, director().getFrameCount());
+    EXPECT_TRUE(statistics.drawn);
+    EXPECT_EQ(statistics.commandsBuilt, 3u);
+    EXPECT_EQ(statistics.commandsDrawn, 1u) << "the view is the design screen";
+    EXPECT_EQ(lastFrame().size(), 1u);
+    director().setRenderer(nullptr);
+    step();
+    EXPECT_FALSE(director().getLastFrameStatistics().drawn) << "a frame without a renderer draws nothing";
+}
+
 TEST_F(DirectorTest, EndInsideAFrameTearsDownWhenTheFrameEnds) {
     auto& log = history;
     LoggedScene* scene = LoggedScene::create("scene", &log);
