@@ -12,6 +12,9 @@ struct SimOptions {
     static constexpr int kMostFrames = 1000000;
 
     int level = kFirstLevel;
+    // --levels A-B: the levels from A to B one after another, each run for
+    // `frames` steps under the same script. Without it, just `level`.
+    int lastLevel = kFirstLevel;
     bool seedGiven = false;
     unsigned int seed = 0;
     std::string assetsDir;  // empty: the content folder next to the executable
@@ -23,6 +26,8 @@ struct SimOptions {
     int traceEvery = 1;
     std::string dumpFile;
     std::string screenshotFile;
+    // One line per frame of what it cost; "-" is standard output.
+    std::string profileFile;
     // Where the run begins: the level of --level, or the app's first scene.
     std::string start = kStartLevel;
     // The folder of the remote notice files; empty, the default, fetches
@@ -42,4 +47,6 @@ public:
     static Outcome parse(int argc, const char* const* argv, SimOptions& options, std::string& message);
     // The whole of `text` as a number that fits 32 bits, sign and all.
     static bool readWholeNumber(const std::string& text, int& value);
+    // "A-B" with 1 <= A <= B <= 250; an error message, empty when it is one.
+    static std::string readLevelRange(const std::string& text, SimOptions& options);
 };

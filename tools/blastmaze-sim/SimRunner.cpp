@@ -16,6 +16,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/scene/DrawList.h"
+#include "engine/scene/Scene.h"
 #include "src/frontend/GameAssetLoader.h"
 #include "src/level/GameScene.h"
 #include "src/level/RandomSeed.h"
@@ -90,27 +91,40 @@ int SimRunner::execute() {
     KeyValueStore::getInstance().flush();
     // Every level of the run takes the seed, also one the menus build.
     if (options_.seedGiven) RandomSeed::useFixedSeed(options_.seed);
-    if (!(startsAtMenu() ? startMenu() : buildLevel())) return kExitCannotRun;
+    if (!(startsAtMenu() ? startMenu() : buildLevel(options_.level))) return kExitCannotRun;
     warnOfLinesAfterTheRun();
     if (dump_) *dump_ << LevelDump::of(*GameScene::getInstance(), options_.level).dump() << "\n";
+
+    std::unique_ptr<FrameProfile> profile;
+    if (!options_.profileFile.empty()) profile = std::make_unique<FrameProfile>(profile_);
+    for (int level = options_.level; level <= options_.lastLevel; ++level) {
+        if (level > options_.level && !buildNextLevel(level)) return kExitCannotRun;
+        if (profile) profile->startLevel(startsAtMenu() ? 0 : level);
+        runFrames(trace, profile.get());
+        if (profile) profile->endLevel();
+    }
+    const bool pictured = options_.screenshotFile.empty() || writeScreenshot();
+    Director::getInstance().reset();
+    trace.writeEvents(options_.frames);
+    if (profile) profile->writeSummary(errors_);
+    return pictured ? kExitOk : kExitCannotRun;
+}
+
+void SimRunner::runFrames(SimTrace& trace, FrameProfile* profile) {
     trace.writeEvents(0);
     trace.writeSnapshot(0);
-
     std::size_t next = 0;
     std::vector<const ScriptCommand*> held;
     for (int frame = 1; frame <= options_.frames; ++frame) {
         for (; next < script_.size() && script_[next].frame == frame; ++next) applyOrHold(script_[next], held);
         awaitNoticeAnswers();
         Director::getInstance().step(Director::kFixedStep);
+        if (profile) profile->record(frame, Director::getInstance().getLastFrameStatistics());
         for (const ScriptCommand* command : held) apply(*command);
         held.clear();
         trace.writeEvents(frame);
         if (frame % options_.traceEvery == 0) trace.writeSnapshot(frame);
     }
-    const bool pictured = options_.screenshotFile.empty() || writeScreenshot();
-    Director::getInstance().reset();
-    trace.writeEvents(options_.frames);
-    return pictured ? kExitOk : kExitCannotRun;
 }
 
 // However fast or slow the server, an answer is let in at the step after
@@ -169,6 +183,8 @@ std::ostream* SimRunner::openOutput(const std::string& target, std::ofstream& fi
 bool SimRunner::openOutputs() {
     trace_ = openOutput(options_.traceFile, traceFile_);
     dump_ = openOutput(options_.dumpFile, dumpFile_);
+    profile_ = openOutput(options_.profileFile, profileFile_);
+    if (!options_.profileFile.empty() && !profile_) return complain("cannot write " + options_.profileFile);
     if (!options_.traceFile.empty() && !trace_) return complain("cannot write " + options_.traceFile);
     if (!options_.dumpFile.empty() && !dump_) return complain("cannot write " + options_.dumpFile);
     return true;
@@ -214,12 +230,19 @@ void SimRunner::applyTouch(const std::vector<std::string>& arguments) {
     }
 }
 
-bool SimRunner::buildLevel() {
-    GameScene::mGameLevelIndex = options_.level;
+bool SimRunner::buildLevel(int level) {
+    GameScene::mGameLevelIndex = level;
     Scene* scene = GameScene::createScene();
     if (!scene) return complain(GameScene::getBuildError());
     Director::getInstance().runWithScene(scene);
     return true;
+}
+
+bool SimRunner::buildNextLevel(int level) {
+    Director& director = Director::getInstance();
+    director.runWithScene(Scene::create());
+    director.step(Director::kFixedStep);
+    return buildLevel(level);
 }
 
 bool SimRunner::startMenu() {

@@ -9,8 +9,11 @@
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/bridge/RecordingPlatformPart.h"
 #include "engine/core/TemporaryFolder.h"
+#include "tools/blastmaze-sim/FrameProfile.h"
 #include "tools/blastmaze-sim/SimOptions.h"
 #include "tools/blastmaze-sim/SimScript.h"
+
+class SimTrace;
 
 // One run of blastmaze-sim: it sets up the headless engine, the content and
 // the store, builds the level, writes the dump, then runs the frames with the
@@ -36,7 +39,11 @@ private:
     bool openOutputs();
     bool openStore();
     bool loadContent();
-    bool buildLevel();
+    bool buildLevel(int level);
+    // The level before goes first: a level expects to be the only one.
+    bool buildNextLevel(int level);
+    // The frames of one level, or of the menus, with the whole script.
+    void runFrames(SimTrace& trace, FrameProfile* profile);
     // The app's first scene, which loads the content itself.
     bool startMenu();
     bool startsAtMenu() const { return options_.start == SimOptions::kStartMenu; }
@@ -56,6 +63,8 @@ private:
     std::vector<ScriptCommand> script_;
     std::ofstream traceFile_;
     std::ofstream dumpFile_;
+    std::ofstream profileFile_;
+    std::ostream* profile_ = nullptr;
     std::ostream* trace_ = nullptr;
     std::ostream* dump_ = nullptr;
     // The store's folder when no --store is given; it goes after the store closes.
