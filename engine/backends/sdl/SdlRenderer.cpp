@@ -96,7 +96,7 @@ void SdlRenderer::drawPicture(const DrawCommand& command) {
     // Where every pixel is opaque the two blendings agree.
     const bool premultiplied = command.blend == BlendMode::Premultiplied && picture->translucent;
     if (premultiplied && !premultipliedInOnePass_) {
-        drawPremultipliedInTwoPasses(command, picture->texture, source, target);
+        drawPremultipliedAsStraight(command, source, target);
         return;
     }
     if (premultiplied) {
@@ -110,16 +110,14 @@ void SdlRenderer::drawPicture(const DrawCommand& command) {
     copy(picture->texture, source, target, command);
 }
 
-// destination × (1 − alpha) first, by drawing the picture black; then the
-// picture's own colours added at full strength from its opaque copy.
-void SdlRenderer::drawPremultipliedInTwoPasses(const DrawCommand& command, SDL_Texture* texture,
-                                               const SDL_Rect& source, const SDL_FRect& target) {
-    SDL_Texture* opaque = textures_.findOpaqueCopy(command.texture);
-    if (!opaque) return;
-    modulate(texture, Color3B{0, 0, 0}, command.opacity, SDL_BLENDMODE_BLEND);
-    copy(texture, source, target, command);
-    modulate(opaque, command.color, command.opacity, SDL_BLENDMODE_ADD);
-    copy(opaque, source, target, command);
+// One pass from the picture's straight-alpha copy: the colours come out as
+// premultiplied blending gives them, within a step of rounding.
+void SdlRenderer::drawPremultipliedAsStraight(const DrawCommand& command, const SDL_Rect& source,
+                                              const SDL_FRect& target) {
+    SDL_Texture* straight = textures_.findStraightCopy(command.texture);
+    if (!straight) return;
+    modulate(straight, command.color, command.opacity, SDL_BLENDMODE_BLEND);
+    copy(straight, source, target, command);
 }
 
 void SdlRenderer::copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target,

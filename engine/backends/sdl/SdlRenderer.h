@@ -36,8 +36,7 @@ public:
 
 private:
     void drawPicture(const DrawCommand& command);
-    void drawPremultipliedInTwoPasses(const DrawCommand& command, SDL_Texture* texture, const SDL_Rect& source,
-                                      const SDL_FRect& target);
+    void drawPremultipliedAsStraight(const DrawCommand& command, const SDL_Rect& source, const SDL_FRect& target);
     void copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target, const DrawCommand& command);
     void drawText(const DrawCommand& command);
     void drawFade(const DrawCommand& command);

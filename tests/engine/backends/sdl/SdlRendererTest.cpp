@@ -200,10 +200,11 @@ TEST_F(SdlRendererTest, RotatedSheetFrameComesOutUpright) {
 // Over white: straight alpha weighs the colour by alpha; premultiplied
 // pictures already carry it, and opacity scales both the colour and alpha.
 TEST_F(SdlRendererTest, TranslucentAndPremultipliedPicturesBlend) {
-    // The software renderer has no such blend mode: this covers the two passes.
+    // The software renderer has no such blend mode: this covers the straight-alpha copies.
     EXPECT_FALSE(backend->getRenderer().blendsPremultipliedInOnePass());
     content.writePng("half-red.png", 100, 100, {{0, 0, 100, 100, {255, 0, 0, 128}}});
     content.writePng("premultiplied-red.png", 100, 100, {{0, 0, 100, 100, {128, 0, 0, 128}}});
+    content.writePng("faint-premultiplied-red.png", 100, 100, {{0, 0, 100, 100, {10, 0, 0, 20}}});
     struct Case {
         const char* picture;
         bool premultiplied;
@@ -217,6 +218,7 @@ TEST_F(SdlRendererTest, TranslucentAndPremultipliedPicturesBlend) {
         {"premultiplied-red.png", true, 255, {255, 255, 255}, {255, 127, 127, 255}},
         {"premultiplied-red.png", false, 255, {255, 255, 255}, {191, 127, 127, 255}},
         {"premultiplied-red.png", true, 128, {255, 255, 255}, {255, 191, 191, 255}},
+        {"faint-premultiplied-red.png", true, 255, {255, 255, 255}, {245, 235, 235, 255}},
         {"red.png", true, 128, {255, 255, 255}, {255, 127, 127, 255}},
         {"white.png", true, 255, {0, 255, 0}, kGreen},
         {"white.png", false, 128, {0, 0, 0}, {127, 127, 127, 255}},
