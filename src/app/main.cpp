@@ -16,6 +16,7 @@
 #include "src/app/ContentFolder.h"
 #include "src/app/GameApplication.h"
 #include "src/app/LaunchOptionsParser.h"
+#include "src/board/GameFonts.h"
 #include "src/services/DownloadLinkImageGame.h"
 #include "src/services/NoticeUrl.h"
 #include "src/services/SavedKeys.h"
@@ -58,6 +59,7 @@ int runInWindow(const LaunchOptions& options, Application& application) {
     settings.width = options.windowWidth;
     settings.height = options.windowHeight;
     settings.fullscreen = options.fullscreen;
+    settings.statisticsFont = GameFonts::kText;
     std::string error;
     std::unique_ptr<SdlBackend> backend = SdlBackend::openWindow(settings, director, error);
     if (!backend) return fail(error);

@@ -15,6 +15,13 @@ const Size kDesignSize(800, 480);
 // An atlas stores a rotated frame turned a quarter clockwise; SDL turns
 // clockwise for positive angles, so a quarter back is negative.
 constexpr double kUnrotateDegrees = -90;
+// The statistics line: a strip along the top of the design screen, and the
+// text inside it a little way in from the edge.
+constexpr Rect kStatisticsStrip(0, 458, 800, 22);
+constexpr Rect kStatisticsBox(8, 458, 784, 22);
+constexpr float kStatisticsFontSize = 14;
+constexpr Color3B kStatisticsColor = {255, 255, 0};
+constexpr unsigned char kStatisticsStripOpacity = 170;
 
 // Source factor one, destination factor one minus source alpha.
 SDL_BlendMode premultipliedBlendMode() {
@@ -84,8 +91,30 @@ void SdlRenderer::render(const DrawList& drawList) {
         case DrawCommand::Kind::FadeRect: drawFade(command); break;
         }
     }
+    drawStatistics();
     texts_.endFrame();
     SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderer::setStatisticsText(const std::string& text, const std::string& font) {
+    statisticsText_.kind = DrawCommand::Kind::Text;
+    statisticsText_.text = text;
+    statisticsText_.font = font;
+    statisticsText_.fontSize = kStatisticsFontSize;
+    statisticsText_.quad = kStatisticsBox;
+    statisticsText_.color = kStatisticsColor;
+    statisticsText_.vAlignment = TextVAlignment::Center;
+}
+
+void SdlRenderer::drawStatistics() {
+    if (statisticsText_.text.empty()) return;
+    DrawCommand strip;
+    strip.kind = DrawCommand::Kind::FadeRect;
+    strip.quad = kStatisticsStrip;
+    strip.color = Color3B{0, 0, 0};
+    strip.opacity = kStatisticsStripOpacity;
+    drawFade(strip);
+    drawText(statisticsText_);
 }
 
 void SdlRenderer::drawPicture(const DrawCommand& command) {

@@ -6,6 +6,7 @@
 #include "engine/backends/sdl/SdlTextureCache.h"
 #include "engine/backends/StretchViewport.h"
 #include "engine/core/Geometry.h"
+#include "engine/scene/DrawCommand.h"
 #include "engine/scene/Renderer.h"
 
 struct SDL_FRect;
@@ -16,7 +17,6 @@ struct SDL_Texture;
 namespace engine {
 
 class SdlFontCache;
-struct DrawCommand;
 
 // Draws a frame's draw list with an SDL renderer: the 800 x 480 design screen
 // stretched over the renderer's whole output on each axis, on black.
@@ -30,9 +30,13 @@ public:
     SDL_Renderer* getSdlRenderer() const { return renderer_; }
     SdlTextureCache& getTextures() { return textures_; }
     SdlTextCache& getTexts() { return texts_; }
-    // Whether the renderer can blend premultiplied pictures in one pass;
-    // otherwise (the software renderer) they take two.
+    // Whether the renderer can blend premultiplied pictures; otherwise (the
+    // software renderer) they are drawn from straight-alpha copies.
     bool blendsPremultipliedInOnePass() const { return premultipliedInOnePass_; }
+    // A line drawn over every frame from now on, in the top-left corner on a
+    // dark strip; empty draws none. Outside the draw list, so the game never
+    // sees it.
+    void setStatisticsText(const std::string& text, const std::string& font);
 
 private:
     void drawPicture(const DrawCommand& command);
@@ -40,6 +44,7 @@ private:
     void copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target, const DrawCommand& command);
     void drawText(const DrawCommand& command);
     void drawFade(const DrawCommand& command);
+    void drawStatistics();
     SDL_FRect toPixels(const Rect& designRect) const;
 
     SDL_Renderer* renderer_;
@@ -47,6 +52,7 @@ private:
     SdlTextCache texts_;
     StretchViewport viewport_;
     bool premultipliedInOnePass_ = false;
+    DrawCommand statisticsText_;
 };
 
 }  // namespace engine

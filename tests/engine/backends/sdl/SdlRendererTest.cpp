@@ -261,6 +261,28 @@ TEST_F(SdlRendererTest, LabelIsDrawnInsideItsBoxInItsColour) {
     EXPECT_EQ(litOutside, 0);
 }
 
+// The F3 line: yellow on a dark strip along the top, over whatever the frame
+// drew there, and gone again when its text is emptied.
+TEST_F(SdlRendererTest, TheStatisticsLineIsDrawnOverTheFrame) {
+    addSprite("white.png", 0, 0)->setScale(8, 4.8f);
+    SdlRenderer& renderer = backend->getRenderer();
+    renderer.setStatisticsText("60 fps   frame 1.00 ms", "fonts/test.ttf");
+    draw();
+    int yellow = 0;
+    for (int y = 0; y < 22; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            const Color4B c = pixel(x, y);
+            if (c.r > 200 && c.g > 200 && c.b < 120) ++yellow;
+        }
+    }
+    EXPECT_GT(yellow, 50);
+    EXPECT_TRUE(colorNear(pixel(790, 10), {85, 85, 85, 255}, 3)) << "the strip darkens the frame under it";
+    EXPECT_TRUE(colorNear(pixel(790, 30), kWhite)) << "only the strip";
+    renderer.setStatisticsText("", "fonts/test.ttf");
+    draw();
+    EXPECT_TRUE(colorNear(pixel(790, 10), kWhite));
+}
+
 TEST_F(SdlRendererTest, LabelTextureIsMadeAgainOnlyWhenTheTextChanges) {
     TextLabel* label = TextLabel::createWithTTF("100", "fonts/test.ttf", 30);
     scene->addChild(label);
