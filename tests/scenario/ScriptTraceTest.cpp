@@ -279,6 +279,7 @@ TEST(SimCommandLine, BadArgumentsAndFilesGiveOneLineAndAnExitCode) {
         {{"--levels", "1-2", "--start", "menu"}, 2, "--levels builds levels itself"},
         {{"--profile", "-", "--trace", "-"}, 2, "--profile - shares standard output"},
         {{"--profile", "/no/such/folder/profile"}, 2, "cannot write"},
+        {{"--renderer", "gpu"}, 2, "--renderer"},
     };
     for (const BadRun& bad : runs) {
         const SimResult run = runSim(bad.arguments);

@@ -89,6 +89,12 @@ SimOptionsParser::Outcome SimOptionsParser::parse(int argc, const char* const* a
         ->type_name("FILE|-");
 
     addStartOption(app, options);
+    app.add_option("--renderer", options.renderer,
+                   "Draw the frames as lists only (headless) or with SDL's software renderer (software)")
+        ->type_name("headless|software")
+        ->check(CLI::Validator(
+                    CLI::IsMember({SimOptions::kRendererHeadless, SimOptions::kRendererSoftware}))
+                    .description(""));
     CLI::Option* noticeUrl = app.add_option("--notice-url", options.noticeUrl,
                                             "Fetch the remote notice files from this folder URL (default: none)")
                                  ->type_name("BASE");

@@ -28,6 +28,9 @@ struct SimOptions {
     std::string screenshotFile;
     // One line per frame of what it cost; "-" is standard output.
     std::string profileFile;
+    // What draws the frames: the headless list only, or SDL's software
+    // renderer into a picture in memory, textures and all, as a window would.
+    std::string renderer = kRendererHeadless;
     // Where the run begins: the level of --level, or the app's first scene.
     std::string start = kStartLevel;
     // The folder of the remote notice files; empty, the default, fetches
@@ -36,6 +39,8 @@ struct SimOptions {
 
     static constexpr const char* kStartLevel = "level";
     static constexpr const char* kStartMenu = "menu";
+    static constexpr const char* kRendererHeadless = "headless";
+    static constexpr const char* kRendererSoftware = "software";
 };
 
 class SimOptionsParser {

@@ -66,6 +66,7 @@ int SimRunner::run(const SimOptions& options, std::ostream& errors) {
 SimRunner::~SimRunner() {
     // The level scene dies here, giving back its gold and purchases.
     Director::getInstance().reset();
+    drawing_.reset();
     backend_.reset();
     MessageBridge::getInstance().setPlatformPart(nullptr);
     KeyValueStore::getInstance().close();
@@ -81,6 +82,7 @@ int SimRunner::execute() {
     if (!readScript() || !openOutputs() || !openStore()) return kExitBadInput;
     Director::getInstance().reset();
     backend_ = std::make_unique<HeadlessBackend>();
+    if (!openSoftwareRenderer()) return kExitCannotRun;
     MessageBridge::getInstance().setPlatformPart(&platform_);
     DownloadLinkImageGame::setBaseUrl(options_.noticeUrl);
     if (!startsAtMenu() && !loadContent()) return kExitCannotRun;
@@ -147,6 +149,17 @@ bool SimRunner::writeScreenshot() {
     if (director.getOverlay()) frame.append(*director.getOverlay());
     picture->getRenderer().render(frame);
     if (!picture->saveScreenshot(options_.screenshotFile, error)) return complain("--screenshot: " + error);
+    return true;
+}
+
+bool SimRunner::openSoftwareRenderer() {
+    if (options_.renderer != SimOptions::kRendererSoftware) return true;
+    Director& director = Director::getInstance();
+    std::string error;
+    drawing_ = SdlBackend::openOffscreen(static_cast<int>(Director::kDesignWidth),
+                                         static_cast<int>(Director::kDesignHeight), director, error);
+    if (!drawing_) return complain("--renderer software: " + error);
+    director.setRenderer(&drawing_->getRenderer());
     return true;
 }
 

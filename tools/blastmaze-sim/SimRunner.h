@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/backends/sdl/SdlBackend.h"
 #include "engine/bridge/RecordingPlatformPart.h"
 #include "engine/core/TemporaryFolder.h"
 #include "tools/blastmaze-sim/FrameProfile.h"
@@ -38,6 +39,7 @@ private:
     bool writeScreenshot();
     bool openOutputs();
     bool openStore();
+    bool openSoftwareRenderer();
     bool loadContent();
     bool buildLevel(int level);
     // The level before goes first: a level expects to be the only one.
@@ -70,5 +72,8 @@ private:
     // The store's folder when no --store is given; it goes after the store closes.
     std::unique_ptr<engine::TemporaryFolder> temporaryFolder_;
     std::unique_ptr<engine::HeadlessBackend> backend_;
+    // With --renderer software: draws every frame in place of the headless
+    // renderer; the headless backend still measures text, so play is the same.
+    std::unique_ptr<engine::SdlBackend> drawing_;
     engine::RecordingPlatformPart platform_;
 };
