@@ -19,6 +19,9 @@ namespace {
 // duration given as a float by a hair.
 constexpr double kTimeTolerance = 1e-6;
 constexpr unsigned char kOpaque = 255;
+// Pictures a frame of a fade readies for the entering scene: the fade's first
+// half has some fifteen frames, and a level about a dozen pictures to ready.
+constexpr std::size_t kPicturesPerFadeFrame = 1;
 
 double secondsBetween(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
@@ -121,6 +124,8 @@ void Director::runFrame(double dt, bool draw) {
 void Director::changeScene(double dt) {
     if (fading_) {
         fadeElapsed_ += dt;
+        // The entering scene is drawn from the middle of the fade on.
+        prepareWaitingPictures(fadeElapsed_ + kTimeTolerance >= fadeDuration_ / 2);
         if (fadeElapsed_ >= fadeDuration_ - kTimeTolerance) finishFade();
     }
     if (!pending_) return;
@@ -138,6 +143,9 @@ void Director::switchTo(Scene* next) {
     retire(running_);
     running_ = next;
     next->onEnter();
+    preparePicturesOf(*next);
+    prepareWaitingPictures(true);
+    releaseUnusedPictures();
 }
 
 void Director::startFade(Scene* next, float duration) {
@@ -149,12 +157,45 @@ void Director::startFade(Scene* next, float duration) {
     outgoing_ = std::move(running_);
     running_ = next;
     next->onEnter();
+    preparePicturesOf(*next);
 }
 
 void Director::finishFade() {
     fading_ = false;
+    prepareWaitingPictures(true);
     retire(outgoing_);
     eventDispatcher_.setEnabled(true);
+    releaseUnusedPictures();
+}
+
+void Director::preparePicture(const std::string& picture, bool premultiplied, bool keep) {
+    if (renderer_) renderer_->prepare(picture, premultiplied, keep);
+}
+
+void Director::preparePicturesOf(const Scene& scene) {
+    waitingPictures_.clear();
+    if (!renderer_) return;
+    std::map<std::string, bool> pictures;
+    DrawList::picturesOf(scene, pictures);
+    waitingPictures_.assign(pictures.begin(), pictures.end());
+}
+
+void Director::prepareWaitingPictures(bool all) {
+    std::size_t count = all ? waitingPictures_.size() : std::min(waitingPictures_.size(), kPicturesPerFadeFrame);
+    for (; count > 0; --count) {
+        preparePicture(waitingPictures_.back().first, waitingPictures_.back().second, false);
+        waitingPictures_.pop_back();
+    }
+}
+
+void Director::releaseUnusedPictures() {
+    if (!renderer_) return;
+    std::map<std::string, bool> pictures;
+    if (running_) DrawList::picturesOf(*running_, pictures);
+    if (overlay_) DrawList::picturesOf(*overlay_, pictures);
+    std::set<std::string> inUse;
+    for (const auto& picture : pictures) inUse.insert(picture.first);
+    renderer_->releasePicturesNotIn(inUse);
 }
 
 void Director::retire(RefPtr<Scene>& scene) {
@@ -234,6 +275,7 @@ void Director::tearDown() {
     endRequested_ = false;
     ended_ = true;
     fading_ = false;
+    waitingPictures_.clear();
     pending_.reset();
     retire(outgoing_);
     retire(running_);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <string>
+#include <vector>
 
 #include "engine/actions/ActionManager.h"
 #include "engine/core/Geometry.h"
@@ -113,6 +115,12 @@ public:
     // Not owned. Without a renderer no draw list is built.
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
     Renderer* getRenderer() const { return renderer_; }
+    // Readies a picture with the renderer, if there is one, ahead of its
+    // first draw; a kept one is never let go (see Renderer::prepare). A
+    // scene's own pictures are readied when it enters: over the first half
+    // of a fade, a few a frame, or at once; once a scene change is over, the
+    // pictures neither kept nor used by the running scene are let go.
+    void preparePicture(const std::string& picture, bool premultiplied, bool keep);
     // Not owned; null puts back the default, a FixedAdvanceTextMeasurer.
     void setTextMeasurer(const TextMeasurer* measurer);
     const TextMeasurer& getTextMeasurer() const { return *textMeasurer_; }
@@ -129,6 +137,11 @@ private:
     static void retire(RefPtr<Scene>& scene);
     void retireOverlay();
     void drawFrame();
+    void preparePicturesOf(const Scene& scene);
+    // Readies the waiting pictures of the entering scene: all of them, or
+    // as many as a frame of the fade takes.
+    void prepareWaitingPictures(bool all);
+    void releaseUnusedPictures();
     unsigned char fadeOpacity() const;
     void postLifecycle(bool background);
     void tearDown();
@@ -144,6 +157,7 @@ private:
     RefPtr<Scene> pending_;
     RefPtr<Node> overlay_;
     float pendingFade_ = 0;
+    std::vector<std::pair<std::string, bool>> waitingPictures_;
     bool fading_ = false;
     double fadeDuration_ = 0;
     double fadeElapsed_ = 0;

@@ -46,6 +46,12 @@ public:
     std::vector<Visited> visited;
 };
 
+void drawWholeTree(const Node& node, const AffineTransform& parentToWorld, DrawList& list) {
+    const AffineTransform nodeToWorld = parentToWorld.multiply(node.getNodeToParentTransform());
+    node.draw(list, nodeToWorld);
+    for (const Node* child : node.getChildren()) drawWholeTree(*child, nodeToWorld, list);
+}
+
 // NaN would break the ordering the sort relies on; it draws as order 0.
 float sortableOrder(float globalZOrder) { return globalZOrder == globalZOrder ? globalZOrder : 0; }
 
@@ -135,6 +141,18 @@ void DrawList::sortWalkedCommands(std::size_t first) {
     const auto before = [](const SortKey& a, const SortKey& b) { return a.globalZOrder < b.globalZOrder; };
     const auto begin = order_.begin() + static_cast<std::ptrdiff_t>(first);
     if (!std::is_sorted(begin, order_.end(), before)) std::stable_sort(begin, order_.end(), before);
+}
+
+void DrawList::picturesOf(const Node& root, std::map<std::string, bool>& out) {
+    DrawList everything;
+    drawWholeTree(root, AffineTransform::identity(), everything);
+    for (std::size_t i = 0; i < everything.size(); ++i) {
+        const DrawCommand& command = everything[i];
+        const bool picture =
+            command.kind == DrawCommand::Kind::Picture || command.kind == DrawCommand::Kind::ProgressBar;
+        if (!picture || command.texture.empty()) continue;
+        out[command.texture] |= command.blend == BlendMode::Premultiplied;
+    }
 }
 
 void DrawList::nodesInDrawOrder(const Node& root, std::vector<const Node*>& out) {

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/scene/DrawCommand.h"
@@ -52,6 +54,10 @@ public:
     // The visible nodes of the tree in the order they are drawn (plain nodes
     // included, as if each drew something): what "front-most" means for touch.
     static void nodesInDrawOrder(const Node& root, std::vector<const Node*>& out);
+    // The pictures the nodes of the tree would draw, hidden ones included:
+    // what a scene needs ready before it is first drawn.
+    // Each picture says whether some node draws it premultiplied.
+    static void picturesOf(const Node& root, std::map<std::string, bool>& out);
 
 private:
     struct SortKey {

@@ -96,6 +96,18 @@ void SdlRenderer::render(const DrawList& drawList) {
     SDL_RenderPresent(renderer_);
 }
 
+void SdlRenderer::prepare(const std::string& picture, bool premultiplied, bool keep) {
+    const SdlTextureCache::Picture* ready = textures_.find(picture);
+    if (ready && premultiplied && ready->translucent && !premultipliedInOnePass_) textures_.findStraightCopy(picture);
+    if (keep) kept_.insert(picture);
+}
+
+void SdlRenderer::releasePicturesNotIn(const std::set<std::string>& inUse) {
+    for (const std::string& name : textures_.names()) {
+        if (kept_.count(name) == 0 && inUse.count(name) == 0) textures_.release(name);
+    }
+}
+
 void SdlRenderer::setStatisticsText(const std::string& text, const std::string& font) {
     statisticsText_.kind = DrawCommand::Kind::Text;
     statisticsText_.text = text;

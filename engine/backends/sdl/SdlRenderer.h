@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "engine/backends/sdl/SdlTextCache.h"
@@ -37,6 +38,8 @@ public:
     // dark strip; empty draws none. Outside the draw list, so the game never
     // sees it.
     void setStatisticsText(const std::string& text, const std::string& font);
+    void prepare(const std::string& picture, bool premultiplied, bool keep) override;
+    void releasePicturesNotIn(const std::set<std::string>& inUse) override;
 
 private:
     void drawPicture(const DrawCommand& command);
@@ -53,6 +56,7 @@ private:
     StretchViewport viewport_;
     bool premultipliedInOnePass_ = false;
     DrawCommand statisticsText_;
+    std::set<std::string> kept_;
 };
 
 }  // namespace engine

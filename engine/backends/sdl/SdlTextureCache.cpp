@@ -97,6 +97,26 @@ void SdlTextureCache::clear() {
     straightCopies_.clear();
 }
 
+void SdlTextureCache::release(const std::string& name) {
+    const auto picture = pictures_.find(name);
+    if (picture != pictures_.end()) {
+        if (picture->second.texture) SDL_DestroyTexture(picture->second.texture);
+        pictures_.erase(picture);
+    }
+    const auto straight = straightCopies_.find(name);
+    if (straight != straightCopies_.end()) {
+        if (straight->second) SDL_DestroyTexture(straight->second);
+        straightCopies_.erase(straight);
+    }
+}
+
+std::set<std::string> SdlTextureCache::names() const {
+    std::set<std::string> names;
+    for (const auto& entry : pictures_) names.insert(entry.first);
+    for (const auto& entry : straightCopies_) names.insert(entry.first);
+    return names;
+}
+
 // An in-memory texture wins over a content file of the same name, as the
 // scene graph promises.
 SDL_Surface* SdlTextureCache::decode(const std::string& name) const {

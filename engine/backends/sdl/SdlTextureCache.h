@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 struct SDL_Renderer;
@@ -35,6 +36,10 @@ public:
     // where the renderer cannot blend that way.
     SDL_Texture* findStraightCopy(const std::string& name);
     void clear();
+    // Destroys the picture's textures; the next find() decodes it again.
+    void release(const std::string& name);
+    // The names of the pictures decoded so far, missing ones included.
+    std::set<std::string> names() const;
 
 private:
     SDL_Surface* decode(const std::string& name) const;

@@ -7,6 +7,9 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextLabel.h"
 
+#include <map>
+#include <string>
+
 namespace {
 
 using engine::DrawCommand;
@@ -255,6 +258,22 @@ TEST_F(DrawListTest, LeavingOutUnseenPicturesKeepsTheOrderOfTheRest) {
     EXPECT_EQ(drawnNodes(list), (std::vector<const Node*>{back, unseenText, seenChild, front}))
         << "only pictures are left out, and an unseen parent still walks its children";
     EXPECT_EQ(list.getBuiltCount(), 6u);
+}
+
+TEST_F(DrawListTest, PicturesOfATreeIncludeHiddenNodesAndHowTheyAreDrawn) {
+    Node* root = Node::create();
+    Sprite* hidden = Sprite::createWithSpriteFrame(trimmedRotatedFrame());
+    hidden->setVisible(false);
+    Sprite* premultiplied = sprite();
+    premultiplied->setBlendPremultiplied(true);
+    hidden->addChild(premultiplied);
+    root->addChild(hidden);
+    root->addChild(sprite());
+    root->addChild(engine::TextLabel::createWithTTF("no picture", "f.ttf", 10));
+    std::map<std::string, bool> pictures;
+    DrawList::picturesOf(*root, pictures);
+    EXPECT_EQ(pictures, (std::map<std::string, bool>{{"sheet.png", true}}))
+        << "one sheet, drawn premultiplied by one of its sprites";
 }
 
 }  // namespace

@@ -283,6 +283,19 @@ TEST_F(SdlRendererTest, TheStatisticsLineIsDrawnOverTheFrame) {
     EXPECT_TRUE(colorNear(pixel(790, 10), kWhite));
 }
 
+TEST_F(SdlRendererTest, PicturesReadiedAheadStayUntilLetGoUnlessKept) {
+    SdlRenderer& renderer = backend->getRenderer();
+    renderer.prepare("red.png", false, true);
+    renderer.prepare("blue.png", false, false);
+    renderer.prepare("white.png", false, false);
+    EXPECT_EQ(renderer.getTextures().names(), (std::set<std::string>{"blue.png", "red.png", "white.png"}));
+    renderer.releasePicturesNotIn({"white.png"});
+    EXPECT_EQ(renderer.getTextures().names(), (std::set<std::string>{"red.png", "white.png"}));
+    addSprite("blue.png", 100, 100);
+    draw();
+    EXPECT_TRUE(colorNear(pixel(150, 330), kBlue)) << "a picture let go is decoded again when drawn";
+}
+
 TEST_F(SdlRendererTest, LabelTextureIsMadeAgainOnlyWhenTheTextChanges) {
     TextLabel* label = TextLabel::createWithTTF("100", "fonts/test.ttf", 30);
     scene->addChild(label);
