@@ -174,7 +174,7 @@ void Director::preparePicture(const std::string& picture, bool premultiplied, bo
 
 void Director::preparePicturesOf(const Scene& scene) {
     waitingPictures_.clear();
-    if (!renderer_) return;
+    if (!renderer_ || !renderer_->readiesPictures()) return;
     std::map<std::string, bool> pictures;
     DrawList::picturesOf(scene, pictures);
     waitingPictures_.assign(pictures.begin(), pictures.end());
@@ -189,7 +189,7 @@ void Director::prepareWaitingPictures(bool all) {
 }
 
 void Director::releaseUnusedPictures() {
-    if (!renderer_) return;
+    if (!renderer_ || !renderer_->readiesPictures()) return;
     std::map<std::string, bool> pictures;
     if (running_) DrawList::picturesOf(*running_, pictures);
     if (overlay_) DrawList::picturesOf(*overlay_, pictures);

@@ -15,6 +15,9 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
     virtual void render(const DrawList& drawList) = 0;
+    // Whether prepare() and releasePicturesNotIn() do anything: without, the
+    // director spares itself the walk of a scene's pictures.
+    virtual bool readiesPictures() const { return false; }
     // Readies a picture before the frame that first draws it, so that no
     // frame waits for a decoder; `premultiplied` when it is drawn so. A kept
     // picture stays ready for good; the others until releasePicturesNotIn()

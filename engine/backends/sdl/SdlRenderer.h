@@ -38,6 +38,7 @@ public:
     // dark strip; empty draws none. Outside the draw list, so the game never
     // sees it.
     void setStatisticsText(const std::string& text, const std::string& font);
+    bool readiesPictures() const override { return true; }
     void prepare(const std::string& picture, bool premultiplied, bool keep) override;
     void releasePicturesNotIn(const std::set<std::string>& inUse) override;
 

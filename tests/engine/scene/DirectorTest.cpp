@@ -41,6 +41,7 @@ class PictureRenderer : public engine::Renderer {
 public:
     explicit PictureRenderer(Log* log) : log_(log) {}
     void render(const engine::DrawList&) override { log_->push_back("draw"); }
+    bool readiesPictures() const override { return true; }
     void prepare(const std::string& picture, bool premultiplied, bool keep) override {
         log_->push_back("prepare " + picture + (premultiplied ? " premultiplied" : "") + (keep ? " kept" : ""));
     }
