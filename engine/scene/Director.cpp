@@ -19,9 +19,10 @@ namespace {
 // duration given as a float by a hair.
 constexpr double kTimeTolerance = 1e-6;
 constexpr unsigned char kOpaque = 255;
-// Pictures a frame of a fade readies for the entering scene: the fade's first
-// half has some fifteen frames, and a level about a dozen pictures to ready.
-constexpr std::size_t kPicturesPerFadeFrame = 1;
+// Pictures a frame readies of each waiting kind: the fade's first half has
+// some fifteen frames, and a level about a dozen pictures to ready; the
+// loading screen has a dozen frames after its last step.
+constexpr std::size_t kPicturesPerFrame = 1;
 
 double secondsBetween(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
@@ -127,6 +128,8 @@ void Director::changeScene(double dt) {
         // The entering scene is drawn from the middle of the fade on.
         prepareWaitingPictures(fadeElapsed_ + kTimeTolerance >= fadeDuration_ / 2);
         if (fadeElapsed_ >= fadeDuration_ - kTimeTolerance) finishFade();
+    } else {
+        prepareWaitingPictures(false);
     }
     if (!pending_) return;
     RefPtr<Scene> next = std::move(pending_);
@@ -180,8 +183,17 @@ void Director::preparePicturesOf(const Scene& scene) {
     waitingPictures_.assign(pictures.begin(), pictures.end());
 }
 
+void Director::keepPictureReady(const std::string& picture) {
+    if (renderer_ && renderer_->readiesPictures()) picturesToKeep_.push_back(picture);
+}
+
 void Director::prepareWaitingPictures(bool all) {
-    std::size_t count = all ? waitingPictures_.size() : std::min(waitingPictures_.size(), kPicturesPerFadeFrame);
+    for (std::size_t kept = all ? picturesToKeep_.size() : std::min(picturesToKeep_.size(), kPicturesPerFrame);
+         kept > 0; --kept) {
+        preparePicture(picturesToKeep_.front(), false, true);
+        picturesToKeep_.pop_front();
+    }
+    std::size_t count = all ? waitingPictures_.size() : std::min(waitingPictures_.size(), kPicturesPerFrame);
     for (; count > 0; --count) {
         preparePicture(waitingPictures_.back().first, waitingPictures_.back().second, false);
         waitingPictures_.pop_back();
@@ -276,6 +288,7 @@ void Director::tearDown() {
     ended_ = true;
     fading_ = false;
     waitingPictures_.clear();
+    picturesToKeep_.clear();
     pending_.reset();
     retire(outgoing_);
     retire(running_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,10 @@ public:
     // of a fade, a few a frame, or at once; once a scene change is over, the
     // pictures neither kept nor used by the running scene are let go.
     void preparePicture(const std::string& picture, bool premultiplied, bool keep);
+    // Readies a picture for good, a picture a frame from the next frame on,
+    // so that a screen loading many stalls no frame with them all; they are
+    // all ready before the next scene is drawn.
+    void keepPictureReady(const std::string& picture);
     // Not owned; null puts back the default, a FixedAdvanceTextMeasurer.
     void setTextMeasurer(const TextMeasurer* measurer);
     const TextMeasurer& getTextMeasurer() const { return *textMeasurer_; }
@@ -158,6 +163,7 @@ private:
     RefPtr<Node> overlay_;
     float pendingFade_ = 0;
     std::vector<std::pair<std::string, bool>> waitingPictures_;
+    std::deque<std::string> picturesToKeep_;
     bool fading_ = false;
     double fadeDuration_ = 0;
     double fadeElapsed_ = 0;

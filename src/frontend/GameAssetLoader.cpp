@@ -12,9 +12,6 @@ constexpr int kOrdinaryEnemyKinds = 20;
 constexpr int kBossKinds = 5;
 constexpr const char* kEnemySheetPrefix = "Enemy";
 constexpr const char* kDyingSheet = "EnemyDying.plist";
-// How a sheet is drawn is up to the nodes: a level readies what it draws
-// premultiplied as it enters.
-constexpr bool kDrawnStraight = false;
 
 std::vector<std::string> makeFirstStepSheets() {
     std::vector<std::string> sheets = {"BomberPlayer.plist", "Bomb.plist", "DoorAndRip.plist", "Explossion.plist"};
@@ -66,7 +63,7 @@ std::vector<std::string> GameAssetLoader::loadSheets(const std::vector<std::stri
         if (!cache.addSpriteFramesWithFile(sheet)) {
             failed.push_back(sheet);
         } else if (isUsedEverywhere(sheet)) {
-            Director::getInstance().preparePicture(cache.getTextureFileOf(sheet), kDrawnStraight, true);
+            Director::getInstance().keepPictureReady(cache.getTextureFileOf(sheet));
         }
     }
     return failed;

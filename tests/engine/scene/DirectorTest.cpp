@@ -280,6 +280,24 @@ TEST_F(DirectorTest, AScenesPicturesAreReadiedBeforeItIsDrawn) {
     director().setRenderer(nullptr);
 }
 
+TEST_F(DirectorTest, PicturesToKeepAreReadiedOneAFrameAndAllBeforeTheNextScene) {
+    Log log;
+    PictureRenderer renderer(&log);
+    director().setRenderer(&renderer);
+    director().runWithScene(namedScene("old", &history));
+    step();
+    log.clear();
+    for (const char* picture : {"a.png", "b.png", "c.png"}) director().keepPictureReady(picture);
+    EXPECT_TRUE(log.empty()) << "nothing inside the call";
+    step();
+    EXPECT_EQ(log, (Log{"prepare a.png kept", "draw"}));
+    log.clear();
+    director().replaceScene(namedScene("new", &history));
+    step();
+    EXPECT_EQ(log, (Log{"prepare b.png kept", "prepare c.png kept", "prepare new.png", "release all but new.png", "draw"}));
+    director().setRenderer(nullptr);
+}
+
 TEST_F(DirectorTest, EndInsideAFrameTearsDownWhenTheFrameEnds) {
     auto& log = history;
     LoggedScene* scene = LoggedScene::create("scene", &log);
