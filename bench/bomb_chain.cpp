@@ -31,6 +31,10 @@ constexpr int kFirstBombColumn = 2;
 // More frames than a blast lasts (0.4 s): every bomb is idle again after it.
 constexpr int kFramesToSettle = 40;
 constexpr int kMaxChainFrames = 60;
+// A run of the benchmark may take thousands of iterations of about a second
+// of the level's clock each; the level's usual four minutes would end in a
+// game over that stops the bombs being laid. A day is more than any run takes.
+constexpr int kLevelSeconds = 24 * 60 * 60;
 
 // An open board with walls round it and no enemies; a crate far away holds
 // the key.
@@ -51,12 +55,14 @@ void layRowOfBombs(GameScene& level) {
 }
 
 void BM_TwelveBombsChain(benchmark::State& state) {
-    const std::string folder = benchlevel::makeLevelFolder("blastmaze-bench-chain", benchlevel::plainValues(4005), openLayout());
+    const std::string folder =
+        benchlevel::makeLevelFolder("blastmaze-bench-chain", benchlevel::plainValues(4005), openLayout());
     engine::FileUtils::getInstance().setContentRoot(folder);
     engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
     store.open(folder + "/save.db");
     store.setIntegerForKey(SavedKeys::BOMB_QUANTITY, kBombs);
     store.setIntegerForKey(SavedKeys::POWER_QUANTITY, 1);
+    store.setIntegerForKey(SavedKeys::TIME_QUANTITY, kLevelSeconds);
     store.flush();
     auto backend = std::make_unique<engine::HeadlessBackend>();
     std::string error;
@@ -69,7 +75,10 @@ void BM_TwelveBombsChain(benchmark::State& state) {
             state.PauseTiming();
             layRowOfBombs(*level);
             if (level->getActiveBombs().size() != static_cast<std::size_t>(kBombs)) {
-                state.SkipWithError(("the row of bombs could not be laid: " + std::to_string(level->getActiveBombs().size()) + " of " + std::to_string(level->getBombQuantity())).c_str());
+                state.SkipWithError(
+                    ("the row of bombs could not be laid: " + std::to_string(level->getActiveBombs().size()) + " of " +
+                     std::to_string(level->getBombQuantity()) + (level->isGameStopped() ? ", the game is over" : ""))
+                        .c_str());
                 break;
             }
             level->explodingCommand(level->getActiveBombs().front());

@@ -1,88 +1,83 @@
-// Drawing a 1,200-sprite scene with the SDL backend's software renderer,
-// against a plain SDL loop that copies the same textures to the same places.
-// BM_EngineAgainstPlainSdl runs both, turn about, in every iteration and
-// reports the ratio of their times (engine / plain).
+// Drawing a frame of level 250 with the SDL backend's software renderer,
+// against a plain SDL loop that copies the same visible sprites from the same
+// atlas textures to the same places, with their flips, turns, colours and
+// opacities. The engine's frame also builds its draw list from the scene and
+// draws the HUD's texts, which the plain loop leaves out: the ratio holds
+// both against the engine. BM_EngineAgainstPlainSdl runs both, turn about,
+// in every iteration and reports the ratio of their times (engine / plain).
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "engine/assets/FileUtils.h"
+#include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/backends/sdl/SdlBackend.h"
-#include "engine/core/AutoreleasePool.h"
-#include "engine/core/RefPtr.h"
+#include "engine/core/TemporaryFolder.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/DrawList.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Sprite.h"
+#include "engine/store/KeyValueStore.h"
+#include "src/frontend/GameAssetLoader.h"
+#include "src/level/GameScene.h"
+#include "src/level/RandomSeed.h"
 
 namespace {
 
 using engine::Director;
 
-constexpr int kSprites = 1200;
-constexpr int kPictures = 8;
-constexpr int kPictureSide = 40;
-
-std::string pictureName(int index) { return "tile" + std::to_string(index) + ".png"; }
-
-// Tiles of the board's size, half of them with see-through corners.
-void writePictures(const std::filesystem::path& folder) {
-    for (int i = 0; i < kPictures; ++i) {
-        SDL_Surface* surface =
-            SDL_CreateRGBSurfaceWithFormat(0, kPictureSide, kPictureSide, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 40 * i, 255 - 30 * i, 120, 255));
-        if (i % 2) {
-            const SDL_Rect corner = {0, 0, kPictureSide / 4, kPictureSide / 4};
-            SDL_FillRect(surface, &corner, SDL_MapRGBA(surface->format, 0, 0, 0, 0));
-        }
-        IMG_SavePNG(surface, (folder / pictureName(i)).c_str());
-        SDL_FreeSurface(surface);
-    }
-}
+constexpr int kLevel = 250;
+// Far enough in that the level's opening moves are over.
+constexpr int kFramesBefore = 120;
+constexpr double kUnrotateDegrees = -90;
 
 // One copy the plain loop makes, read off the engine's own draw list.
 struct PlainCopy {
     SDL_Texture* texture;
     SDL_Rect source;
     SDL_FRect target;
+    SDL_RendererFlip flip;
+    bool rotated;
+    engine::Color3B color;
+    unsigned char opacity;
 };
 
-class SpriteScene {
+class LevelFrame {
 public:
-    SpriteScene() {
-        folder_ = std::filesystem::temp_directory_path() / ("blastmaze-bench-" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder_);
-        writePictures(folder_);
-        engine::FileUtils::getInstance().setContentRoot(folder_.string());
+    LevelFrame() : store_("blastmaze-bench-draw") {
+        engine::FileUtils::getInstance().setContentRoot(BLASTMAZE_CONTENT_DIR);
+        engine::KeyValueStore::getInstance().open(store_.path() + "/save.db");
+        headless_ = std::make_unique<engine::HeadlessBackend>();
+        if (!GameAssetLoader::loadEverything().empty()) std::abort();
+        RandomSeed::useFixedSeed(1);
+        GameScene::sharedSession().setLevelNumber(kLevel);
+        engine::Scene* scene = GameScene::createScene();
+        if (!scene) std::abort();
+        Director::getInstance().runWithScene(scene);
+        headless_->stepFrames(kFramesBefore);
         std::string error;
         backend_ = engine::SdlBackend::openOffscreen(800, 480, Director::getInstance(), error);
         if (!backend_) std::abort();
-        scene_ = engine::Scene::create();
-        for (int i = 0; i < kSprites; ++i) addSprite(i);
-        list_.build(*scene_);
-        backend_->getRenderer().render(list_);
+        list_.setView(engine::Rect(engine::Vec2(), Director::getInstance().getDesignSize()));
+        drawWithEngine();
         readPlainCopies();
     }
 
-    ~SpriteScene() {
-        scene_.reset();
-        engine::AutoreleasePool::instance().drain();
+    ~LevelFrame() {
+        Director::getInstance().reset();
         backend_.reset();
-        std::filesystem::remove_all(folder_);
+        headless_.reset();
+        engine::KeyValueStore::getInstance().close();
     }
 
     void drawWithEngine() {
-        list_.build(*scene_);
+        list_.build(*Director::getInstance().getRunningScene());
         backend_->getRenderer().render(list_);
     }
 
@@ -90,38 +85,59 @@ public:
         SDL_Renderer* renderer = backend_->getRenderer().getSdlRenderer();
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
-        for (const PlainCopy& copy : copies_) SDL_RenderCopyF(renderer, copy.texture, &copy.source, &copy.target);
+        for (const PlainCopy& copy : copies_) {
+            SDL_SetTextureColorMod(copy.texture, copy.color.r, copy.color.g, copy.color.b);
+            SDL_SetTextureAlphaMod(copy.texture, copy.opacity);
+            SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
+            if (!copy.rotated && copy.flip == SDL_FLIP_NONE) {
+                SDL_RenderCopyF(renderer, copy.texture, &copy.source, &copy.target);
+                continue;
+            }
+            if (!copy.rotated) {
+                SDL_RenderCopyExF(renderer, copy.texture, &copy.source, &copy.target, 0, nullptr, copy.flip);
+                continue;
+            }
+            const SDL_FRect turned = {copy.target.x + (copy.target.w - copy.target.h) / 2,
+                                      copy.target.y + (copy.target.h - copy.target.w) / 2, copy.target.h,
+                                      copy.target.w};
+            SDL_RenderCopyExF(renderer, copy.texture, &copy.source, &turned, kUnrotateDegrees, nullptr, copy.flip);
+        }
         SDL_RenderPresent(renderer);
     }
 
-private:
-    // Spread over the screen in rows that overlap, the way a board's rows do,
-    // with draw orders that make the sort move things about.
-    void addSprite(int i) {
-        engine::Sprite* sprite = engine::Sprite::create(pictureName(i % kPictures));
-        if (!sprite) std::abort();
-        const int column = i % 40;
-        const int row = i / 40;
-        sprite->setPosition(column * 20.0f + 10, row * 16.0f + 10);
-        sprite->setGlobalZOrder(static_cast<float>(22 - (row % 11) * 2));
-        scene_->addChild(sprite);
-    }
+    std::size_t pictures() const { return copies_.size(); }
 
+private:
     void readPlainCopies() {
         for (std::size_t i = 0; i < list_.size(); ++i) {
             const engine::DrawCommand& command = list_[i];
+            if (command.kind != engine::DrawCommand::Kind::Picture &&
+                command.kind != engine::DrawCommand::Kind::ProgressBar) {
+                continue;
+            }
+            const auto* picture = backend_->getRenderer().getTextures().find(command.texture);
+            if (!picture) continue;
             const engine::Rect screen = command.getScreenRect();
             const engine::Rect& source = command.sourceRect;
-            copies_.push_back({backend_->getRenderer().getTextures().find(command.texture)->texture,
-                               {static_cast<int>(source.origin.x), static_cast<int>(source.origin.y),
-                                static_cast<int>(source.size.width), static_cast<int>(source.size.height)},
-                               {screen.getMinX(), 480 - screen.getMaxY(), screen.size.width, screen.size.height}});
+            const bool rotated = command.rotated;
+            const float width = rotated ? source.size.height : source.size.width;
+            const float height = rotated ? source.size.width : source.size.height;
+            const bool mirrored = command.flippedX != (command.transform.a < 0);
+            copies_.push_back({picture->texture,
+                               {static_cast<int>(std::lround(source.origin.x)),
+                                static_cast<int>(std::lround(source.origin.y)), static_cast<int>(std::lround(width)),
+                                static_cast<int>(std::lround(height))},
+                               {screen.getMinX(), 480 - screen.getMaxY(), screen.size.width, screen.size.height},
+                               mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE,
+                               rotated,
+                               command.color,
+                               command.opacity});
         }
     }
 
-    std::filesystem::path folder_;
+    engine::TemporaryFolder store_;
+    std::unique_ptr<engine::HeadlessBackend> headless_;
     std::unique_ptr<engine::SdlBackend> backend_;
-    engine::RefPtr<engine::Scene> scene_;
     engine::DrawList list_;
     std::vector<PlainCopy> copies_;
 };
@@ -131,13 +147,13 @@ private:
 namespace {
 
 void BM_PlainSdlLoop(benchmark::State& state) {
-    SpriteScene scene;
+    LevelFrame scene;
     for ([[maybe_unused]] auto _ : state) scene.drawPlain();
 }
 BENCHMARK(BM_PlainSdlLoop)->Unit(benchmark::kMillisecond);
 
 void BM_EngineDraw(benchmark::State& state) {
-    SpriteScene scene;
+    LevelFrame scene;
     for ([[maybe_unused]] auto _ : state) scene.drawWithEngine();
 }
 BENCHMARK(BM_EngineDraw)->Unit(benchmark::kMillisecond);
@@ -147,7 +163,7 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 }
 
 void BM_EngineAgainstPlainSdl(benchmark::State& state) {
-    SpriteScene scene;
+    LevelFrame scene;
     double engineSeconds = 0;
     double plainSeconds = 0;
     for ([[maybe_unused]] auto _ : state) {
@@ -162,6 +178,7 @@ void BM_EngineAgainstPlainSdl(benchmark::State& state) {
     state.counters["engine_ms"] = 1000 * engineSeconds / frames;
     state.counters["plain_ms"] = 1000 * plainSeconds / frames;
     state.counters["ratio"] = engineSeconds / plainSeconds;
+    state.counters["pictures"] = static_cast<double>(scene.pictures());
 }
 BENCHMARK(BM_EngineAgainstPlainSdl)->Unit(benchmark::kMillisecond);
 

@@ -25,17 +25,19 @@ SpriteFrameCache& SpriteFrameCache::getInstance() {
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
     std::map<std::string, RefPtr<SpriteFrame>> loaded;
+    std::string textureFile;
     std::string error;
-    if (!loadAtlas(plistName, loaded, error)) {
+    if (!loadAtlas(plistName, loaded, textureFile, error)) {
         Log::error("sprite sheet " + plistName + ": " + error);
         return false;
     }
     for (auto& [name, frame] : loaded) frames_[name] = std::move(frame);
+    sheetTextures_[plistName] = textureFile;
     return true;
 }
 
 bool SpriteFrameCache::loadAtlas(const std::string& plistName, std::map<std::string, RefPtr<SpriteFrame>>& frames,
-                                 std::string& error) const {
+                                 std::string& textureFile, std::string& error) const {
     const FileUtils& files = FileUtils::getInstance();
     std::string contents;
     if (!files.getContents(plistName, contents, error)) return false;
@@ -43,7 +45,7 @@ bool SpriteFrameCache::loadAtlas(const std::string& plistName, std::map<std::str
     if (!PropertyList::readString(contents, root, error)) return false;
     Atlas atlas;
     if (!AtlasReader::parse(root, atlas, error)) return false;
-    const std::string textureFile = besideAtlas(plistName, atlas.textureFileName);
+    textureFile = besideAtlas(plistName, atlas.textureFileName);
     if (!FileUtils::isSafeRelativeName(textureFile)) {
         error = "refused texture name \"" + atlas.textureFileName + "\"";
         return false;
@@ -64,6 +66,14 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
     return found == frames_.end() ? nullptr : found->second.get();
 }
 
-void SpriteFrameCache::removeSpriteFrames() { frames_.clear(); }
+void SpriteFrameCache::removeSpriteFrames() {
+    frames_.clear();
+    sheetTextures_.clear();
+}
+
+std::string SpriteFrameCache::getTextureFileOf(const std::string& plistName) const {
+    const auto found = sheetTextures_.find(plistName);
+    return found == sheetTextures_.end() ? std::string() : found->second;
+}
 
 }  // namespace engine

@@ -22,14 +22,17 @@ public:
     // be absent, so nothing is logged.
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
     void removeSpriteFrames();
+    // The texture file of a loaded sheet; empty for a sheet not loaded.
+    std::string getTextureFileOf(const std::string& plistName) const;
 
 private:
     SpriteFrameCache() = default;
 
     bool loadAtlas(const std::string& plistName, std::map<std::string, RefPtr<SpriteFrame>>& frames,
-                   std::string& error) const;
+                   std::string& textureFile, std::string& error) const;
 
     std::map<std::string, RefPtr<SpriteFrame>> frames_;
+    std::map<std::string, std::string> sheetTextures_;
 };
 
 }  // namespace engine

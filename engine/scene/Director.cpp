@@ -1,6 +1,7 @@
 #include "engine/scene/Director.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/AutoreleasePool.h"
@@ -18,6 +19,14 @@ namespace {
 // duration given as a float by a hair.
 constexpr double kTimeTolerance = 1e-6;
 constexpr unsigned char kOpaque = 255;
+// Pictures a frame readies of each waiting kind: the fade's first half has
+// some fifteen frames, and a level about a dozen pictures to ready; the
+// loading screen has a dozen frames after its last step.
+constexpr std::size_t kPicturesPerFrame = 1;
+
+double secondsBetween(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
 
 }  // namespace
 
@@ -28,7 +37,8 @@ Director& Director::getInstance() {
     return *director;
 }
 
-Director::Director() = default;
+// The world is drawn in design units: the view is the design screen.
+Director::Director() { drawList_.setView(Rect(Vec2(), getDesignSize())); }
 
 void Director::runWithScene(Scene* scene) { requestScene(scene, 0); }
 
@@ -87,6 +97,8 @@ void Director::runMainLoop(Backend& backend) {
 }
 
 void Director::runFrame(double dt, bool draw) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
     inFrame_ = true;
     ++frameCount_;
     EventQueue::main().deliverAll();
@@ -95,7 +107,17 @@ void Director::runFrame(double dt, bool draw) {
     scheduler_.runFrameUpdates(dt);
     scheduler_.runTimers(dt);
     AutoreleasePool::instance().drain();
-    if (draw) drawFrame();
+    const Clock::time_point logicDone = Clock::now();
+    lastFrame_ = FrameStatistics{};
+    lastFrame_.frame = frameCount_;
+    lastFrame_.logicSeconds = secondsBetween(start, logicDone);
+    if (draw && renderer_) {
+        drawFrame();
+        lastFrame_.drawn = true;
+        lastFrame_.drawSeconds = secondsBetween(logicDone, Clock::now());
+        lastFrame_.commandsBuilt = drawList_.getBuiltCount();
+        lastFrame_.commandsDrawn = drawList_.size();
+    }
     inFrame_ = false;
     if (endRequested_) tearDown();
 }
@@ -103,7 +125,11 @@ void Director::runFrame(double dt, bool draw) {
 void Director::changeScene(double dt) {
     if (fading_) {
         fadeElapsed_ += dt;
+        // The entering scene is drawn from the middle of the fade on.
+        prepareWaitingPictures(fadeElapsed_ + kTimeTolerance >= fadeDuration_ / 2);
         if (fadeElapsed_ >= fadeDuration_ - kTimeTolerance) finishFade();
+    } else {
+        prepareWaitingPictures(false);
     }
     if (!pending_) return;
     RefPtr<Scene> next = std::move(pending_);
@@ -120,6 +146,9 @@ void Director::switchTo(Scene* next) {
     retire(running_);
     running_ = next;
     next->onEnter();
+    preparePicturesOf(*next);
+    prepareWaitingPictures(true);
+    releaseUnusedPictures();
 }
 
 void Director::startFade(Scene* next, float duration) {
@@ -131,12 +160,54 @@ void Director::startFade(Scene* next, float duration) {
     outgoing_ = std::move(running_);
     running_ = next;
     next->onEnter();
+    preparePicturesOf(*next);
 }
 
 void Director::finishFade() {
     fading_ = false;
+    prepareWaitingPictures(true);
     retire(outgoing_);
     eventDispatcher_.setEnabled(true);
+    releaseUnusedPictures();
+}
+
+void Director::preparePicture(const std::string& picture, bool premultiplied, bool keep) {
+    if (renderer_) renderer_->prepare(picture, premultiplied, keep);
+}
+
+void Director::preparePicturesOf(const Scene& scene) {
+    waitingPictures_.clear();
+    if (!renderer_ || !renderer_->readiesPictures()) return;
+    std::map<std::string, bool> pictures;
+    DrawList::picturesOf(scene, pictures);
+    waitingPictures_.assign(pictures.begin(), pictures.end());
+}
+
+void Director::keepPictureReady(const std::string& picture) {
+    if (renderer_ && renderer_->readiesPictures()) picturesToKeep_.push_back(picture);
+}
+
+void Director::prepareWaitingPictures(bool all) {
+    for (std::size_t kept = all ? picturesToKeep_.size() : std::min(picturesToKeep_.size(), kPicturesPerFrame);
+         kept > 0; --kept) {
+        preparePicture(picturesToKeep_.front(), false, true);
+        picturesToKeep_.pop_front();
+    }
+    std::size_t count = all ? waitingPictures_.size() : std::min(waitingPictures_.size(), kPicturesPerFrame);
+    for (; count > 0; --count) {
+        preparePicture(waitingPictures_.back().first, waitingPictures_.back().second, false);
+        waitingPictures_.pop_back();
+    }
+}
+
+void Director::releaseUnusedPictures() {
+    if (!renderer_ || !renderer_->readiesPictures()) return;
+    std::map<std::string, bool> pictures;
+    if (running_) DrawList::picturesOf(*running_, pictures);
+    if (overlay_) DrawList::picturesOf(*overlay_, pictures);
+    std::set<std::string> inUse;
+    for (const auto& picture : pictures) inUse.insert(picture.first);
+    renderer_->releasePicturesNotIn(inUse);
 }
 
 void Director::retire(RefPtr<Scene>& scene) {
@@ -161,7 +232,6 @@ void Director::retireOverlay() {
 }
 
 void Director::drawFrame() {
-    if (!renderer_) return;
     const bool showOutgoing = fading_ && fadeElapsed_ + kTimeTolerance < fadeDuration_ / 2;
     const Scene* shown = showOutgoing ? outgoing_.get() : running_.get();
     if (shown) {
@@ -217,6 +287,8 @@ void Director::tearDown() {
     endRequested_ = false;
     ended_ = true;
     fading_ = false;
+    waitingPictures_.clear();
+    picturesToKeep_.clear();
     pending_.reset();
     retire(outgoing_);
     retire(running_);
@@ -233,6 +305,7 @@ void Director::reset() {
     animating_ = true;
     unspentWallTime_ = 0;
     frameCount_ = 0;
+    lastFrame_ = FrameStatistics{};
     renderer_ = nullptr;
     textMeasurer_ = &fixedAdvanceTextMeasurer_;
     application_ = nullptr;

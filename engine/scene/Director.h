@@ -1,6 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <deque>
+#include <string>
+#include <vector>
 
 #include "engine/actions/ActionManager.h"
 #include "engine/core/Geometry.h"
@@ -9,6 +12,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/DrawList.h"
 #include "engine/scene/FixedAdvanceTextMeasurer.h"
+#include "engine/scene/FrameStatistics.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -88,6 +92,8 @@ public:
     void runMainLoop(Backend& backend);
     // The number of the frame being run (from 1), or of the last one run.
     unsigned long long getFrameCount() const { return frameCount_; }
+    // The times and draw counts of the last frame run.
+    const FrameStatistics& getLastFrameStatistics() const { return lastFrame_; }
 
     // Tears everything down: scenes exit and are released, listeners and
     // timers go. Called inside a frame it happens when the frame ends; after
@@ -110,6 +116,16 @@ public:
     // Not owned. Without a renderer no draw list is built.
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
     Renderer* getRenderer() const { return renderer_; }
+    // Readies a picture with the renderer, if there is one, ahead of its
+    // first draw; a kept one is never let go (see Renderer::prepare). A
+    // scene's own pictures are readied when it enters: over the first half
+    // of a fade, a few a frame, or at once; once a scene change is over, the
+    // pictures neither kept nor used by the running scene are let go.
+    void preparePicture(const std::string& picture, bool premultiplied, bool keep);
+    // Readies a picture for good, a picture a frame from the next frame on,
+    // so that a screen loading many stalls no frame with them all; they are
+    // all ready before the next scene is drawn.
+    void keepPictureReady(const std::string& picture);
     // Not owned; null puts back the default, a FixedAdvanceTextMeasurer.
     void setTextMeasurer(const TextMeasurer* measurer);
     const TextMeasurer& getTextMeasurer() const { return *textMeasurer_; }
@@ -126,6 +142,11 @@ private:
     static void retire(RefPtr<Scene>& scene);
     void retireOverlay();
     void drawFrame();
+    void preparePicturesOf(const Scene& scene);
+    // Readies the waiting pictures of the entering scene: all of them, or
+    // as many as a frame of the fade takes.
+    void prepareWaitingPictures(bool all);
+    void releaseUnusedPictures();
     unsigned char fadeOpacity() const;
     void postLifecycle(bool background);
     void tearDown();
@@ -141,6 +162,8 @@ private:
     RefPtr<Scene> pending_;
     RefPtr<Node> overlay_;
     float pendingFade_ = 0;
+    std::vector<std::pair<std::string, bool>> waitingPictures_;
+    std::deque<std::string> picturesToKeep_;
     bool fading_ = false;
     double fadeDuration_ = 0;
     double fadeElapsed_ = 0;
@@ -151,6 +174,7 @@ private:
     bool ended_ = false;
     double unspentWallTime_ = 0;
     unsigned long long frameCount_ = 0;
+    FrameStatistics lastFrame_;
 
     Renderer* renderer_ = nullptr;
     const TextMeasurer* textMeasurer_ = &fixedAdvanceTextMeasurer_;

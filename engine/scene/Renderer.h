@@ -1,5 +1,9 @@
 #pragma once
 
+#include <map>
+#include <set>
+#include <string>
+
 namespace engine {
 
 class DrawList;
@@ -11,6 +15,20 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
     virtual void render(const DrawList& drawList) = 0;
+    // Whether prepare() and releasePicturesNotIn() do anything: without, the
+    // director spares itself the walk of a scene's pictures.
+    virtual bool readiesPictures() const { return false; }
+    // Readies a picture before the frame that first draws it, so that no
+    // frame waits for a decoder; `premultiplied` when it is drawn so. A kept
+    // picture stays ready for good; the others until releasePicturesNotIn()
+    // leaves them out.
+    virtual void prepare(const std::string& picture, bool premultiplied, bool keep) {
+        (void)picture;
+        (void)premultiplied;
+        (void)keep;
+    }
+    // Lets go of every picture that is neither kept nor among `inUse`.
+    virtual void releasePicturesNotIn(const std::set<std::string>& inUse) { (void)inUse; }
 };
 
 }  // namespace engine

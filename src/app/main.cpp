@@ -17,6 +17,7 @@
 #include "src/app/FrontEndWiring.h"
 #include "src/app/GameApplication.h"
 #include "src/app/LaunchOptionsParser.h"
+#include "src/board/GameFonts.h"
 #include "src/level/LevelSession.h"
 #include "src/services/DownloadLinkImageGame.h"
 #include "src/services/NoticeUrl.h"
@@ -60,6 +61,7 @@ int runInWindow(const LaunchOptions& options, Application& application) {
     settings.width = options.windowWidth;
     settings.height = options.windowHeight;
     settings.fullscreen = options.fullscreen;
+    settings.statisticsFont = GameFonts::kText;
     std::string error;
     std::unique_ptr<SdlBackend> backend = SdlBackend::openWindow(settings, director, error);
     if (!backend) return fail(error);

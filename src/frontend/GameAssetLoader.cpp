@@ -2,6 +2,7 @@
 
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/scene/Director.h"
 
 using namespace engine;
 
@@ -9,6 +10,8 @@ namespace {
 
 constexpr int kOrdinaryEnemyKinds = 20;
 constexpr int kBossKinds = 5;
+constexpr const char* kEnemySheetPrefix = "Enemy";
+constexpr const char* kDyingSheet = "EnemyDying.plist";
 
 std::vector<std::string> makeFirstStepSheets() {
     std::vector<std::string> sheets = {"BomberPlayer.plist", "Bomb.plist", "DoorAndRip.plist", "Explossion.plist"};
@@ -30,6 +33,11 @@ std::vector<std::string> makeSecondStepSheets() {
     return sheets;
 }
 
+// The sheets of enemies and bosses belong to the areas that have them: a
+// level readies those it uses as it enters, and they go when it is over. The
+// rest every level draws, so the loading screen readies them for good.
+bool isUsedEverywhere(const std::string& sheet) { return sheet.rfind(kEnemySheetPrefix, 0) != 0 || sheet == kDyingSheet; }
+
 }  // namespace
 
 const std::vector<std::string>& GameAssetLoader::firstStepSheets() {
@@ -50,8 +58,13 @@ const std::vector<std::string>& GameAssetLoader::preloadedEffects() {
 
 std::vector<std::string> GameAssetLoader::loadSheets(const std::vector<std::string>& sheets) {
     std::vector<std::string> failed;
+    SpriteFrameCache& cache = SpriteFrameCache::getInstance();
     for (const std::string& sheet : sheets) {
-        if (!SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet)) failed.push_back(sheet);
+        if (!cache.addSpriteFramesWithFile(sheet)) {
+            failed.push_back(sheet);
+        } else if (isUsedEverywhere(sheet)) {
+            Director::getInstance().keepPictureReady(cache.getTextureFileOf(sheet));
+        }
     }
     return failed;
 }

@@ -214,6 +214,37 @@ TEST(SimCommandLine, TheScreenshotIsAPictureOfTheLastFrame) {
     EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n");
 }
 
+// Level 2 starts where level 1 stopped: the second level is built in the
+// same process, after the first is gone, and runs the same frames.
+TEST(SimCommandLine, TheProfileHasALinePerFrameOfEachLevel) {
+    const std::string file = (std::filesystem::temp_directory_path() / "blastmaze-sim-profile.tsv").string();
+    const SimResult run = runSim({"--levels", "1-2", "--frames", "3", "--seed", "1", "--profile", file, "--trace", "-"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::ifstream profile(file);
+    std::string header;
+    std::getline(profile, header);
+    EXPECT_EQ(header, "level\tframe\tlogic_us\tdraw_us\tbuilt\tdrawn");
+    std::vector<std::pair<int, int>> frames;
+    int level = 0;
+    int frame = 0;
+    double logic = 0;
+    double draw = 0;
+    std::size_t built = 0;
+    std::size_t drawn = 0;
+    while (profile >> level >> frame >> logic >> draw >> built >> drawn) {
+        frames.emplace_back(level, frame);
+        EXPECT_GT(drawn, 0u);
+        EXPECT_LT(drawn, built) << "a level is wider than the screen";
+    }
+    EXPECT_EQ(frames, (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}}));
+    EXPECT_NE(run.err.find("logic step over 6 frames: median"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("after level 2:"), std::string::npos) << run.err;
+    const std::vector<json> traced = snapshots(run.lines());
+    EXPECT_EQ(std::count_if(traced.begin(), traced.end(), [](const json& line) { return line["frame"] == 0; }), 2)
+        << "each level traces its build";
+    std::filesystem::remove(file);
+}
+
 struct BadRun {
     std::vector<std::string> arguments;
     int exitCode;
@@ -242,6 +273,13 @@ TEST(SimCommandLine, BadArgumentsAndFilesGiveOneLineAndAnExitCode) {
         {{"--assets", std::filesystem::temp_directory_path().string()}, 1, "cannot load the sprite sheet"},
         {{"--frames", "1", "--screenshot", "/no/such/folder/shot.png"}, 1, "--screenshot"},
         {{"--screenshot", "shot.png"}, 2, "--screenshot needs --frames 1 or more"},
+        {{"--levels", "3-1"}, 2, "--levels wants FIRST-LAST"},
+        {{"--levels", "200-251"}, 2, "--levels wants FIRST-LAST"},
+        {{"--levels", "1-2", "--level", "1"}, 2, "excludes"},
+        {{"--levels", "1-2", "--start", "menu"}, 2, "--levels builds levels itself"},
+        {{"--profile", "-", "--trace", "-"}, 2, "--profile - shares standard output"},
+        {{"--profile", "/no/such/folder/profile"}, 2, "cannot write"},
+        {{"--renderer", "gpu"}, 2, "--renderer"},
     };
     for (const BadRun& bad : runs) {
         const SimResult run = runSim(bad.arguments);

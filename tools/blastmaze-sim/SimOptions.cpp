@@ -37,12 +37,31 @@ bool SimOptionsParser::readWholeNumber(const std::string& text, int& value) {
     return failure == std::errc() && stop == end;
 }
 
+std::string SimOptionsParser::readLevelRange(const std::string& text, SimOptions& options) {
+    const std::size_t dash = text.find('-');
+    int first = 0;
+    int last = 0;
+    const bool numbers = dash != std::string::npos && readWholeNumber(text.substr(0, dash), first) &&
+                         readWholeNumber(text.substr(dash + 1), last);
+    if (!numbers || first < SimOptions::kFirstLevel || last > SimOptions::kLastLevel || first > last) {
+        return "--levels wants FIRST-LAST within 1-250, e.g. 200-250, not '" + text + "'";
+    }
+    options.level = first;
+    options.lastLevel = last;
+    return "";
+}
+
 SimOptionsParser::Outcome SimOptionsParser::parse(int argc, const char* const* argv, SimOptions& options,
                                                   std::string& message) {
     CLI::App app("Builds a Blastmaze level without a window and runs it frame by frame.", "blastmaze-sim");
-    app.add_option("--level", options.level, "Level to build (1-250, default 1)")
-        ->type_name("N")
-        ->check(CLI::Range(SimOptions::kFirstLevel, SimOptions::kLastLevel).description(""));
+    CLI::Option* level = app.add_option("--level", options.level, "Level to build (1-250, default 1)")
+                             ->type_name("N")
+                             ->check(CLI::Range(SimOptions::kFirstLevel, SimOptions::kLastLevel).description(""));
+    std::string levels;
+    CLI::Option* levelRange =
+        app.add_option("--levels", levels, "Run these levels one after another in one process, each for --frames")
+            ->type_name("FIRST-LAST")
+            ->excludes(level);
     CLI::Option* seed =
         app.add_option("--seed", options.seed, "Seed of the level's random generator instead of the time")
             ->type_name("S");
@@ -64,8 +83,17 @@ SimOptionsParser::Outcome SimOptionsParser::parse(int argc, const char* const* a
         ->check(CLI::Range(1, SimOptions::kMostFrames).description(""));
     app.add_option("--dump-level", options.dumpFile, "Write the built level as JSON here")->type_name("FILE|-");
     app.add_option("--screenshot", options.screenshotFile, "Draw the last frame into this PNG")->type_name("FILE");
+    app.add_option("--profile", options.profileFile,
+                   "Write each frame's logic and draw times and draw commands here; a summary goes to stderr")
+        ->type_name("FILE|-");
 
     addStartOption(app, options);
+    app.add_option("--renderer", options.renderer,
+                   "Draw the frames as lists only (headless) or with SDL's software renderer (software)")
+        ->type_name("headless|software")
+        ->check(CLI::Validator(
+                    CLI::IsMember({SimOptions::kRendererHeadless, SimOptions::kRendererSoftware}))
+                    .description(""));
     CLI::Option* noticeUrl = app.add_option("--notice-url", options.noticeUrl,
                                             "Fetch the remote notice files from this folder URL (default: none)")
                                  ->type_name("BASE");
@@ -80,6 +108,15 @@ SimOptionsParser::Outcome SimOptionsParser::parse(int argc, const char* const* a
         return Outcome::Error;
     }
     options.seedGiven = seed->count() > 0;
+    options.lastLevel = options.level;
+    if (levelRange->count() > 0) {
+        message = readLevelRange(levels, options);
+        if (!message.empty()) return Outcome::Error;
+        if (options.start == SimOptions::kStartMenu || !options.dumpFile.empty()) {
+            message = "--levels builds levels itself: it goes with neither --start menu nor --dump-level";
+            return Outcome::Error;
+        }
+    }
     if (options.start == SimOptions::kStartMenu && !options.dumpFile.empty()) {
         message = "--dump-level needs a run that starts in a level, not --start menu";
         return Outcome::Error;
@@ -87,6 +124,10 @@ SimOptionsParser::Outcome SimOptionsParser::parse(int argc, const char* const* a
     // Nothing is drawn before the first step: the scene enters in it.
     if (!options.screenshotFile.empty() && options.frames == 0) {
         message = "--screenshot needs --frames 1 or more: nothing is on the screen before the first step";
+        return Outcome::Error;
+    }
+    if (options.profileFile == "-" && (options.traceFile == "-" || options.dumpFile == "-")) {
+        message = "--profile - shares standard output with the trace or the dump: give one of them a file";
         return Outcome::Error;
     }
     if (*noticeUrl && !NoticeUrl::isAcceptable(options.noticeUrl)) {

@@ -16,6 +16,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/scene/DrawList.h"
+#include "engine/scene/Scene.h"
 #include "src/frontend/GameAssetLoader.h"
 #include "src/level/GameScene.h"
 #include "src/level/RandomSeed.h"
@@ -71,6 +72,7 @@ int SimRunner::run(const SimOptions& options, FrameDriver& driver, std::ostream&
 SimRunner::~SimRunner() {
     // The level scene dies here, giving back its gold and purchases.
     Director::getInstance().reset();
+    drawing_.reset();
     backend_.reset();
     MessageBridge::getInstance().setPlatformPart(nullptr);
     KeyValueStore::getInstance().close();
@@ -86,6 +88,7 @@ int SimRunner::execute() {
     if (!readScript() || !openOutputs() || !openStore()) return kExitBadInput;
     Director::getInstance().reset();
     backend_ = std::make_unique<HeadlessBackend>();
+    if (!openSoftwareRenderer()) return kExitCannotRun;
     MessageBridge::getInstance().setPlatformPart(&platform_);
     DownloadLinkImageGame::setBaseUrl(options_.noticeUrl);
     FrontEndWiring::connect(GameScene::sharedSession());
@@ -97,12 +100,30 @@ int SimRunner::execute() {
     KeyValueStore::getInstance().flush();
     // Every level of the run takes the seed, also one the menus build.
     if (options_.seedGiven) RandomSeed::useFixedSeed(options_.seed);
-    if (!(startsAtMenu() ? startMenu() : buildLevel())) return kExitCannotRun;
+    if (!(startsAtMenu() ? startMenu() : buildLevel(options_.level))) return kExitCannotRun;
     warnOfLinesAfterTheRun();
     if (dump_) *dump_ << LevelDump::of(*GameScene::getInstance(), options_.level).dump() << "\n";
+
+    std::unique_ptr<FrameProfile> profile;
+    if (!options_.profileFile.empty()) profile = std::make_unique<FrameProfile>(profile_);
+    int stepped = 0;
+    const int lastLevel = std::max(options_.level, options_.lastLevel);
+    for (int level = options_.level; level <= lastLevel; ++level) {
+        if (level > options_.level && !buildNextLevel(level)) return kExitCannotRun;
+        if (profile) profile->startLevel(startsAtMenu() ? 0 : level);
+        stepped = runFrames(trace, profile.get());
+        if (profile) profile->endLevel();
+    }
+    const bool pictured = options_.screenshotFile.empty() || writeScreenshot();
+    Director::getInstance().reset();
+    trace.writeEvents(stepped);
+    if (profile) profile->writeSummary(errors_);
+    return pictured ? kExitOk : kExitCannotRun;
+}
+
+int SimRunner::runFrames(SimTrace& trace, FrameProfile* profile) {
     trace.writeEvents(0);
     trace.writeSnapshot(0);
-
     std::size_t next = 0;
     std::vector<const ScriptCommand*> held;
     std::vector<ScriptCommand> driven;
@@ -114,16 +135,14 @@ int SimRunner::execute() {
         for (const ScriptCommand& command : driven) applyOrHold(command, held);
         awaitNoticeAnswers();
         Director::getInstance().step(Director::kFixedStep);
+        if (profile) profile->record(frame, Director::getInstance().getLastFrameStatistics());
         for (const ScriptCommand* command : held) apply(*command);
         held.clear();
         trace.writeEvents(frame);
         if (frame % options_.traceEvery == 0) trace.writeSnapshot(frame);
         stepped = frame;
     }
-    const bool pictured = options_.screenshotFile.empty() || writeScreenshot();
-    Director::getInstance().reset();
-    trace.writeEvents(stepped);
-    return pictured ? kExitOk : kExitCannotRun;
+    return stepped;
 }
 
 // However fast or slow the server, an answer is let in at the step after
@@ -146,6 +165,17 @@ bool SimRunner::writeScreenshot() {
     if (director.getOverlay()) frame.append(*director.getOverlay());
     picture->getRenderer().render(frame);
     if (!picture->saveScreenshot(options_.screenshotFile, error)) return complain("--screenshot: " + error);
+    return true;
+}
+
+bool SimRunner::openSoftwareRenderer() {
+    if (options_.renderer != SimOptions::kRendererSoftware) return true;
+    Director& director = Director::getInstance();
+    std::string error;
+    drawing_ = SdlBackend::openOffscreen(static_cast<int>(Director::kDesignWidth),
+                                         static_cast<int>(Director::kDesignHeight), director, error);
+    if (!drawing_) return complain("--renderer software: " + error);
+    director.setRenderer(&drawing_->getRenderer());
     return true;
 }
 
@@ -182,6 +212,8 @@ std::ostream* SimRunner::openOutput(const std::string& target, std::ofstream& fi
 bool SimRunner::openOutputs() {
     trace_ = openOutput(options_.traceFile, traceFile_);
     dump_ = openOutput(options_.dumpFile, dumpFile_);
+    profile_ = openOutput(options_.profileFile, profileFile_);
+    if (!options_.profileFile.empty() && !profile_) return complain("cannot write " + options_.profileFile);
     if (!options_.traceFile.empty() && !trace_) return complain("cannot write " + options_.traceFile);
     if (!options_.dumpFile.empty() && !dump_) return complain("cannot write " + options_.dumpFile);
     return true;
@@ -227,12 +259,19 @@ void SimRunner::applyTouch(const std::vector<std::string>& arguments) {
     }
 }
 
-bool SimRunner::buildLevel() {
-    GameScene::sharedSession().setLevelNumber(options_.level);
+bool SimRunner::buildLevel(int level) {
+    GameScene::sharedSession().setLevelNumber(level);
     Scene* scene = GameScene::createScene();
     if (!scene) return complain(GameScene::getBuildError());
     Director::getInstance().runWithScene(scene);
     return true;
+}
+
+bool SimRunner::buildNextLevel(int level) {
+    Director& director = Director::getInstance();
+    director.runWithScene(Scene::create());
+    director.step(Director::kFixedStep);
+    return buildLevel(level);
 }
 
 bool SimRunner::startMenu() {

@@ -7,11 +7,15 @@
 #include <vector>
 
 #include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/backends/sdl/SdlBackend.h"
 #include "engine/bridge/RecordingPlatformPart.h"
 #include "engine/core/TemporaryFolder.h"
 #include "tools/blastmaze-sim/FrameDriver.h"
+#include "tools/blastmaze-sim/FrameProfile.h"
 #include "tools/blastmaze-sim/SimOptions.h"
 #include "tools/blastmaze-sim/SimScript.h"
+
+class SimTrace;
 
 // One run of blastmaze-sim: it sets up the headless engine, the content and
 // the store, builds the level, writes the dump, then runs the frames with the
@@ -40,8 +44,14 @@ private:
     bool writeScreenshot();
     bool openOutputs();
     bool openStore();
+    bool openSoftwareRenderer();
     bool loadContent();
-    bool buildLevel();
+    bool buildLevel(int level);
+    // The level before goes first: a level expects to be the only one.
+    bool buildNextLevel(int level);
+    // The frames of one level, or of the menus, with the whole script; the
+    // last frame stepped (a frame driver may end the run early).
+    int runFrames(SimTrace& trace, FrameProfile* profile);
     // The app's first scene, which loads the content itself.
     bool startMenu();
     bool startsAtMenu() const { return options_.start == SimOptions::kStartMenu; }
@@ -62,10 +72,15 @@ private:
     std::vector<ScriptCommand> script_;
     std::ofstream traceFile_;
     std::ofstream dumpFile_;
+    std::ofstream profileFile_;
+    std::ostream* profile_ = nullptr;
     std::ostream* trace_ = nullptr;
     std::ostream* dump_ = nullptr;
     // The store's folder when no --store is given; it goes after the store closes.
     std::unique_ptr<engine::TemporaryFolder> temporaryFolder_;
     std::unique_ptr<engine::HeadlessBackend> backend_;
+    // With --renderer software: draws every frame in place of the headless
+    // renderer; the headless backend still measures text, so play is the same.
+    std::unique_ptr<engine::SdlBackend> drawing_;
     engine::RecordingPlatformPart platform_;
 };

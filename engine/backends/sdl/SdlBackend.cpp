@@ -44,7 +44,7 @@ bool initVideo(std::string& error) {
 }  // namespace
 
 SdlBackend::SdlBackend(Director& director, int width, int height)
-    : measurer_(fonts_), events_(director, width, height) {
+    : director_(director), measurer_(fonts_), events_(director, width, height) {
     PictureDecoder::install(&pictures_);
 }
 
@@ -63,6 +63,7 @@ std::unique_ptr<SdlBackend> SdlBackend::openWindow(const WindowSettings& setting
     if (!initVideo(error)) return nullptr;
     std::unique_ptr<SdlBackend> backend(new SdlBackend(director, settings.width, settings.height));
     if (!backend->createWindowRenderer(settings, error)) return nullptr;
+    backend->statistics_.setFont(settings.statisticsFont);
     backend->events_.openGamepads();
     return backend;
 }
@@ -125,6 +126,7 @@ bool SdlBackend::pollEvents() {
         switch (events_.translate(event)) {
         case SdlEventTranslator::WindowRequest::Quit: return false;
         case SdlEventTranslator::WindowRequest::ToggleFullscreen: toggleFullscreen(); break;
+        case SdlEventTranslator::WindowRequest::ToggleStatistics: statistics_.toggle(); break;
         case SdlEventTranslator::WindowRequest::None: break;
         }
     }
@@ -140,6 +142,8 @@ double SdlBackend::getWallSeconds() const {
 // background, sleep until something happens.
 void SdlBackend::waitForNextFrame() {
     if (!window_) return;
+    statistics_.noteTurn(getWallSeconds(), director_.getLastFrameStatistics());
+    renderer_->setStatisticsText(statistics_.getText(), statistics_.getFont());
     if (events_.isInBackground()) {
         SDL_WaitEventTimeout(nullptr, static_cast<int>(kBackgroundWaitMs));
         lastWaitEnd_ = getWallSeconds();

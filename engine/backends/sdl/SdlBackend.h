@@ -7,6 +7,7 @@
 #include "engine/backends/sdl/SdlFontCache.h"
 #include "engine/backends/sdl/SdlPictureDecoder.h"
 #include "engine/backends/sdl/SdlRenderer.h"
+#include "engine/backends/sdl/SdlStatisticsOverlay.h"
 #include "engine/backends/sdl/SdlTextMeasurer.h"
 #include "engine/scene/Backend.h"
 
@@ -29,6 +30,8 @@ public:
         int width = 800;
         int height = 480;
         bool fullscreen = false;
+        // The font of the statistics overlay that F3 shows, a content file.
+        std::string statisticsFont;
     };
 
     // Null, with `error` saying why, when SDL cannot give a window.
@@ -58,6 +61,7 @@ private:
     bool createWindowRenderer(const WindowSettings& settings, std::string& error);
     bool createOffscreenRenderer(int width, int height, std::string& error);
 
+    Director& director_;
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
@@ -67,6 +71,7 @@ private:
     std::unique_ptr<SdlRenderer> renderer_;
     SdlEventTranslator events_;
     SdlPictureDecoder pictures_;
+    SdlStatisticsOverlay statistics_;
 };
 
 }  // namespace engine

@@ -149,6 +149,9 @@ SdlEventTranslator::WindowRequest SdlEventTranslator::translateKey(const SDL_Eve
     if (isFullscreenToggle(key)) {
         return event.type == SDL_KEYDOWN && !key.repeat ? WindowRequest::ToggleFullscreen : WindowRequest::None;
     }
+    if (key.keysym.sym == SDLK_F3) {
+        return event.type == SDL_KEYDOWN && !key.repeat ? WindowRequest::ToggleStatistics : WindowRequest::None;
+    }
     const KeyCode code = keyCodeOf(key.keysym.sym);
     if (code == KeyCode::Unknown || key.repeat || inBackground_) return WindowRequest::None;
     if (event.type == SDL_KEYDOWN) {

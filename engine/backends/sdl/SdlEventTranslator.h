@@ -27,7 +27,7 @@ class Director;
 class SdlEventTranslator {
 public:
     // What the window itself has to do about an event.
-    enum class WindowRequest { None, ToggleFullscreen, Quit };
+    enum class WindowRequest { None, ToggleFullscreen, ToggleStatistics, Quit };
 
     static constexpr int kMouseTouchId = TouchPoints::kMouseId;
 

@@ -15,6 +15,13 @@ const Size kDesignSize(800, 480);
 // An atlas stores a rotated frame turned a quarter clockwise; SDL turns
 // clockwise for positive angles, so a quarter back is negative.
 constexpr double kUnrotateDegrees = -90;
+// The statistics line: a strip along the top of the design screen, and the
+// text inside it a little way in from the edge.
+constexpr Rect kStatisticsStrip(0, 458, 800, 22);
+constexpr Rect kStatisticsBox(8, 458, 784, 22);
+constexpr float kStatisticsFontSize = 14;
+constexpr Color3B kStatisticsColor = {255, 255, 0};
+constexpr unsigned char kStatisticsStripOpacity = 170;
 
 // Source factor one, destination factor one minus source alpha.
 SDL_BlendMode premultipliedBlendMode() {
@@ -84,8 +91,42 @@ void SdlRenderer::render(const DrawList& drawList) {
         case DrawCommand::Kind::FadeRect: drawFade(command); break;
         }
     }
+    drawStatistics();
     texts_.endFrame();
     SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderer::prepare(const std::string& picture, bool premultiplied, bool keep) {
+    const SdlTextureCache::Picture* ready = textures_.find(picture);
+    if (ready && premultiplied && ready->translucent && !premultipliedInOnePass_) textures_.findStraightCopy(picture);
+    if (keep) kept_.insert(picture);
+}
+
+void SdlRenderer::releasePicturesNotIn(const std::set<std::string>& inUse) {
+    for (const std::string& name : textures_.names()) {
+        if (kept_.count(name) == 0 && inUse.count(name) == 0) textures_.release(name);
+    }
+}
+
+void SdlRenderer::setStatisticsText(const std::string& text, const std::string& font) {
+    statisticsText_.kind = DrawCommand::Kind::Text;
+    statisticsText_.text = text;
+    statisticsText_.font = font;
+    statisticsText_.fontSize = kStatisticsFontSize;
+    statisticsText_.quad = kStatisticsBox;
+    statisticsText_.color = kStatisticsColor;
+    statisticsText_.vAlignment = TextVAlignment::Center;
+}
+
+void SdlRenderer::drawStatistics() {
+    if (statisticsText_.text.empty()) return;
+    DrawCommand strip;
+    strip.kind = DrawCommand::Kind::FadeRect;
+    strip.quad = kStatisticsStrip;
+    strip.color = Color3B{0, 0, 0};
+    strip.opacity = kStatisticsStripOpacity;
+    drawFade(strip);
+    drawText(statisticsText_);
 }
 
 void SdlRenderer::drawPicture(const DrawCommand& command) {
@@ -96,7 +137,7 @@ void SdlRenderer::drawPicture(const DrawCommand& command) {
     // Where every pixel is opaque the two blendings agree.
     const bool premultiplied = command.blend == BlendMode::Premultiplied && picture->translucent;
     if (premultiplied && !premultipliedInOnePass_) {
-        drawPremultipliedInTwoPasses(command, picture->texture, source, target);
+        drawPremultipliedAsStraight(command, source, target);
         return;
     }
     if (premultiplied) {
@@ -110,16 +151,14 @@ void SdlRenderer::drawPicture(const DrawCommand& command) {
     copy(picture->texture, source, target, command);
 }
 
-// destination × (1 − alpha) first, by drawing the picture black; then the
-// picture's own colours added at full strength from its opaque copy.
-void SdlRenderer::drawPremultipliedInTwoPasses(const DrawCommand& command, SDL_Texture* texture,
-                                               const SDL_Rect& source, const SDL_FRect& target) {
-    SDL_Texture* opaque = textures_.findOpaqueCopy(command.texture);
-    if (!opaque) return;
-    modulate(texture, Color3B{0, 0, 0}, command.opacity, SDL_BLENDMODE_BLEND);
-    copy(texture, source, target, command);
-    modulate(opaque, command.color, command.opacity, SDL_BLENDMODE_ADD);
-    copy(opaque, source, target, command);
+// One pass from the picture's straight-alpha copy: the colours come out as
+// premultiplied blending gives them, within a step of rounding.
+void SdlRenderer::drawPremultipliedAsStraight(const DrawCommand& command, const SDL_Rect& source,
+                                              const SDL_FRect& target) {
+    SDL_Texture* straight = textures_.findStraightCopy(command.texture);
+    if (!straight) return;
+    modulate(straight, command.color, command.opacity, SDL_BLENDMODE_BLEND);
+    copy(straight, source, target, command);
 }
 
 void SdlRenderer::copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target,

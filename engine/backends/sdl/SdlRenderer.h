@@ -1,11 +1,13 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "engine/backends/sdl/SdlTextCache.h"
 #include "engine/backends/sdl/SdlTextureCache.h"
 #include "engine/backends/StretchViewport.h"
 #include "engine/core/Geometry.h"
+#include "engine/scene/DrawCommand.h"
 #include "engine/scene/Renderer.h"
 
 struct SDL_FRect;
@@ -16,7 +18,6 @@ struct SDL_Texture;
 namespace engine {
 
 class SdlFontCache;
-struct DrawCommand;
 
 // Draws a frame's draw list with an SDL renderer: the 800 x 480 design screen
 // stretched over the renderer's whole output on each axis, on black.
@@ -30,17 +31,24 @@ public:
     SDL_Renderer* getSdlRenderer() const { return renderer_; }
     SdlTextureCache& getTextures() { return textures_; }
     SdlTextCache& getTexts() { return texts_; }
-    // Whether the renderer can blend premultiplied pictures in one pass;
-    // otherwise (the software renderer) they take two.
+    // Whether the renderer can blend premultiplied pictures; otherwise (the
+    // software renderer) they are drawn from straight-alpha copies.
     bool blendsPremultipliedInOnePass() const { return premultipliedInOnePass_; }
+    // A line drawn over every frame from now on, in the top-left corner on a
+    // dark strip; empty draws none. Outside the draw list, so the game never
+    // sees it.
+    void setStatisticsText(const std::string& text, const std::string& font);
+    bool readiesPictures() const override { return true; }
+    void prepare(const std::string& picture, bool premultiplied, bool keep) override;
+    void releasePicturesNotIn(const std::set<std::string>& inUse) override;
 
 private:
     void drawPicture(const DrawCommand& command);
-    void drawPremultipliedInTwoPasses(const DrawCommand& command, SDL_Texture* texture, const SDL_Rect& source,
-                                      const SDL_FRect& target);
+    void drawPremultipliedAsStraight(const DrawCommand& command, const SDL_Rect& source, const SDL_FRect& target);
     void copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target, const DrawCommand& command);
     void drawText(const DrawCommand& command);
     void drawFade(const DrawCommand& command);
+    void drawStatistics();
     SDL_FRect toPixels(const Rect& designRect) const;
 
     SDL_Renderer* renderer_;
@@ -48,6 +56,8 @@ private:
     SdlTextCache texts_;
     StretchViewport viewport_;
     bool premultipliedInOnePass_ = false;
+    DrawCommand statisticsText_;
+    std::set<std::string> kept_;
 };
 
 }  // namespace engine

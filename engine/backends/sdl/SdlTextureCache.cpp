@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/assets/FileUtils.h"
@@ -16,6 +17,11 @@ namespace {
 // The format software rendering blends fastest, and the one screenshots use.
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr Uint32 kAlphaMask = 0xff000000u;
+constexpr Uint32 kChannel = 0xffu;
+constexpr int kAlphaShift = 24;
+constexpr int kRedShift = 16;
+constexpr int kGreenShift = 8;
+constexpr int kBlueShift = 0;
 
 // Calls `visit` with each pixel of a locked kPixelFormat surface.
 template <typename Visit>
@@ -25,6 +31,19 @@ void forEachPixel(SDL_Surface* surface, Visit visit) {
             reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch);
         for (int x = 0; x < surface->w; ++x) visit(row[x]);
     }
+}
+
+// A premultiplied pixel's colours divided back by its alpha, rounded; a
+// pixel with no alpha keeps no colour.
+Uint32 straightAlpha(Uint32 pixel) {
+    const Uint32 alpha = pixel >> kAlphaShift;
+    if (alpha == 0) return 0;
+    Uint32 straight = pixel & kAlphaMask;
+    for (const int shift : {kRedShift, kGreenShift, kBlueShift}) {
+        const Uint32 channel = (pixel >> shift) & kChannel;
+        straight |= std::min<Uint32>(kChannel, (channel * kChannel + alpha / 2) / alpha) << shift;
+    }
+    return straight;
 }
 
 bool hasTranslucentPixel(SDL_Surface* surface) {
@@ -55,13 +74,13 @@ const SdlTextureCache::Picture* SdlTextureCache::find(const std::string& name) {
     return picture.texture ? &picture : nullptr;
 }
 
-SDL_Texture* SdlTextureCache::findOpaqueCopy(const std::string& name) {
-    const auto found = opaqueCopies_.find(name);
-    if (found != opaqueCopies_.end()) return found->second;
-    SDL_Texture*& copy = opaqueCopies_[name];
+SDL_Texture* SdlTextureCache::findStraightCopy(const std::string& name) {
+    const auto found = straightCopies_.find(name);
+    if (found != straightCopies_.end()) return found->second;
+    SDL_Texture*& copy = straightCopies_[name];
     SDL_Surface* surface = decode(name);
     if (!surface) return nullptr;
-    forEachPixel(surface, [](Uint32& pixel) { pixel |= kAlphaMask; });
+    forEachPixel(surface, [](Uint32& pixel) { pixel = straightAlpha(pixel); });
     copy = makeTexture(surface);
     SDL_FreeSurface(surface);
     return copy;
@@ -71,11 +90,31 @@ void SdlTextureCache::clear() {
     for (auto& entry : pictures_) {
         if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
     }
-    for (auto& entry : opaqueCopies_) {
+    for (auto& entry : straightCopies_) {
         if (entry.second) SDL_DestroyTexture(entry.second);
     }
     pictures_.clear();
-    opaqueCopies_.clear();
+    straightCopies_.clear();
+}
+
+void SdlTextureCache::release(const std::string& name) {
+    const auto picture = pictures_.find(name);
+    if (picture != pictures_.end()) {
+        if (picture->second.texture) SDL_DestroyTexture(picture->second.texture);
+        pictures_.erase(picture);
+    }
+    const auto straight = straightCopies_.find(name);
+    if (straight != straightCopies_.end()) {
+        if (straight->second) SDL_DestroyTexture(straight->second);
+        straightCopies_.erase(straight);
+    }
+}
+
+std::set<std::string> SdlTextureCache::names() const {
+    std::set<std::string> names;
+    for (const auto& entry : pictures_) names.insert(entry.first);
+    for (const auto& entry : straightCopies_) names.insert(entry.first);
+    return names;
 }
 
 // An in-memory texture wins over a content file of the same name, as the

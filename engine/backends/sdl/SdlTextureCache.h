@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 struct SDL_Renderer;
@@ -30,11 +31,15 @@ public:
 
     // Null for a picture that cannot be loaded.
     const Picture* find(const std::string& name);
-    // The same picture with every pixel made opaque, kept colours and all:
-    // the second half of premultiplied blending where the renderer cannot
-    // blend that way in one pass.
-    SDL_Texture* findOpaqueCopy(const std::string& name);
+    // A premultiplied picture with its colours divided back by alpha: drawn
+    // with the usual blending it gives what premultiplied blending would,
+    // where the renderer cannot blend that way.
+    SDL_Texture* findStraightCopy(const std::string& name);
     void clear();
+    // Destroys the picture's textures; the next find() decodes it again.
+    void release(const std::string& name);
+    // The names of the pictures decoded so far, missing ones included.
+    std::set<std::string> names() const;
 
 private:
     SDL_Surface* decode(const std::string& name) const;
@@ -42,7 +47,7 @@ private:
 
     SDL_Renderer* renderer_;
     std::map<std::string, Picture> pictures_;
-    std::map<std::string, SDL_Texture*> opaqueCopies_;
+    std::map<std::string, SDL_Texture*> straightCopies_;
 };
 
 }  // namespace engine

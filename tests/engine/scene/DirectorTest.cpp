@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,25 @@ class LoggingRenderer : public engine::Renderer {
 public:
     explicit LoggingRenderer(Log* log) : log_(log) {}
     void render(const engine::DrawList&) override { log_->push_back("draw"); }
+
+private:
+    Log* log_;
+};
+
+// Says which pictures it was asked to ready and to keep, and what it let go.
+class PictureRenderer : public engine::Renderer {
+public:
+    explicit PictureRenderer(Log* log) : log_(log) {}
+    void render(const engine::DrawList&) override { log_->push_back("draw"); }
+    bool readiesPictures() const override { return true; }
+    void prepare(const std::string& picture, bool premultiplied, bool keep) override {
+        log_->push_back("prepare " + picture + (premultiplied ? " premultiplied" : "") + (keep ? " kept" : ""));
+    }
+    void releasePicturesNotIn(const std::set<std::string>& inUse) override {
+        std::string line = "release all but";
+        for (const std::string& picture : inUse) line += " " + picture;
+        log_->push_back(line);
+    }
 
 private:
     Log* log_;
@@ -208,6 +228,74 @@ TEST_F(DirectorTest, FixedStepsFollowWallTimeAndDrawOncePerTurn) {
     EXPECT_EQ(director().runFixedSteps(1.0), engine::Director::kMaxStepsPerTurn);
     EXPECT_EQ(director().runFixedSteps(0.0), 0) << "a long stall is not caught up";
     EXPECT_EQ(director().getFrameCount(), 1u + 3 + 1 + engine::Director::kMaxStepsPerTurn);
+}
+
+TEST_F(DirectorTest, TheLastFrameSaysWhatItDrewOfTheScreen) {
+    Scene* scene = runNewScene();
+    auto* frame = engine::SpriteFrame::create("sheet.png", {0, 0, 32, 16}, false, {}, {32, 16});
+    for (const float x : {100.0f, 900.0f, -50.0f}) {
+        engine::Sprite* sprite = engine::Sprite::createWithSpriteFrame(frame);
+        sprite->setPosition(x, 100);
+        scene->addChild(sprite);
+    }
+    step();
+    const engine::FrameStatistics& statistics = director().getLastFrameStatistics();
+    EXPECT_EQ(statistics.frame, director().getFrameCount());
+    EXPECT_TRUE(statistics.drawn);
+    EXPECT_EQ(statistics.commandsBuilt, 3u);
+    EXPECT_EQ(statistics.commandsDrawn, 1u) << "the view is the design screen";
+    EXPECT_EQ(lastFrame().size(), 1u);
+    director().setRenderer(nullptr);
+    step();
+    EXPECT_FALSE(director().getLastFrameStatistics().drawn) << "a frame without a renderer draws nothing";
+}
+
+// A scene's pictures, hidden ones too, are readied before it is first drawn:
+// a few a frame over the first half of a fade, or at once. The ones no
+// scene uses go once the change is over.
+TEST_F(DirectorTest, AScenesPicturesAreReadiedBeforeItIsDrawn) {
+    Log log;
+    PictureRenderer renderer(&log);
+    director().setRenderer(&renderer);
+    director().preparePicture("font.png", false, true);
+    director().runWithScene(namedScene("old", &history));
+    step();
+    EXPECT_EQ(log, (Log{"prepare font.png kept", "prepare old.png", "release all but old.png", "draw"}));
+
+    LoggedScene* next = namedScene("new", &history);
+    auto* hidden = engine::Sprite::createWithSpriteFrame(
+        engine::SpriteFrame::create("blast.png", {0, 0, 8, 8}, false, {}, {8, 8}));
+    hidden->setVisible(false);
+    hidden->setBlendPremultiplied(true);
+    next->addChild(hidden);
+    director().replaceSceneWithFade(0.5f, next);
+    log.clear();
+    // The fade starts a frame after the request and lasts 30 frames.
+    step(31);
+    const Log expected = {"draw", "prepare new.png", "draw", "prepare blast.png premultiplied", "draw"};
+    ASSERT_GE(log.size(), expected.size());
+    EXPECT_EQ(Log(log.begin(), log.begin() + 5), expected) << "one picture a frame";
+    EXPECT_EQ(log.back(), "draw");
+    EXPECT_EQ(log[log.size() - 2], "release all but blast.png new.png") << "when the fade is over";
+    director().setRenderer(nullptr);
+}
+
+TEST_F(DirectorTest, PicturesToKeepAreReadiedOneAFrameAndAllBeforeTheNextScene) {
+    Log log;
+    PictureRenderer renderer(&log);
+    director().setRenderer(&renderer);
+    director().runWithScene(namedScene("old", &history));
+    step();
+    log.clear();
+    for (const char* picture : {"a.png", "b.png", "c.png"}) director().keepPictureReady(picture);
+    EXPECT_TRUE(log.empty()) << "nothing inside the call";
+    step();
+    EXPECT_EQ(log, (Log{"prepare a.png kept", "draw"}));
+    log.clear();
+    director().replaceScene(namedScene("new", &history));
+    step();
+    EXPECT_EQ(log, (Log{"prepare b.png kept", "prepare c.png kept", "prepare new.png", "release all but new.png", "draw"}));
+    director().setRenderer(nullptr);
 }
 
 TEST_F(DirectorTest, EndInsideAFrameTearsDownWhenTheFrameEnds) {

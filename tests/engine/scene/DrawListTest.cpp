@@ -7,6 +7,9 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextLabel.h"
 
+#include <map>
+#include <string>
+
 namespace {
 
 using engine::DrawCommand;
@@ -191,6 +194,86 @@ TEST_F(DrawListTest, OverlaysGoOnTopAndReusedSlotsStartClean) {
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].kind, DrawCommand::Kind::Picture);
     EXPECT_TRUE(list[0].text.empty());
+}
+
+struct ViewCase {
+    const char* name;
+    Vec2 position;
+    float scaleX;
+    bool drawn;
+};
+
+// The sprites are 32 x 16, anchored at their middle, in an 800 x 480 view.
+TEST_F(DrawListTest, PicturesEntirelyOutsideTheViewMakeNoCommand) {
+    const ViewCase cases[] = {
+        {"inside", {400, 240}, 1, true},
+        {"across the left edge", {-10, 240}, 1, true},
+        {"across the top edge", {400, 485}, 1, true},
+        {"left of it", {-17, 240}, 1, false},
+        {"right of it", {817, 240}, 1, false},
+        {"below it", {400, -9}, 1, false},
+        {"above it", {400, 489}, 1, false},
+        {"mirrored, still across the right edge", {810, 240}, -1, true},
+        {"doubled in size, reaching in", {-30, 240}, 2, true},
+    };
+    for (const ViewCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sprite* s = sprite();
+        s->setPosition(c.position);
+        s->setScaleX(c.scaleX);
+        DrawList list;
+        list.setView(Rect(0, 0, 800, 480));
+        list.build(*s);
+        EXPECT_EQ(list.size(), c.drawn ? 1u : 0u);
+        EXPECT_EQ(list.getBuiltCount(), 1u);
+    }
+}
+
+TEST_F(DrawListTest, LeavingOutUnseenPicturesKeepsTheOrderOfTheRest) {
+    const Vec2 onScreen(50, 50);
+    const Vec2 offScreen(-100, 0);
+    Node* root = Node::create();
+    Sprite* front = sprite(5);
+    Sprite* unseen = sprite(-1);
+    Sprite* back = sprite(-1);
+    auto* unseenText = engine::TextLabel::createWithTTF("far", "f.ttf", 10);
+    Sprite* unseenParent = sprite();
+    Sprite* seenChild = sprite();
+    front->setPosition(onScreen);
+    back->setPosition(onScreen);
+    unseen->setPosition(offScreen);
+    unseenText->setPosition(offScreen);
+    unseenParent->setPosition(2000, 0);
+    seenChild->setPosition(-1800, 40);
+    unseenParent->addChild(seenChild);
+    root->addChild(front);
+    root->addChild(unseen);
+    root->addChild(back);
+    root->addChild(unseenText);
+    root->addChild(unseenParent);
+
+    DrawList list;
+    list.setView(Rect(0, 0, 800, 480));
+    list.build(*root);
+    EXPECT_EQ(drawnNodes(list), (std::vector<const Node*>{back, unseenText, seenChild, front}))
+        << "only pictures are left out, and an unseen parent still walks its children";
+    EXPECT_EQ(list.getBuiltCount(), 6u);
+}
+
+TEST_F(DrawListTest, PicturesOfATreeIncludeHiddenNodesAndHowTheyAreDrawn) {
+    Node* root = Node::create();
+    Sprite* hidden = Sprite::createWithSpriteFrame(trimmedRotatedFrame());
+    hidden->setVisible(false);
+    Sprite* premultiplied = sprite();
+    premultiplied->setBlendPremultiplied(true);
+    hidden->addChild(premultiplied);
+    root->addChild(hidden);
+    root->addChild(sprite());
+    root->addChild(engine::TextLabel::createWithTTF("no picture", "f.ttf", 10));
+    std::map<std::string, bool> pictures;
+    DrawList::picturesOf(*root, pictures);
+    EXPECT_EQ(pictures, (std::map<std::string, bool>{{"sheet.png", true}}))
+        << "one sheet, drawn premultiplied by one of its sprites";
 }
 
 }  // namespace

@@ -245,8 +245,11 @@ TEST_F(SdlEventTranslatorTest, TheLeftStickPressesTheArrowOfItsQuarterPastTheDea
     EXPECT_EQ(keys, expected);
 }
 
-TEST_F(SdlEventTranslatorTest, F11AndAltEnterToggleFullscreenWithoutReachingTheGame) {
+TEST_F(SdlEventTranslatorTest, WindowKeysToggleWithoutReachingTheGame) {
     using Request = SdlEventTranslator::WindowRequest;
+    EXPECT_EQ(send(key(SDL_KEYDOWN, SDLK_F3)), Request::ToggleStatistics);
+    EXPECT_EQ(send(key(SDL_KEYDOWN, SDLK_F3, KMOD_NONE, 1)), Request::None) << "a held key toggles once";
+    EXPECT_EQ(send(key(SDL_KEYUP, SDLK_F3)), Request::None);
     EXPECT_EQ(send(key(SDL_KEYDOWN, SDLK_F11)), Request::ToggleFullscreen);
     EXPECT_EQ(send(key(SDL_KEYUP, SDLK_F11)), Request::None);
     EXPECT_EQ(send(key(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT)), Request::ToggleFullscreen);

@@ -200,10 +200,11 @@ TEST_F(SdlRendererTest, RotatedSheetFrameComesOutUpright) {
 // Over white: straight alpha weighs the colour by alpha; premultiplied
 // pictures already carry it, and opacity scales both the colour and alpha.
 TEST_F(SdlRendererTest, TranslucentAndPremultipliedPicturesBlend) {
-    // The software renderer has no such blend mode: this covers the two passes.
+    // The software renderer has no such blend mode: this covers the straight-alpha copies.
     EXPECT_FALSE(backend->getRenderer().blendsPremultipliedInOnePass());
     content.writePng("half-red.png", 100, 100, {{0, 0, 100, 100, {255, 0, 0, 128}}});
     content.writePng("premultiplied-red.png", 100, 100, {{0, 0, 100, 100, {128, 0, 0, 128}}});
+    content.writePng("faint-premultiplied-red.png", 100, 100, {{0, 0, 100, 100, {10, 0, 0, 20}}});
     struct Case {
         const char* picture;
         bool premultiplied;
@@ -217,6 +218,7 @@ TEST_F(SdlRendererTest, TranslucentAndPremultipliedPicturesBlend) {
         {"premultiplied-red.png", true, 255, {255, 255, 255}, {255, 127, 127, 255}},
         {"premultiplied-red.png", false, 255, {255, 255, 255}, {191, 127, 127, 255}},
         {"premultiplied-red.png", true, 128, {255, 255, 255}, {255, 191, 191, 255}},
+        {"faint-premultiplied-red.png", true, 255, {255, 255, 255}, {245, 235, 235, 255}},
         {"red.png", true, 128, {255, 255, 255}, {255, 127, 127, 255}},
         {"white.png", true, 255, {0, 255, 0}, kGreen},
         {"white.png", false, 128, {0, 0, 0}, {127, 127, 127, 255}},
@@ -257,6 +259,41 @@ TEST_F(SdlRendererTest, LabelIsDrawnInsideItsBoxInItsColour) {
     }
     EXPECT_GT(lit, 100);
     EXPECT_EQ(litOutside, 0);
+}
+
+// The F3 line: yellow on a dark strip along the top, over whatever the frame
+// drew there, and gone again when its text is emptied.
+TEST_F(SdlRendererTest, TheStatisticsLineIsDrawnOverTheFrame) {
+    addSprite("white.png", 0, 0)->setScale(8, 4.8f);
+    SdlRenderer& renderer = backend->getRenderer();
+    renderer.setStatisticsText("60 fps   frame 1.00 ms", "fonts/test.ttf");
+    draw();
+    int yellow = 0;
+    for (int y = 0; y < 22; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            const Color4B c = pixel(x, y);
+            if (c.r > 200 && c.g > 200 && c.b < 120) ++yellow;
+        }
+    }
+    EXPECT_GT(yellow, 50);
+    EXPECT_TRUE(colorNear(pixel(790, 10), {85, 85, 85, 255}, 3)) << "the strip darkens the frame under it";
+    EXPECT_TRUE(colorNear(pixel(790, 30), kWhite)) << "only the strip";
+    renderer.setStatisticsText("", "fonts/test.ttf");
+    draw();
+    EXPECT_TRUE(colorNear(pixel(790, 10), kWhite));
+}
+
+TEST_F(SdlRendererTest, PicturesReadiedAheadStayUntilLetGoUnlessKept) {
+    SdlRenderer& renderer = backend->getRenderer();
+    renderer.prepare("red.png", false, true);
+    renderer.prepare("blue.png", false, false);
+    renderer.prepare("white.png", false, false);
+    EXPECT_EQ(renderer.getTextures().names(), (std::set<std::string>{"blue.png", "red.png", "white.png"}));
+    renderer.releasePicturesNotIn({"white.png"});
+    EXPECT_EQ(renderer.getTextures().names(), (std::set<std::string>{"red.png", "white.png"}));
+    addSprite("blue.png", 100, 100);
+    draw();
+    EXPECT_TRUE(colorNear(pixel(150, 330), kBlue)) << "a picture let go is decoded again when drawn";
 }
 
 TEST_F(SdlRendererTest, LabelTextureIsMadeAgainOnlyWhenTheTextChanges) {
