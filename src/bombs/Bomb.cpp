@@ -226,15 +226,15 @@ void Bomb::parkIdle() {
 }
 
 std::vector<Node*> Bomb::blastPieces() const {
-    std::vector<Node*> pieces;
-    if (centerExp) pieces.push_back(centerExp);
-    if (leftEnd && leftExp) pieces.push_back(leftExp);
-    if (rightEnd && rightExp) pieces.push_back(rightExp);
-    if (upEnd && upExp) pieces.push_back(upExp);
-    if (downEnd && downExp) pieces.push_back(downExp);
-    if (horExpTotal >= 1) pieces.insert(pieces.end(), horExpArr.begin(), horExpArr.end());
-    if (verExpTotal >= 1) pieces.insert(pieces.end(), verExpArr.begin(), verExpArr.end());
-    return pieces;
+    std::vector<Node*> shown;
+    if (centerExp) shown.push_back(centerExp);
+    if (leftEnd && leftExp) shown.push_back(leftExp);
+    if (rightEnd && rightExp) shown.push_back(rightExp);
+    if (upEnd && upExp) shown.push_back(upExp);
+    if (downEnd && downExp) shown.push_back(downExp);
+    if (horExpTotal >= 1) shown.insert(shown.end(), horExpArr.begin(), horExpArr.end());
+    if (verExpTotal >= 1) shown.insert(shown.end(), verExpArr.begin(), verExpArr.end());
+    return shown;
 }
 
 void Bomb::showBlastFrame(int frame) {
@@ -316,13 +316,13 @@ bool Bomb::isNeighbourWithinReach(int column, int row) const {
     return distance <= kBlockingDistance;
 }
 
-bool Bomb::isEnemyCollidedTile(const TileGrid& board) const {
+bool Bomb::isEnemyCollidedTile(const TileGrid& tiles) const {
     int column = 0;
     int row = 0;
     if (!slideNeighbour(column, row)) return false;
-    // Past the edge of the board there is nowhere to slide: the bomb stands.
+    // Past the edge of the tiles there is nowhere to slide: the bomb stands.
     if (!isCellOnBoard(column, row)) return true;
-    const Environment* tile = board[column][row];
+    const Environment* tile = tiles[column][row];
     if (!tile || tile->getExplosionThroughEnableStatus()) return false;
     return isNeighbourWithinReach(column, row);
 }

@@ -70,7 +70,7 @@ public:
     void bombMoveCommand(moveDirection direction);
     void bombStopMove();
     void correctBombPos();
-    bool isEnemyCollidedTile(const TileGrid& board) const;
+    bool isEnemyCollidedTile(const TileGrid& tiles) const;
     bool isEnemyCollidedBomb() const;
     bool isEnemyCollidedPlayer(const BomberPlayer* player) const;
     bool isEnemyCollidedEnemy(std::vector<BaseEnemy*> enemies) const;

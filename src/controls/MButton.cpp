@@ -20,20 +20,20 @@ MButton* MButton::createButtonWithFrameName(const std::string& normalFrame, cons
     return createdIfInitialised(button, made && button->initWithCallback(std::move(callback)));
 }
 
-bool MButton::initWithFrames(const std::string& normalFrame, const std::string& touchFrame, float scaleNormalX,
-                             float scaleNormalY, float scaleTouchX, float scaleTouchY, int priority) {
+bool MButton::initWithFrames(const std::string& normalFrame, const std::string& touchFrame, float normalScaleX,
+                             float normalScaleY, float touchScaleX, float touchScaleY, int touchPriority) {
     Sprite* picture = Sprite::createWithSpriteFrameName(normalFrame);
     if (!picture) return false;
     normalFrameName = normalFrame;
     touchFrameName = touchFrame;
-    this->scaleNormalX = scaleNormalX;
-    this->scaleNormalY = scaleNormalY;
-    this->scaleTouchX = scaleTouchX;
-    this->scaleTouchY = scaleTouchY;
+    scaleNormalX = normalScaleX;
+    scaleNormalY = normalScaleY;
+    scaleTouchX = touchScaleX;
+    scaleTouchY = touchScaleY;
     init();
-    setPriority(priority);
+    setPriority(touchPriority);
     buttonSprite = picture;
-    picture->setScale(scaleNormalX, scaleNormalY);
+    picture->setScale(normalScaleX, normalScaleY);
     addChild(picture);
     return true;
 }

@@ -28,7 +28,7 @@ public:
 
     // Registers a fresh listener at this priority in place of the old one.
     void setPriority(int priority);
-    void setCallback(Callback callback) { this->callback = std::move(callback); }
+    void setCallback(Callback newCallback) { callback = std::move(newCallback); }
     // What a release over the button does.
     void activate();
     void selected() { selectedState = true; }
@@ -57,8 +57,8 @@ protected:
 
     // The picture, the scales and the listener of a button made from frames;
     // false when the normal frame is missing.
-    bool initWithFrames(const std::string& normalFrame, const std::string& touchFrame, float scaleNormalX,
-                        float scaleNormalY, float scaleTouchX, float scaleTouchY, int priority);
+    bool initWithFrames(const std::string& normalFrame, const std::string& touchFrame, float normalScaleX,
+                        float normalScaleY, float touchScaleX, float touchScaleY, int touchPriority);
     // Shows the pressed picture of a touch that begins over the button and
     // claims it.
     virtual bool onTouchBegan(engine::Touch* touch);

@@ -20,14 +20,14 @@ NButton* NButton::createButtonWithFrameName(const std::string& normalFrame, cons
                                 made && button->initWithCallback(std::move(callback), std::move(touchCallback)));
 }
 
-bool NButton::initWithCallback(Callback callback, Callback newTouchCallback) {
-    if (!MButton::initWithCallback(std::move(callback))) return false;
+bool NButton::initWithCallback(Callback releaseCallback, Callback newTouchCallback) {
+    if (!MButton::initWithCallback(std::move(releaseCallback))) return false;
     touchCallback = std::move(newTouchCallback);
     return true;
 }
 
-void NButton::setCallback(Callback callback, Callback newTouchCallback) {
-    MButton::setCallback(std::move(callback));
+void NButton::setCallback(Callback releaseCallback, Callback newTouchCallback) {
+    MButton::setCallback(std::move(releaseCallback));
     touchCallback = std::move(newTouchCallback);
 }
 

@@ -93,12 +93,12 @@ bool EnemyBaseBullet::isTileAheadReached(moveDirection direction, int& column, i
 }
 
 // Off the board nothing lets a bullet through.
-bool EnemyBaseBullet::isEnemyBulletCollidedTile(moveDirection direction, const TileGrid& board) const {
+bool EnemyBaseBullet::isEnemyBulletCollidedTile(moveDirection direction, const TileGrid& tiles) const {
     int column = 0;
     int row = 0;
     if (!isTileAheadReached(direction, column, row)) return false;
     if (!isCellOnBoard(column, row)) return true;
-    return !board[column][row]->getExplosionThroughEnableStatus();
+    return !tiles[column][row]->getExplosionThroughEnableStatus();
 }
 
 bool EnemyBaseBullet::isEnemyBulletCollidedBomb(moveDirection direction) const {

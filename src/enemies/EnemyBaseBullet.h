@@ -42,7 +42,7 @@ public:
     // The impact tests, each against the tile ahead in `direction` once the
     // bullet has reached the centre of its own tile; the player test is by
     // rectangles alone. A bomb ahead is set off, the player is hit.
-    bool isEnemyBulletCollidedTile(moveDirection direction, const TileGrid& board) const;
+    bool isEnemyBulletCollidedTile(moveDirection direction, const TileGrid& tiles) const;
     bool isEnemyBulletCollidedBomb(moveDirection direction) const;
     bool isEnemyBulletCollidedPlayer(moveDirection direction, const BomberPlayer* player) const;
     // Stops the flight and plays the explosion; the bullet stays visible,

@@ -75,9 +75,9 @@ void GameOverPopup::rewardPaid() {
     // A payout that reaches a popup which offered no continue, or a level
     // that is not waiting for one (a late answer, say), grants nothing.
     if (variant.reason == NO_GAME_OVER) return;
-    LevelSession* session = getSession();
-    if (!session || !session->hasLevel() || session->isPlaying()) return;
-    GameScene* level = session->getLevel();
+    LevelSession* levels = getSession();
+    if (!levels || !levels->hasLevel() || levels->isPlaying()) return;
+    GameScene* level = levels->getLevel();
     if (getParent() != level) return;
     const GameOverType reason = variant.reason;
     removeFromParent();

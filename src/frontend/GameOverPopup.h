@@ -20,7 +20,7 @@ public:
     struct Variant;
 
 protected:
-    explicit GameOverPopup(const Variant& variant) : variant(variant) {}
+    explicit GameOverPopup(const Variant& shown) : variant(shown) {}
 
     void build() override;
     // Continues the level for the reason the popup offered.

@@ -34,22 +34,22 @@ Sprite* ModalLayer::addDimPicture(unsigned char opacity, int localZOrder) {
 }
 
 void ModalLayer::createPanel(const Vec2& position, int localZOrder) {
-    panel = Node::create();
-    panel->setAnchorPoint(Vec2(0.5f, 0.5f));
-    panel->setPosition(position);
-    addChild(panel, localZOrder);
+    panelNode = Node::create();
+    panelNode->setAnchorPoint(Vec2(0.5f, 0.5f));
+    panelNode->setPosition(position);
+    addChild(panelNode, localZOrder);
 }
 
 void ModalLayer::popPanelIn(float wait) {
-    PanelAnimation::popIn(panel, wait, [this] { finishedShowPopup(); });
+    PanelAnimation::popIn(panelNode, wait, [this] { finishedShowPopup(); });
 }
 
 void ModalLayer::popPanelOut(std::function<void()> gone) {
-    if (!panel) {
+    if (!panelNode) {
         gone();
         return;
     }
-    PanelAnimation::popOut(panel, std::move(gone));
+    PanelAnimation::popOut(panelNode, std::move(gone));
 }
 
 void ModalLayer::onEnter() {

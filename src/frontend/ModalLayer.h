@@ -15,7 +15,7 @@ class ModalLayer : public engine::Node {
 public:
     void finishedShowPopup() { finishedShow = true; }
     bool isFinishedShow() const { return finishedShow; }
-    engine::Node* getPanel() const { return panel; }
+    engine::Node* getPanel() const { return panelNode; }
 
     void onEnter() override;
     void onExit() override;
@@ -45,7 +45,7 @@ protected:
 private:
     void removeTouchListener();
 
-    engine::Node* panel = nullptr;
+    engine::Node* panelNode = nullptr;
     engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
     bool finishedShow = false;
     int touchPriority;

@@ -35,7 +35,7 @@ void PausePopup::build() {
                    kPanelButtonZ);
     // In a level a choice switches its controls, which stores it.
     addChoices(kLayout, [this](int method) {
-        if (LevelSession* session = getSession()) GameScene::currentOrEmpty(*session)->setControlMethod(method);
+        if (LevelSession* levels = getSession()) GameScene::currentOrEmpty(*levels)->setControlMethod(method);
         placeControlIndicator(method);
     });
     popPanelIn(kShortShowWait);

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ContentFolderTest,
                                            Layout{"Installed", false, true, "installed"},
                                            Layout{"BuildTreeWinsOverInstalled", true, true, "build tree"},
                                            Layout{"NeitherNamesTheBuildTreeFolder", false, false, "build tree"}),
-                         [](const ::testing::TestParamInfo<Layout>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Layout>& test) { return std::string(test.param.name); });
 
 TEST(ContentFolderTest, InstalledContentLiesUnderThePrefixNotBesideTheExecutable) {
     const fs::path relative = ContentFolder::installedRelativeToExecutable();

@@ -48,7 +48,7 @@ TEST_P(BotWinsTheRoom, InTwoMinutesWithEveryEnemyDeadAndNoLifeLost) {
 
 INSTANTIATE_TEST_SUITE_P(Rooms, BotWinsTheRoom,
                          ::testing::Values(Fixture{"corridor", 0}, Fixture{"chaser", 1}, Fixture{"boss", 1}),
-                         [](const ::testing::TestParamInfo<Fixture>& info) { return info.param.folder; });
+                         [](const ::testing::TestParamInfo<Fixture>& test) { return test.param.folder; });
 
 }  // namespace
 }  // namespace bottest

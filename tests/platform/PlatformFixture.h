@@ -114,9 +114,9 @@ protected:
         backend->keyRelease(key);
         step();
     }
-    bool wasLogged(engine::Log::Level level, const std::string& part) const {
+    bool wasLogged(engine::Log::Level level, const std::string& fragment) const {
         for (const LoggedLine& line : logged) {
-            if (line.level == level && line.text.find(part) != std::string::npos) return true;
+            if (line.level == level && line.text.find(fragment) != std::string::npos) return true;
         }
         return false;
     }

@@ -210,9 +210,9 @@ TEST_P(EveryLevelDump, BuildsAndAgreesWithItsFiles) {
 
 INSTANTIATE_TEST_SUITE_P(AreasAndSeeds, EveryLevelDump,
                          ::testing::Combine(::testing::Range(1, 6), ::testing::Values(1u, 20261223u, 4294967295u)),
-                         [](const auto& info) {
-                             return "area" + std::to_string(std::get<0>(info.param)) + "_seed" +
-                                    std::to_string(std::get<1>(info.param));
+                         [](const auto& test) {
+                             return "area" + std::to_string(std::get<0>(test.param)) + "_seed" +
+                                    std::to_string(std::get<1>(test.param));
                          });
 
 TEST(LevelDumpSeeds, TheSameSeedBuildsTheSameLevelAndAnotherSeedAnother) {

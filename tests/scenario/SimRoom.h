@@ -15,7 +15,7 @@ namespace scenariotest {
 class SimRoom : public ::testing::Test {
 protected:
     // fixtureDir: relative to tests/data, holding a GameProperty folder.
-    explicit SimRoom(std::string fixtureDir) : fixtureDir(std::move(fixtureDir)) {}
+    explicit SimRoom(std::string folder) : fixtureDir(std::move(folder)) {}
 
     void SetUp() override;
     void TearDown() override;
