@@ -28,15 +28,6 @@ const char* ruleName(Rule rule) {
     return "unknown rule";
 }
 
-bool stopsTheBuild(Rule rule) {
-    switch (rule) {
-    case Rule::RandomTileType:
-    case Rule::StartOnEmptyCell:
-    case Rule::EnemyHealth:
-    case Rule::EnemyNearStart:
-    case Rule::Unreachable: return false;
-    default: return true;
-    }
-}
+bool stopsTheBuild(Rule rule) { return rule != Rule::Unreachable; }
 
 }  // namespace levelrules
