@@ -31,7 +31,7 @@ bool LevelFileReader::read(int level, LevelValues& values, TileLayout& layout, s
                                     [](const Violation& violation) { return stopsTheBuild(violation.rule); });
     if (first == violations.end()) return true;
     const std::string& file = first->file == Violation::File::Layout ? layoutPath : levelPath;
-    error = file + ": " + first->key + ": " + ruleName(first->rule) + ": " + first->text;
+    error = first->line(file);
     return false;
 }
 

@@ -28,6 +28,10 @@ const char* ruleName(Rule rule) {
     return "unknown rule";
 }
 
+std::string Violation::line(const std::string& fileName) const {
+    return fileName + ": " + key + ": " + ruleName(rule) + ": " + text;
+}
+
 bool stopsTheBuild(Rule rule) { return rule != Rule::Unreachable; }
 
 }  // namespace levelrules

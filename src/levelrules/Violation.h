@@ -45,6 +45,10 @@ struct Violation {
     std::string key;
     Rule rule = Rule::UnreadableFile;
     std::string text;
+
+    // "file: key: rule: text", the one wording the game's refusal and
+    // levelcheck's report share; `fileName` is the file `file` stands for.
+    std::string line(const std::string& fileName) const;
 };
 
 }  // namespace levelrules

@@ -14,6 +14,7 @@
 #include "src/player/PlayerPowerUp.h"
 #include "src/services/SavedKeys.h"
 #include "tests/game/LevelTestBed.h"
+#include "tools/levelcheck/LevelFolderCheck.h"
 #include "tools/levelgen/PlistWriter.h"
 
 namespace gametest {
@@ -287,6 +288,20 @@ const BrokenLevel kRejectedLevels[] = {
      "GameProperty/Property/Property_Level_3.plist: enemy_health_1: enemy health"},
 };
 
+// levelcheck, run on the folder the game refused a level from, words one of
+// its findings as the game's refusal after "level N: ".
+void expectLevelcheckAgrees(const std::string& root, const std::string& refusal) {
+    levelcheck::FolderReport report;
+    std::string error;
+    ASSERT_TRUE(levelcheck::LevelFolderCheck::run(root, false, report, error)) << error;
+    const std::string words = refusal.substr(refusal.find(": ") + 2);
+    std::vector<std::string> lines;
+    for (const levelcheck::Finding& finding : report.findings) lines.push_back(finding.line());
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [&words](const std::string& line) { return line.rfind(words, 0) == 0; }))
+        << words << "\nlevelcheck: " << ::testing::PrintToString(lines);
+}
+
 TEST_F(LevelBuild, WhatLevelcheckRejectsTheGameRefusesWithTheSameRule) {
     for (const BrokenLevel& rejected : kRejectedLevels) {
         LevelFixture fixture = levelFromDrawing(kTwoCrateRoom);
@@ -295,6 +310,7 @@ TEST_F(LevelBuild, WhatLevelcheckRejectsTheGameRefusesWithTheSameRule) {
         EXPECT_EQ(buildLevel(3), nullptr) << rejected.what;
         EXPECT_EQ(GameScene::getBuildError().rfind(std::string("level 3: ") + rejected.error, 0), 0u)
             << rejected.what << ": " << GameScene::getBuildError();
+        expectLevelcheckAgrees(root, GameScene::getBuildError());
         step();
     }
 }
@@ -339,6 +355,10 @@ TEST_F(LevelBuild, AValueThatIsNotAWholeNumberOrAnUnknownKeyIsRefused) {
         EXPECT_EQ(buildLevel(5), nullptr) << value.element;
         EXPECT_EQ(GameScene::getBuildError().rfind(std::string("level 5: ") + value.error, 0), 0u)
             << value.element << ": " << GameScene::getBuildError();
+        // An unreadable file is worded by each reader on its own.
+        if (std::string(value.error).find("unreadable") == std::string::npos) {
+            expectLevelcheckAgrees(root, GameScene::getBuildError());
+        }
         step();
     }
 }

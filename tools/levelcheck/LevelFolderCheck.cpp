@@ -45,7 +45,7 @@ bool isPlainFile(const std::string& path, std::string& error) {
 }  // namespace
 
 std::string Finding::line() const {
-    std::string text = file + ": " + violation.key + ": " + violation.text;
+    std::string text = violation.line(file);
     if (level > 0) text += " (in level " + std::to_string(level) + ")";
     return text;
 }
