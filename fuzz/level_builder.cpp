@@ -33,8 +33,8 @@ constexpr int kLevel = 1;
 constexpr int kFrames = 300;
 // The player turns every this many frames, laying a bomb as it turns.
 constexpr int kFramesPerTurn = 20;
-constexpr engine::KeyCode kTurns[] = {engine::KeyCode::RightArrow, engine::KeyCode::UpArrow,
-                                      engine::KeyCode::LeftArrow, engine::KeyCode::DownArrow};
+constexpr engine::KeyCode kTurns[] = {engine::KeyCode::RightArrow, engine::KeyCode::UpArrow, engine::KeyCode::LeftArrow,
+                                      engine::KeyCode::DownArrow};
 
 // A content folder of the generated pictures and sounds, with empty level
 // folders for the fuzzed files; the sheets are loaded once.

@@ -12,7 +12,8 @@ void FileRules::check(const engine::ValueMap& map, const std::set<std::string>& 
             continue;
         }
         if (!isWholeNumber(value)) {
-            out.push_back({file, key, Rule::NotWholeNumber, "value \"" + value.asString() + "\" is not a whole number"});
+            out.push_back(
+                {file, key, Rule::NotWholeNumber, "value \"" + value.asString() + "\" is not a whole number"});
         }
     }
 }

@@ -15,8 +15,8 @@ namespace levelrules {
 // breaks them, as levelcheck reports it.
 class FileRules {
 public:
-    static void check(const engine::ValueMap& map, const std::set<std::string>& knownKeys,
-                      Violation::File file, std::vector<Violation>& out);
+    static void check(const engine::ValueMap& map, const std::set<std::string>& knownKeys, Violation::File file,
+                      std::vector<Violation>& out);
 
 private:
     static bool isWholeNumber(const engine::Value& value);

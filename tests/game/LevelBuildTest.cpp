@@ -340,8 +340,8 @@ TEST_F(LevelBuild, AValueThatIsNotAWholeNumberOrAnUnknownKeyIsRefused) {
         LevelFixture fixture = levelFromDrawing(kTwoCrateRoom);
         writeLevel(5, fixture);
         fixture.values.layoutNumber = 5;
-        std::string text = levelgen::PlistWriter::document(fixture.values.toEntries(),
-                                                           levelgen::PlistWriter::ValueStyle::Text);
+        std::string text =
+            levelgen::PlistWriter::document(fixture.values.toEntries(), levelgen::PlistWriter::ValueStyle::Text);
         const std::string entry = std::string("<key>") + value.key + "</key>";
         const std::size_t key = text.find(entry);
         if (key == std::string::npos) {

@@ -95,7 +95,8 @@ TEST(SavedKeyArithmetic, ASumStopsAtTheEndsOfTheKeysRange) {
         {SavedKeys::BOMB_QUANTITY, 5, 1, 5},
         {"not_a_saved_key", 2147483647, 1, 2147483647},
     };
-    for (const auto& c : cases) EXPECT_EQ(SavedKeys::addWithinRange(c.name, c.value, c.amount), c.sum) << c.name << " " << c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(SavedKeys::addWithinRange(c.name, c.value, c.amount), c.sum) << c.name << " " << c.value;
 }
 
 TEST(PlatformRequests, EachMethodSendsItsOwnRequest) {

@@ -33,7 +33,8 @@ TEST(PropertyList, ReadsEveryValueKind) {
 TEST(PropertyList, AnIntegerMayStandBetweenSpaces) {
     ValueMap map;
     std::string error;
-    ASSERT_TRUE(PropertyList::readString("<plist><dict><key>a</key><integer> -12\n</integer></dict></plist>", map, error))
+    ASSERT_TRUE(
+        PropertyList::readString("<plist><dict><key>a</key><integer> -12\n</integer></dict></plist>", map, error))
         << error;
     EXPECT_EQ(engine::intForKey(map, "a"), -12);
 }
