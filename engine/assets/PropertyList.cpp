@@ -1,5 +1,7 @@
 #include "engine/assets/PropertyList.h"
 
+#include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <pugixml.hpp>
@@ -15,6 +17,11 @@ namespace {
 constexpr int kMaxDepth = 64;
 
 bool readNode(const pugi::xml_node& node, int depth, Value& out, std::string& error);
+
+bool onlySpaceFrom(const char* text) {
+    while (*text != '\0' && std::isspace(static_cast<unsigned char>(*text))) ++text;
+    return *text == '\0';
+}
 
 bool readDictionary(const pugi::xml_node& node, int depth, ValueMap& out, std::string& error) {
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
@@ -49,9 +56,13 @@ bool readNode(const pugi::xml_node& node, int depth, Value& out, std::string& er
     } else if (std::strcmp(name, "integer") == 0) {
         const char* text = node.text().get();
         char* end = nullptr;
+        errno = 0;
         long long v = std::strtoll(text, &end, 10);
-        if (end == text) {
-            error = std::string("<integer> is not a number: \"") + text + "\"";
+        const bool outOfRange = errno == ERANGE;
+        const bool readToTheEnd = end != text && onlySpaceFrom(end);
+        // "1e9" or "12abc" must not pass as their first digits.
+        if (!readToTheEnd || outOfRange) {
+            error = std::string("<integer> is not a whole number of 64 bits: \"") + text + "\"";
             return false;
         }
         out = Value(v);

@@ -98,7 +98,8 @@ void GameNotification::getCoinsFromReward() {
     // Only the offer pays, and only once: after the first reward its watch
     // button is gone, so a later payout is one this notice never asked for.
     if (!viewAdButton || !viewAdButton->isEnabled()) return;
-    const int gold = KeyValueStore::getInstance().getIntegerForKey(SavedKeys::GOLD_QUANTITY) + kRewardGold;
+    const int gold = SavedKeys::addWithinRange(
+        SavedKeys::GOLD_QUANTITY, KeyValueStore::getInstance().getIntegerForKey(SavedKeys::GOLD_QUANTITY), kRewardGold);
     SavedKeys::writeAndFlush(SavedKeys::GOLD_QUANTITY, gold);
     if (onGoldReceived) onGoldReceived(gold);
     viewAdButton->setVisible(false);

@@ -391,7 +391,9 @@ void GameScene::handlePlayerHitPowerUP(PowerUpType type) {
         state.exitDoor->setSpriteFrame("door_on.png");
         hud.showIcon(LevelHud::Icon::Key, true);
         break;
-    case PU_GOLD: state.goldQuantity += 1; break;
+    case PU_GOLD:
+        state.goldQuantity = SavedKeys::addWithinRange(SavedKeys::GOLD_QUANTITY, state.goldQuantity, 1);
+        break;
     }
     AudioEngine::getInstance().playEffect(kEatItemSound, false, 1, 0, 1);
 }

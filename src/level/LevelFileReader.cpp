@@ -5,6 +5,7 @@
 
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/PropertyList.h"
+#include "src/levelrules/FileRules.h"
 #include "src/levelrules/LayoutRules.h"
 #include "src/levelrules/LevelKeys.h"
 #include "src/levelrules/LevelRules.h"
@@ -21,13 +22,16 @@ bool LevelFileReader::read(int level, LevelValues& values, TileLayout& layout, s
     if (!readPropertyFile(layoutPath, layoutMap, error)) return false;
     layout = TileLayout::fromValueMap(layoutMap);
 
-    std::vector<Violation> violations = LayoutRules::check(layout);
+    std::vector<Violation> violations;
+    FileRules::check(levelMap, LevelKeys::levelKeys(), Violation::File::Level, violations);
+    FileRules::check(layoutMap, LevelKeys::layoutKeys(), Violation::File::Layout, violations);
+    if (violations.empty()) violations = LayoutRules::check(layout);
     if (violations.empty()) violations = LevelRules::check(values, layout);
     const auto first = std::find_if(violations.begin(), violations.end(),
                                     [](const Violation& violation) { return stopsTheBuild(violation.rule); });
     if (first == violations.end()) return true;
     const std::string& file = first->file == Violation::File::Layout ? layoutPath : levelPath;
-    error = file + ": " + first->key + ": " + ruleName(first->rule) + ": " + first->text;
+    error = first->line(file);
     return false;
 }
 

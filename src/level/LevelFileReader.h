@@ -7,9 +7,9 @@
 #include "src/levelrules/TileLayout.h"
 
 // Reads a level's property file and its fixed-tile layout file and holds
-// them to the rules the level builder relies on, so that a level that breaks
-// one is refused before anything is built. A level that only breaks a rule
-// of good design is built as it is.
+// them to the rules levelcheck holds them to, winnability apart, so that a
+// level that breaks one is refused before anything is built, with the file,
+// key and rule levelcheck names.
 class LevelFileReader {
 public:
     // False, with `error` naming the file and the first broken rule, when

@@ -73,7 +73,9 @@ void LevelOutcome::handleGameOver(GameOverType reason) {
 void LevelOutcome::handleGameOverCounter() {
     KeyValueStore& store = KeyValueStore::getInstance();
     if (store.getIntegerForKey(SavedKeys::IS_ENABLE_SHOW_RATE_GAME) == 1) return;
-    SavedKeys::writeAndFlush(SavedKeys::GAME_OVER_COUNTER, store.getIntegerForKey(SavedKeys::GAME_OVER_COUNTER) + 1);
+    SavedKeys::writeAndFlush(SavedKeys::GAME_OVER_COUNTER,
+                             SavedKeys::addWithinRange(SavedKeys::GAME_OVER_COUNTER,
+                                                       store.getIntegerForKey(SavedKeys::GAME_OVER_COUNTER), 1));
 }
 
 void LevelOutcome::showFullScreenAd() {

@@ -12,8 +12,7 @@ namespace levelrules {
 // layout. Where the builder draws at random (door row, random enemy cells,
 // random tiles), the rules hold for every draw, so a level that keeps them
 // always builds and never sends a draw looping or a lookup off the board.
-// A few rules are of good design only (stopsTheBuild() says which): the
-// builder builds a level that breaks them.
+// The builder refuses a level that breaks any of them.
 //
 // The layout's own rule (tile types in range) is LayoutRules'; whether the
 // level can be won is levelcheck's question, asked on top of these rules.

@@ -28,15 +28,10 @@ const char* ruleName(Rule rule) {
     return "unknown rule";
 }
 
-bool stopsTheBuild(Rule rule) {
-    switch (rule) {
-    case Rule::RandomTileType:
-    case Rule::StartOnEmptyCell:
-    case Rule::EnemyHealth:
-    case Rule::EnemyNearStart:
-    case Rule::Unreachable: return false;
-    default: return true;
-    }
+std::string Violation::line(const std::string& fileName) const {
+    return fileName + ": " + key + ": " + ruleName(rule) + ": " + text;
 }
+
+bool stopsTheBuild(Rule rule) { return rule != Rule::Unreachable; }
 
 }  // namespace levelrules

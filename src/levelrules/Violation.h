@@ -31,11 +31,9 @@ enum class Rule {
 // The rule's name in words ("door column"), for messages.
 const char* ruleName(Rule rule);
 
-// Whether the level builder cannot build a level that breaks the rule. The
-// others (a start on a tile, a fixed enemy by the start, enemies without
-// health, random tiles that do not break, and what levelcheck asks on top)
-// make a poor level, not one that fails: the game builds it and levelcheck
-// reports it.
+// Whether the level builder refuses a level that breaks the rule: every rule
+// but winnability, which only levelcheck can afford to search for. A player
+// must never meet a level that cannot be played as written.
 bool stopsTheBuild(Rule rule);
 
 // One broken rule: the file that holds the offending key, the key, and what
@@ -47,6 +45,10 @@ struct Violation {
     std::string key;
     Rule rule = Rule::UnreadableFile;
     std::string text;
+
+    // "file: key: rule: text", the one wording the game's refusal and
+    // levelcheck's report share; `fileName` is the file `file` stands for.
+    std::string line(const std::string& fileName) const;
 };
 
 }  // namespace levelrules

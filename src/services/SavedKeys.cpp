@@ -1,6 +1,7 @@
 #include "src/services/SavedKeys.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "engine/store/KeyValueStore.h"
@@ -49,6 +50,13 @@ bool SavedKeys::readFlag(const char* name) { return KeyValueStore::getInstance()
 
 void SavedKeys::keepInRange(KeyValueStore& store) {
     for (const SavedKey& key : all()) store.setRange(key.name, key.lowest, key.highest);
+}
+
+int SavedKeys::addWithinRange(const char* name, int value, int amount) {
+    const SavedKey* key = find(name);
+    const long long sum = static_cast<long long>(value) + amount;
+    if (!key) return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+    return static_cast<int>(std::clamp<long long>(sum, key->lowest, key->highest));
 }
 
 void SavedKeys::writeAndFlush(const char* name, int value) {

@@ -62,6 +62,9 @@ public:
     // Gives the store each key's range, so that a value stored out of it
     // (by hand, by another program, by an older bug) reads within it.
     static void keepInRange(engine::KeyValueStore& store);
+    // `value` + `amount` kept within the key's range, so that gold plus a
+    // reward or one more game over cannot overflow a count already at its top.
+    static int addWithinRange(const char* name, int value, int amount);
     // One write followed by its flush, the way every lone write is made.
     static void writeAndFlush(const char* name, int value);
 };

@@ -89,6 +89,12 @@ TEST_F(Hud, StoredPurchasesShowOnTheBar) {
     EXPECT_TRUE(level->getExplodeButton()->isVisible());
 }
 
+TEST_F(Hud, GoldPickedUpOnAFullPurseKeepsItFull) {
+    build({{SavedKeys::GOLD_QUANTITY, 2147483647}}, PU_GOLD);
+    pickUp(PU_GOLD);
+    EXPECT_EQ(level->getGoldQuantity(), 2147483647);
+}
+
 TEST_F(Hud, EveryPickUpHasItsEffectAndPlaysTheEatSound) {
     struct Case {
         PowerUpType type;

@@ -10,9 +10,12 @@
 #include "engine/store/KeyValueStore.h"
 #include "src/board/Environment.h"
 #include "src/enemies/BaseEnemy.h"
+#include "src/levelrules/LevelKeys.h"
 #include "src/player/PlayerPowerUp.h"
 #include "src/services/SavedKeys.h"
 #include "tests/game/LevelTestBed.h"
+#include "tools/levelcheck/LevelFolderCheck.h"
+#include "tools/levelgen/PlistWriter.h"
 
 namespace gametest {
 namespace {
@@ -255,47 +258,109 @@ TEST_F(LevelBuild, BrokenFilesStopTheBuildNamingTheFileAndTheRuleAndCostNothing)
     EXPECT_EQ(store.getIntegerForKey(SavedKeys::GOLD_QUANTITY), 12);
 }
 
-// Files that make a poor level but break nothing the builder relies on:
-// the game builds them as they are.
-struct PoorLevel {
-    const char* what;
-    void (*change)(LevelFixture&);
-};
-
-void solidRandomTiles(LevelFixture& f) {
-    f.values.randomTileType = 11;
-    f.values.randomTileCount = 4;
-}
+// Values levelcheck rejects although the board could be laid out: the game
+// refuses them too, naming the same file, key and rule.
+void solidRandomTiles(LevelFixture& f) { f.values.randomTileType = 11; }
+void randomTilesOfNoType(LevelFixture& f) { f.values.randomTileType = 999; }
+void randomTilesOfANegativeType(LevelFixture& f) { f.values.randomTileType = -5; }
 void startOnACrate(LevelFixture& f) { f.values.startCode = 705; }
 void enemyBesideTheStart(LevelFixture& f) { f.values.slots[0] = {kEnemy1, 1, 1, 201}; }
+void enemyOnTheStart(LevelFixture& f) { f.values.slots[0] = {kEnemy1, 1, 1, 101}; }
 void enemyWithoutHealth(LevelFixture& f) { f.values.slots[0] = {kEnemy1, 0, 1, 505}; }
+void enemyOfLeastHealth(LevelFixture& f) { f.values.slots[0] = {kEnemy1, -2147483647 - 1, 1, 505}; }
 
-const PoorLevel kPoorLevels[] = {
-    {"random tiles that do not break", solidRandomTiles},
-    {"a start on a crate", startOnACrate},
-    {"a fixed enemy beside the start", enemyBesideTheStart},
-    {"an enemy without health", enemyWithoutHealth},
+const BrokenLevel kRejectedLevels[] = {
+    {"random tiles that do not break", solidRandomTiles,
+     "GameProperty/Property/Property_Level_3.plist: random_item_2: random tile type"},
+    {"random tiles of type 999", randomTilesOfNoType,
+     "GameProperty/Property/Property_Level_3.plist: random_item_2: random tile type"},
+    {"random tiles of type -5", randomTilesOfANegativeType,
+     "GameProperty/Property/Property_Level_3.plist: random_item_2: random tile type"},
+    {"a start on a crate", startOnACrate,
+     "GameProperty/Property/Property_Level_3.plist: random_item_4: start on an empty cell"},
+    {"a fixed enemy beside the start", enemyBesideTheStart,
+     "GameProperty/Property/Property_Level_3.plist: enemy_pos_1: enemy near the start"},
+    {"a fixed enemy on the start", enemyOnTheStart,
+     "GameProperty/Property/Property_Level_3.plist: enemy_pos_1: enemy near the start"},
+    {"an enemy without health", enemyWithoutHealth,
+     "GameProperty/Property/Property_Level_3.plist: enemy_health_1: enemy health"},
+    {"an enemy of the least int health", enemyOfLeastHealth,
+     "GameProperty/Property/Property_Level_3.plist: enemy_health_1: enemy health"},
 };
 
-TEST_F(LevelBuild, PoorButBuildableFilesAreBuiltAsTheyAre) {
-    for (const PoorLevel& poor : kPoorLevels) {
-        LevelFixture fixture = levelFromDrawing(kTwoCrateRoom);
-        poor.change(fixture);
-        writeLevel(3, fixture);
-        GameScene* level = buildLevel(3);
-        ASSERT_NE(level, nullptr) << poor.what << ": " << GameScene::getBuildError();
-        EXPECT_EQ(level->getPlayerStartPos(), fixture.values.start().column == 7 ? Vec2(300, 220) : Vec2(60, 60))
-            << poor.what;
-        leaveLevel();
-    }
+// levelcheck, run on the folder the game refused a level from, words one of
+// its findings as the game's refusal after "level N: ".
+void expectLevelcheckAgrees(const std::string& root, const std::string& refusal) {
+    levelcheck::FolderReport report;
+    std::string error;
+    ASSERT_TRUE(levelcheck::LevelFolderCheck::run(root, false, report, error)) << error;
+    const std::string words = refusal.substr(refusal.find(": ") + 2);
+    std::vector<std::string> lines;
+    for (const levelcheck::Finding& finding : report.findings) lines.push_back(finding.line());
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [&words](const std::string& line) { return line.rfind(words, 0) == 0; }))
+        << words << "\nlevelcheck: " << ::testing::PrintToString(lines);
+}
 
-    LevelFixture fixture = levelFromDrawing(kTwoCrateRoom);
-    solidRandomTiles(fixture);
-    GameScene* level = buildFixture(fixture);
-    ASSERT_NE(level, nullptr);
-    EXPECT_EQ(cellsOfType(*level, [](int type) { return type == 11; }).size(), 9u * 2 + 9 * 2 + 4)
-        << "the border walls and four random walls";
-    EXPECT_EQ(level->getPowerUps().size(), 1u) << "the key under a crate of the layout";
+TEST_F(LevelBuild, WhatLevelcheckRejectsTheGameRefusesWithTheSameRule) {
+    for (const BrokenLevel& rejected : kRejectedLevels) {
+        LevelFixture fixture = levelFromDrawing(kTwoCrateRoom);
+        rejected.breakIt(fixture);
+        writeLevel(3, fixture);
+        EXPECT_EQ(buildLevel(3), nullptr) << rejected.what;
+        EXPECT_EQ(GameScene::getBuildError().rfind(std::string("level 3: ") + rejected.error, 0), 0u)
+            << rejected.what << ": " << GameScene::getBuildError();
+        expectLevelcheckAgrees(root, GameScene::getBuildError());
+        step();
+    }
+}
+
+// A value written by hand in place of the one the fixture writes, and how
+// the error begins.
+struct HandWrittenValue {
+    const char* key;
+    const char* element;
+    const char* error;
+};
+
+const HandWrittenValue kHandWrittenValues[] = {
+    {"random_item_3", "<string>12abc</string>",
+     "GameProperty/Property/Property_Level_5.plist: random_item_3: not a whole number"},
+    {"random_item_3", "<string> 11</string>",
+     "GameProperty/Property/Property_Level_5.plist: random_item_3: not a whole number"},
+    {"random_item_3", "<real>2.5</real>",
+     "GameProperty/Property/Property_Level_5.plist: random_item_3: not a whole number"},
+    {"random_item_3", "<integer>1e9</integer>", "GameProperty/Property/Property_Level_5.plist: unreadable file"},
+    {"enemy_qantity_2", "<string>1</string>",
+     "GameProperty/Property/Property_Level_5.plist: enemy_qantity_2: unknown key"},
+};
+
+TEST_F(LevelBuild, AValueThatIsNotAWholeNumberOrAnUnknownKeyIsRefused) {
+    for (const HandWrittenValue& value : kHandWrittenValues) {
+        LevelFixture fixture = levelFromDrawing(kTwoCrateRoom);
+        writeLevel(5, fixture);
+        fixture.values.layoutNumber = 5;
+        std::string text =
+            levelgen::PlistWriter::document(fixture.values.toEntries(), levelgen::PlistWriter::ValueStyle::Text);
+        const std::string entry = std::string("<key>") + value.key + "</key>";
+        const std::size_t key = text.find(entry);
+        if (key == std::string::npos) {
+            text.insert(text.find("<key>"), entry + value.element);
+        } else {
+            const std::size_t from = text.find('<', key + entry.size());
+            const std::size_t to = text.find('>', text.find("</", from)) + 1;
+            text.replace(from, to - from, value.element);
+        }
+        writeFile(levelrules::LevelKeys::levelPath(5), text);
+        EXPECT_EQ(buildLevel(5), nullptr) << value.element;
+        EXPECT_EQ(GameScene::getBuildError().rfind(std::string("level 5: ") + value.error, 0), 0u)
+            << value.element << ": " << GameScene::getBuildError();
+        // An unreadable file is worded by each reader on its own.
+        if (std::string(value.error).find("unreadable") == std::string::npos) {
+            expectLevelcheckAgrees(root, GameScene::getBuildError());
+        }
+        step();
+    }
 }
 
 TEST_F(LevelBuild, MissingAndUnreadableFilesAreNamed) {

@@ -245,13 +245,19 @@ TEST_F(LevelEnd, TheLevelSelectFollowsACompletionAfterTheWaitAndAFade) {
     EXPECT_FALSE(GameScene::hasInstance());
 }
 
-TEST_F(LevelEnd, GameOversAreCountedUntilTheRatingIsAnswered) {
-    for (const int answered : {0, 1}) {
-        SCOPED_TRACE(answered);
-        store({{SavedKeys::GAME_OVER_COUNTER, 4}, {SavedKeys::IS_ENABLE_SHOW_RATE_GAME, answered}});
+TEST_F(LevelEnd, GameOversAreCountedUntilTheRatingIsAnsweredAndStopAtTheTop) {
+    const struct {
+        int counted;
+        int answered;
+        int after;
+    } cases[] = {{4, 0, 5}, {4, 1, 4}, {2147483647, 0, 2147483647}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.counted);
+        SCOPED_TRACE(c.answered);
+        store({{SavedKeys::GAME_OVER_COUNTER, c.counted}, {SavedKeys::IS_ENABLE_SHOW_RATE_GAME, c.answered}});
         build();
         loseEveryLife();
-        EXPECT_EQ(stored(SavedKeys::GAME_OVER_COUNTER), answered ? 4 : 5);
+        EXPECT_EQ(stored(SavedKeys::GAME_OVER_COUNTER), c.after);
         leaveLevel();
     }
 }

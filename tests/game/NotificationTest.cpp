@@ -122,6 +122,17 @@ TEST_F(Notices, AFingerLiftedAfterTheNoticeOpenedPressesNothingOfTheStore) {
     }
 }
 
+TEST_F(Notices, APayoutOnANearlyFullPurseFillsItWithoutOverflowing) {
+    SavedKeys::writeAndFlush(SavedKeys::GOLD_QUANTITY, 2147483647 - 5);
+    openStore();
+    tap(getMoreGoldButton());
+    step(kShowFrames);
+    tap(watchButton());
+    payOut();
+    step();
+    EXPECT_EQ(stored(SavedKeys::GOLD_QUANTITY), 2147483647);
+}
+
 TEST_F(Notices, APayoutToTheGetMoreGoldNoticeCreditsTwentyAndLeavesTheStoreOpen) {
     SavedKeys::writeAndFlush(SavedKeys::GOLD_QUANTITY, 7);
     StorePopup* store = openStore();

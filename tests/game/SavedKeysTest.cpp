@@ -80,6 +80,25 @@ TEST_F(StoredKeys, EachKeyReadsWithinItsRange) {
     for (const SavedKey& key : SavedKeys::all()) EXPECT_EQ(local.getIntegerForKey(key.name), key.lowest) << key.name;
 }
 
+TEST(SavedKeyArithmetic, ASumStopsAtTheEndsOfTheKeysRange) {
+    const struct {
+        const char* name;
+        int value;
+        int amount;
+        int sum;
+    } cases[] = {
+        {SavedKeys::GOLD_QUANTITY, 7, 20, 27},
+        {SavedKeys::GOLD_QUANTITY, 2147483647, 1, 2147483647},
+        {SavedKeys::GOLD_QUANTITY, 2147483647 - 5, 20, 2147483647},
+        {SavedKeys::GOLD_QUANTITY, 3, -10, 0},
+        {SavedKeys::GAME_OVER_COUNTER, 2147483647, 1, 2147483647},
+        {SavedKeys::BOMB_QUANTITY, 5, 1, 5},
+        {"not_a_saved_key", 2147483647, 1, 2147483647},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SavedKeys::addWithinRange(c.name, c.value, c.amount), c.sum) << c.name << " " << c.value;
+}
+
 TEST(PlatformRequests, EachMethodSendsItsOwnRequest) {
     engine::RecordingPlatformPart platform;
     engine::MessageBridge::getInstance().setPlatformPart(&platform);

@@ -6,10 +6,10 @@
 
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/PropertyList.h"
+#include "src/levelrules/FileRules.h"
 #include "src/levelrules/LayoutRules.h"
 #include "src/levelrules/LevelKeys.h"
 #include "src/levelrules/LevelValues.h"
-#include "tools/levelcheck/FileRules.h"
 #include "tools/levelcheck/WinnableLevelRules.h"
 
 namespace levelcheck {
@@ -45,7 +45,7 @@ bool isPlainFile(const std::string& path, std::string& error) {
 }  // namespace
 
 std::string Finding::line() const {
-    std::string text = file + ": " + violation.key + ": " + violation.text;
+    std::string text = violation.line(file);
     if (level > 0) text += " (in level " + std::to_string(level) + ")";
     return text;
 }
@@ -126,7 +126,7 @@ bool LevelFolderCheck::readFile(const std::string& relativePath, const std::set<
         return false;
     }
     std::vector<Violation> violations;
-    FileRules::check(map, knownKeys, file, violations);
+    levelrules::FileRules::check(map, knownKeys, file, violations);
     for (const Violation& violation : violations) addFinding(relativePath, 0, violation);
     return true;
 }

@@ -16,7 +16,7 @@ struct Finding {
     int level = 0;     // the level whose values make a layout cell wrong, or 0
     levelrules::Violation violation;
 
-    // "FILE: KEY: what is wrong", one line.
+    // "FILE: KEY: RULE: what is wrong", one line, as the game words its refusal.
     std::string line() const;
 };
 

@@ -93,9 +93,10 @@ TEST(LevelFolderCheck, LinesNameFileKeyAndRule) {
     for (const Finding& finding : report.findings) {
         if (finding.violation.rule != Rule::Border || finding.violation.key != "fixed_title_255") continue;
         seen = true;
-        EXPECT_EQ(finding.line(),
-                  "GameProperty/FixedTitle/Fixed_Title_1.plist: fixed_title_255: cell (5, 5) is on the border of a "
-                  "6-column level and must stop everything (types 1 … 15 or 22 … 26); it is 0 (in level 4)");
+        EXPECT_EQ(
+            finding.line(),
+            "GameProperty/FixedTitle/Fixed_Title_1.plist: fixed_title_255: border: cell (5, 5) is on the border of a "
+            "6-column level and must stop everything (types 1 … 15 or 22 … 26); it is 0 (in level 4)");
     }
     EXPECT_TRUE(seen);
 }

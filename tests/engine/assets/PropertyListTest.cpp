@@ -30,6 +30,15 @@ TEST(PropertyList, ReadsEveryValueKind) {
     EXPECT_EQ(engine::intForKey(map["Frames"].asValueMap().at("a.png").asValueMap(), "x"), 3);
 }
 
+TEST(PropertyList, AnIntegerMayStandBetweenSpaces) {
+    ValueMap map;
+    std::string error;
+    ASSERT_TRUE(
+        PropertyList::readString("<plist><dict><key>a</key><integer> -12\n</integer></dict></plist>", map, error))
+        << error;
+    EXPECT_EQ(engine::intForKey(map, "a"), -12);
+}
+
 TEST(PropertyList, MalformedInputIsAnErrorNotACrash) {
     const char* cases[] = {
         "",
@@ -38,6 +47,10 @@ TEST(PropertyList, MalformedInputIsAnErrorNotACrash) {
         "<plist><dict><key>a</key></dict></plist>",
         "<plist><dict><string>x</string></dict></plist>",
         "<plist><dict><key>a</key><integer>x</integer></dict></plist>",
+        // Junk after the digits, or more than 64 bits, is no integer.
+        "<plist><dict><key>a</key><integer>1e9</integer></dict></plist>",
+        "<plist><dict><key>a</key><integer>12abc</integer></dict></plist>",
+        "<plist><dict><key>a</key><integer>99999999999999999999</integer></dict></plist>",
         "<plist><dict><key>a</key><blob/></dict></plist>",
         "<notplist/>",
     };

@@ -1,11 +1,8 @@
-#include "tools/levelcheck/FileRules.h"
+#include "src/levelrules/FileRules.h"
 
 #include <cctype>
 
-namespace levelcheck {
-
-using levelrules::Rule;
-using levelrules::Violation;
+namespace levelrules {
 
 void FileRules::check(const engine::ValueMap& map, const std::set<std::string>& knownKeys, Violation::File file,
                       std::vector<Violation>& out) {
@@ -15,9 +12,8 @@ void FileRules::check(const engine::ValueMap& map, const std::set<std::string>& 
             continue;
         }
         if (!isWholeNumber(value)) {
-            out.push_back({file, key, Rule::NotWholeNumber,
-                           "value \"" + value.asString() + "\" is not a whole number; the game would read " +
-                               std::to_string(value.asInt())});
+            out.push_back(
+                {file, key, Rule::NotWholeNumber, "value \"" + value.asString() + "\" is not a whole number"});
         }
     }
 }
@@ -34,4 +30,4 @@ bool FileRules::isWholeNumber(const engine::Value& value) {
     return true;
 }
 
-}  // namespace levelcheck
+}  // namespace levelrules
