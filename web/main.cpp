@@ -22,6 +22,7 @@
 #include "platform/web/WebPlatformPart.h"
 #include "src/app/FrontEndWiring.h"
 #include "src/app/GameApplication.h"
+#include "src/level/GameScene.h"
 #include "src/level/LevelSession.h"
 #include "src/level/RandomSeed.h"
 #include "src/services/DownloadLinkImageGame.h"
@@ -48,8 +49,6 @@ struct WebGame {
     WebOptions options;
     WebStorage storage{kSaveFolder, kSavedFiles};
     std::unique_ptr<web::WebPlatformPart> platformPart;
-    // The levels of the page's run, from the first to the last.
-    LevelSession session;
     std::unique_ptr<GameApplication> application;
     std::unique_ptr<WebBackend> backend;
     PageTrace trace;
@@ -163,8 +162,11 @@ int main(int argc, char** argv) {
     director.setRenderer(&web.backend->getRenderer());
     director.setTextMeasurer(&web.backend->getTextMeasurer());
     if (web.options.seedGiven) RandomSeed::useFixedSeed(web.options.seed);
-    FrontEndWiring::connect(web.session);
-    web.application = std::make_unique<GameApplication>(web.options.level, web.session);
+    // The levels of the page's run live in the shared session, which its
+    // trace reads as blastmaze-sim's does.
+    LevelSession& session = GameScene::sharedSession();
+    FrontEndWiring::connect(session);
+    web.application = std::make_unique<GameApplication>(web.options.level, session);
     director.setApplication(web.application.get());
     if (web.options.trace) web.trace.startWatching();
     if (!web.application->applicationDidFinishLaunching()) {
