@@ -1,6 +1,7 @@
 #include "src/app/FrontEndWiring.h"
 
 #include "engine/scene/Director.h"
+#include "src/frontend/GameOverPopup.h"
 #include "src/frontend/MenuScene.h"
 #include "src/frontend/PopupGame.h"
 #include "src/frontend/PopupFactory.h"
@@ -40,6 +41,7 @@ void FrontEndWiring::connect(LevelSession& session) {
         },
         passBackKey,
         [&session] { return TableMenuScene::scene(session); },
+        GameOverPopup::pictures(),
     });
     DownloadLinkImageGame::setOnNewerVersion(
         [&session] { Director::getInstance().replaceScene(MenuScene::sceneUpdateGame(session)); });

@@ -28,11 +28,24 @@ Bomb* BombPool::addBomb() {
     return bomb;
 }
 
+void BombPool::reserveFor(int mostBombs, int armLength) {
+    for (int made = getMadeBombCount(); made < mostBombs; ++made) {
+        waiting.emplace_back(Bomb::create(facts, *explosionPool, handlers));
+    }
+    bombs.reserve(bombs.size() + waiting.size());
+    explosionPool->reserveFor(mostBombs, armLength);
+}
+
 Bomb* BombPool::getBomb() {
     for (Bomb* bomb : bombs) {
         if (!bomb->isVisible()) return bomb;
     }
-    return addBomb();
+    if (waiting.empty()) return addBomb();
+    Bomb* bomb = waiting.back().get();
+    board.addChild(bomb);
+    bombs.push_back(bomb);
+    waiting.pop_back();
+    return bomb;
 }
 
 void BombPool::activateBombPosByIndex(Bomb* bomb, int column, int row) {

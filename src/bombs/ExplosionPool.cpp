@@ -1,6 +1,8 @@
 #include "src/bombs/ExplosionPool.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "engine/scene/Sprite.h"
 
@@ -53,13 +55,13 @@ void ExplosionPool::initDownExplosion(int count) { addPieces(downPool, downCount
 void ExplosionPool::initHorExplosion(int count) { addPieces(horPool, horCount, kHorFrames, count); }
 void ExplosionPool::initVerExplosion(int count) { addPieces(verPool, verCount, kVerFrames, count); }
 
-Node* ExplosionPool::getCenterNode() { return takePiece(centerPool, centerCount, kCenterFrames); }
-Node* ExplosionPool::getLeftNode() { return takePiece(leftPool, leftCount, kLeftFrames); }
-Node* ExplosionPool::getRightNode() { return takePiece(rightPool, rightCount, kRightFrames); }
-Node* ExplosionPool::getUpNode() { return takePiece(upPool, upCount, kUpFrames); }
-Node* ExplosionPool::getDownNode() { return takePiece(downPool, downCount, kDownFrames); }
-Node* ExplosionPool::getHorNode() { return takePiece(horPool, horCount, kHorFrames); }
-Node* ExplosionPool::getVerNode() { return takePiece(verPool, verCount, kVerFrames); }
+Node* ExplosionPool::getCenterNode() { return takePiece(centerPool, centerWaiting, centerCount, kCenterFrames); }
+Node* ExplosionPool::getLeftNode() { return takePiece(leftPool, leftWaiting, leftCount, kLeftFrames); }
+Node* ExplosionPool::getRightNode() { return takePiece(rightPool, rightWaiting, rightCount, kRightFrames); }
+Node* ExplosionPool::getUpNode() { return takePiece(upPool, upWaiting, upCount, kUpFrames); }
+Node* ExplosionPool::getDownNode() { return takePiece(downPool, downWaiting, downCount, kDownFrames); }
+Node* ExplosionPool::getHorNode() { return takePiece(horPool, horWaiting, horCount, kHorFrames); }
+Node* ExplosionPool::getVerNode() { return takePiece(verPool, verWaiting, verCount, kVerFrames); }
 
 void ExplosionPool::addPieces(PiecePool& pool, int& count, const char* frameFormat, int pieces) {
     for (int i = 0; i < pieces; ++i) {
@@ -85,13 +87,52 @@ Node* ExplosionPool::makePiece(const char* frameFormat) const {
     return piece;
 }
 
-Node* ExplosionPool::takePiece(PiecePool& pool, int& count, const char* frameFormat) {
+void ExplosionPool::reserveFor(int bombs, int armLength) {
+    // An arm at full length is its end piece and one middle fewer than its length.
+    const int middlesPerAxis = 2 * std::max(armLength - 1, 0);
+    const struct {
+        PiecePool& pool;
+        PiecePool& waiting;
+        const char* frameFormat;
+        int perBlast;
+    } kinds[] = {
+        {centerPool, centerWaiting, kCenterFrames, 1},   {leftPool, leftWaiting, kLeftFrames, 1},
+        {rightPool, rightWaiting, kRightFrames, 1},      {upPool, upWaiting, kUpFrames, 1},
+        {downPool, downWaiting, kDownFrames, 1},         {horPool, horWaiting, kHorFrames, middlesPerAxis},
+        {verPool, verWaiting, kVerFrames, middlesPerAxis},
+    };
+    for (const auto& kind : kinds) {
+        const int wanted = bombs * kind.perBlast;
+        const int made = static_cast<int>(kind.pool.size() + kind.waiting.size());
+        for (int i = made; i < wanted; ++i) kind.waiting.emplace_back(makePiece(kind.frameFormat));
+        kind.pool.reserve(kind.pool.size() + kind.waiting.size());
+    }
+}
+
+int ExplosionPool::getPieceCount() const {
+    std::size_t pieces = 0;
+    for (const PiecePool* pool : {&centerPool, &leftPool, &rightPool, &upPool, &downPool, &horPool, &verPool,
+                                  &centerWaiting, &leftWaiting, &rightWaiting, &upWaiting, &downWaiting,
+                                  &horWaiting, &verWaiting}) {
+        pieces += pool->size();
+    }
+    return static_cast<int>(pieces);
+}
+
+Node* ExplosionPool::takePiece(PiecePool& pool, PiecePool& waiting, int& count, const char* frameFormat) {
     for (int i = 0; i < count; ++i) {
         if (pool[i]->isVisible()) continue;
         pool[i]->setVisible(true);
         return pool[i].get();
     }
-    addPieces(pool, count, frameFormat, 1);
+    if (!waiting.empty()) {
+        addChild(waiting.back().get());
+        pool.push_back(std::move(waiting.back()));
+        waiting.pop_back();
+        ++count;
+    } else {
+        addPieces(pool, count, frameFormat, 1);
+    }
     pool.back()->setVisible(true);
     return pool.back().get();
 }

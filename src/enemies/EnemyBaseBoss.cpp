@@ -21,6 +21,10 @@ constexpr int kAttackFrames = 12;
 constexpr float kAttackFrameDelay = 0.04f;
 constexpr float kWindUpTime = 1.0f;
 constexpr int kBulletsPerBoss = 5;
+// A bullet is in use at most while it crosses the widest board (50 tiles at
+// 300 a second, 6.7 s) and bursts (0.6 s at most), and a boss fires at most
+// once a second (its wind-up), so no more of its bullets are in use at once.
+constexpr int kMostBulletsInUse = 8;
 constexpr float kTile = GameUtility::kTileSize;
 
 int tileIndexOf(float coordinate) { return static_cast<int>(coordinate / kTile); }
@@ -50,6 +54,7 @@ void EnemyBaseBoss::initAttackAnimation() {
 
 void EnemyBaseBoss::addBulletsToPool() const {
     getSurroundings().bullets->initBossBullets(kind().gun->bulletKind, kBulletsPerBoss);
+    getSurroundings().bullets->reserveBossBullets(kind().gun->bulletKind, kMostBulletsInUse - kBulletsPerBoss);
 }
 
 EnemyBaseBullet* EnemyBaseBoss::takeBulletFromPool() const {

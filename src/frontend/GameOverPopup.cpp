@@ -10,6 +10,7 @@ namespace {
 
 constexpr Color3B kRed{255, 0, 0};
 constexpr Color3B kWhite{255, 255, 255};
+constexpr const char* kPanelPicture = "Images/gameOverBg.png";
 
 }  // namespace
 
@@ -53,12 +54,14 @@ GameOverPopup* GameOverPopup::create(typePopupGame type) {
     return built(new GameOverPopup(variant), variant.type);
 }
 
+std::vector<std::string> GameOverPopup::pictures() { return {kDimPicture, kPanelPicture}; }
+
 GameOverType GameOverPopup::getGameOverType() const { return variant.reason; }
 
 void GameOverPopup::build() {
     addDimLayerOverLevel();
     createPanel(kScreenCentre);
-    addPanelPicture("Images/gameOverBg.png", variant.pictureSize, kDefaultLocalZ, kPanelPictureZ);
+    addPanelPicture(kPanelPicture, variant.pictureSize, kDefaultLocalZ, kPanelPictureZ);
     addPanelText(variant.title, GameFonts::kText, 30, kRed, variant.titlePosition, kDefaultLocalZ, kPanelPictureZ);
     if (variant.rewardFrame) {
         addPanelText("Continue with (free) ?", GameFonts::kText, 20, kWhite, Vec2(0, 80), kDefaultLocalZ,

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "src/frontend/PopupGame.h"
 #include "src/level/GameOverType.h"
 
@@ -13,6 +16,8 @@ public:
 
     // POPUP_GAME_OVER, POPUP_GAME_OVER_LIVES or POPUP_GAME_OVER_TIME.
     static GameOverPopup* create(typePopupGame type);
+    // Every picture a form of the popup draws that no sprite sheet holds.
+    static std::vector<std::string> pictures();
 
     GameOverType getGameOverType() const;
 

@@ -25,7 +25,7 @@ bool ModalLayer::initModal(int tag) {
 }
 
 Sprite* ModalLayer::addDimPicture(unsigned char opacity, int localZOrder) {
-    Sprite* dim = Sprite::create("Images/PopupGameBg.jpg");
+    Sprite* dim = Sprite::create(kDimPicture);
     if (!dim) return nullptr;
     dim->setPosition(kScreenCentre);
     dim->setOpacity(opacity);

@@ -23,6 +23,8 @@ public:
 protected:
     // Where the panels of the game's modal screens stand.
     static inline const engine::Vec2 kScreenCentre{400, 240};
+    // What dims the screen behind a panel.
+    static constexpr const char* kDimPicture = "Images/PopupGameBg.jpg";
 
     explicit ModalLayer(int priority) : touchPriority(priority) {}
     ~ModalLayer() override;

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "engine/store/KeyValueStore.h"
 #include "src/board/DrawOrder.h"
 #include "src/board/Environment.h"
@@ -109,8 +110,18 @@ bool GameScene::initScene() {
     outcome.playLevelMusic();
     CallBackNativeAd::getInstance()->loadAdFullScreen();
     CallBackNativeAd::getInstance()->hideAdBanner();
+    holdGameOverPictures();
     levelBuilt = true;
     return true;
+}
+
+void GameScene::holdGameOverPictures() {
+    for (const std::string& file : session.getScreens().gameOverPictures) {
+        Sprite* picture = Sprite::create(file);
+        if (!picture) continue;
+        picture->setVisible(false);
+        addChild(picture);
+    }
 }
 
 void GameScene::loadPlayerProperty() {

@@ -72,6 +72,10 @@ public:
 
     // The build, in order; false when the level cannot be built.
     bool initScene();
+    // Hidden on the level, the game over's pictures are readied as the level
+    // enters and let go with it, so the frame that shows the popup decodes
+    // nothing.
+    void holdGameOverPictures();
     void loadPlayerProperty();
     void resetPlayerPropertyAndSaveGoldEarn();
     void initButton();

@@ -9,6 +9,7 @@
 #include "src/board/DrawOrder.h"
 #include "src/board/Environment.h"
 #include "src/board/GameUtility.h"
+#include "src/bombs/BombPool.h"
 #include "src/enemies/BaseEnemy.h"
 #include "src/enemies/EnemyFactory.h"
 #include "src/level/FrameSprite.h"
@@ -82,6 +83,9 @@ bool LevelBuilder::initGameLevelProperty() {
     if (!initEnemy(values)) return false;
     initRandomTile(values.randomTileCount, values.randomTileType);
     initPlayerPowerUp(itemCounts);
+    // The most bombs and the longest arms are those the player brings plus
+    // every pick-up of the level.
+    state.bombs->reserveFor(state.bombQuantity + itemCounts[PU_BOMB], state.powerQuantity + itemCounts[PU_POWER]);
     return true;
 }
 

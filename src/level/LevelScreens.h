@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "src/level/GameOverType.h"
 
@@ -20,4 +22,7 @@ struct LevelScreens {
     std::function<bool(engine::Node& level, bool isPlaying)> passBackKey;
     // The scene a won level fades to.
     std::function<engine::Scene*()> afterCompletion;
+    // The pictures of the game over's popup, which the level holds hidden so
+    // that they are readied as it enters and not in the frame that shows it.
+    std::vector<std::string> gameOverPictures;
 };

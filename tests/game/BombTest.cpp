@@ -5,12 +5,14 @@
 
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/core/RefPtr.h"
+#include "engine/store/KeyValueStore.h"
 #include "src/board/GameUtility.h"
 #include "src/bombs/Bomb.h"
 #include "src/bombs/BombPool.h"
 #include "src/bombs/ExplosionPool.h"
 #include "src/enemies/BaseEnemy.h"
 #include "src/player/BomberPlayer.h"
+#include "src/services/SavedKeys.h"
 #include "tests/game/LevelTestBed.h"
 
 namespace gametest {
@@ -306,4 +308,48 @@ TEST_F(BombTest, ASlidingBombIsStoppedByABombThePlayerOrAnEnemyWithinOneTileAhea
 }
 
 }  // namespace
+struct WorstCase {
+    int storedBombs, bombItems;
+    int storedPower, powerItems;
+};
+
+// Every bomb the level can have on the board at once, each with four arms of
+// the longest length it can reach, goes off together: the bombs and pieces
+// made at the build are all there is, and the blast uses more than a pool
+// made for an ordinary level holds.
+TEST_F(BombTest, TheLevelsWorstCaseOfBlastsMakesNothingInItsFrames) {
+    const WorstCase cases[] = {{1, 0, 1, 0}, {6, 6, 3, 2}, {12, 0, 1, 6}};
+    for (const WorstCase& worst : cases) {
+        SCOPED_TRACE(::testing::Message() << "bombs " << worst.storedBombs << "+" << worst.bombItems << " power "
+                                          << worst.storedPower << "+" << worst.powerItems);
+        leaveLevel();
+        engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
+        store.setIntegerForKey(SavedKeys::BOMB_QUANTITY, worst.storedBombs);
+        store.setIntegerForKey(SavedKeys::POWER_QUANTITY, worst.storedPower);
+        LevelFixture fixture = levelFromDrawing(kRoom);
+        fixture.values.powerUpCounts[PU_BOMB] = worst.bombItems;
+        fixture.values.powerUpCounts[PU_POWER] = worst.powerItems;
+        level = buildFixture(fixture);
+        ASSERT_NE(level, nullptr);
+        BombPool& pool = level->getBombs();
+        const int bombsMade = pool.getMadeBombCount();
+        const int piecesMade = pool.getExplosionPool()->getPieceCount();
+
+        const int bombs = worst.storedBombs + worst.bombItems;
+        const int power = worst.storedPower + worst.powerItems;
+        std::vector<Bomb*> laid;
+        for (int i = 0; i < bombs; ++i) laid.push_back(layBomb(1 + i % 7, 1 + i / 7));
+        for (Bomb* bomb : laid) bomb->explodeBombCommand(power, power, power, power, power);
+        step(3);
+        std::size_t piecesShown = 0;
+        for (const Bomb* bomb : laid) piecesShown += piecesOf(bomb).size();
+        EXPECT_EQ(piecesShown, static_cast<std::size_t>(bombs * (1 + 4 * power)));
+        EXPECT_EQ(pool.getMadeBombCount(), bombsMade);
+        EXPECT_EQ(pool.getExplosionPool()->getPieceCount(), piecesMade);
+        step(30);
+        EXPECT_EQ(pool.getMadeBombCount(), bombsMade);
+        EXPECT_EQ(pool.getExplosionPool()->getPieceCount(), piecesMade);
+    }
+}
+
 }  // namespace gametest

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "src/board/Environment.h"
@@ -306,6 +307,24 @@ TEST_F(Bosses, ABurstBulletReturnsToThePoolOnlyOnceItsExplosionHasPlayed) {
         EXPECT_EQ(bullet->getPosition(), Vec2(-2000, -2000));
         EXPECT_EQ(bullet->getBulletDirection(), DIR_NONE);
         EXPECT_EQ(pools.getBossBullet(c.kind), bullet);
+        boss->removeFromParent();
+    }
+}
+
+// A boss fires at most once a second and a bullet is in use at most while it
+// crosses the widest board and bursts: eight at once, all made with the boss.
+TEST_F(Bosses, TheMostBulletsABossCanHaveInUseAtOnceAreMadeWithTheBoss) {
+    constexpr std::size_t kMostInUse = 8;
+    putPlayerAt(11, 9);
+    for (const auto& [type, kind] : {std::pair{kBoss1, 1}, std::pair{kBoss5, 5}}) {
+        EnemyBaseBoss* boss = placeBoss(type, 1, 7);
+        ASSERT_NE(boss, nullptr);
+        const BulletPools& pools = level->getBullets();
+        const int made = pools.getMadeBulletCount(kind);
+        for (std::size_t i = 0; i < kMostInUse; ++i) fire(boss, DIR_RIGHT);
+        flyFrames(boss, 1);
+        EXPECT_EQ(boss->getActiveBullets().size(), kMostInUse) << kind;
+        EXPECT_EQ(pools.getMadeBulletCount(kind), made) << kind;
         boss->removeFromParent();
     }
 }

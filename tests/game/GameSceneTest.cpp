@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/DrawList.h"
 #include "engine/store/KeyValueStore.h"
 #include "src/bombs/Bomb.h"
 #include "src/bombs/BombPool.h"
@@ -52,6 +54,34 @@ TEST_F(Level, TheBuildPlaysTheLevelMusicAndAsksForTheAdvertisementsInOrder) {
     EXPECT_TRUE(music[0].arguments[1].asBool());
     EXPECT_EQ(platform.getRequestNames(), (std::vector<std::string>{"loadAdFullScreen", "hideAdBanner"}));
     EXPECT_TRUE(GameScene::isGamePlaying());
+}
+
+// The frame that shows a game over draws only pictures the level held from
+// its build, so they were readied as the level entered.
+TEST_F(Level, EveryFormOfTheGameOverDrawsOnlyPicturesTheLevelHeldFromItsBuild) {
+    struct Form {
+        GameOverType reason;
+        bool offersContinue;
+    };
+    for (const Form form : {Form{OVER_LIVES, false}, Form{OVER_LIVES, true}, Form{OVER_TIME, true}}) {
+        SCOPED_TRACE(::testing::Message() << "reason " << form.reason << " continue " << form.offersContinue);
+        leaveLevel();
+        GameScene* level = buildRoom();
+        ASSERT_NE(level, nullptr);
+        std::map<std::string, bool> held;
+        engine::DrawList::picturesOf(*level, held);
+        GameScene::sharedSession().getScreens().showGameOver(*level, form.reason, form.offersContinue);
+        PopupGame* popup = popupOf(level);
+        ASSERT_NE(popup, nullptr);
+        std::map<std::string, bool> drawn;
+        engine::DrawList::picturesOf(*popup, drawn);
+        EXPECT_FALSE(drawn.empty());
+        for (const auto& [picture, premultiplied] : drawn) {
+            const auto found = held.find(picture);
+            ASSERT_NE(found, held.end()) << picture;
+            EXPECT_EQ(found->second, premultiplied) << picture;
+        }
+    }
 }
 
 TEST_F(Level, PausingStopsTheLevelOnceAndOpensOnePopup) {
