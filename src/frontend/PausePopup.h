@@ -16,6 +16,7 @@ protected:
 
     void build() override;
     void touchClaimed(const engine::Touch* touch) override;
+    void showSession(const LevelSession& session) override;
 
 private:
     void placeMoreGameImage();
