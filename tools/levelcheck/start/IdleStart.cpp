@@ -15,17 +15,21 @@
 #include "src/level/GameScene.h"
 #include "src/level/RandomSeed.h"
 #include "src/services/SavedKeys.h"
+#include "tools/levelcheck/start/ControlCover.h"
 
 using namespace engine;
 
 namespace levelcheck {
 
-std::string EarlyHit::line() const {
-    return "level " + std::to_string(level) + " seed " + std::to_string(seed) + ": an idle player is hit at step " +
-           std::to_string(frame);
+std::string StartFinding::line() const {
+    return "level " + std::to_string(level) + " seed " + std::to_string(seed) + ": " + what;
 }
 
 namespace {
+
+// The step at which the level is on screen and the camera at rest, as a
+// screenshot of `--frames 2` shows it.
+constexpr int kOpenedStep = 2;
 
 // The engine's warnings about a level it is told to build again and again
 // say nothing the check's own lines do not.
@@ -66,7 +70,8 @@ public:
         FrontEndWiring::connect(GameScene::sharedSession());
         FileUtils::getInstance().setContentRoot(contentRoot);
         const std::vector<std::string> failed = GameAssetLoader::loadEverything();
-        if (!failed.empty()) return fail("cannot load the sprite sheet " + failed.front() + " from " + contentRoot, error);
+        if (!failed.empty())
+            return fail("cannot load the sprite sheet " + failed.front() + " from " + contentRoot, error);
         return true;
     }
 
@@ -83,22 +88,20 @@ private:
 
 }  // namespace
 
-bool IdleStart::run(const std::string& contentRoot, const Range& range, std::vector<EarlyHit>& hits,
+bool IdleStart::run(const std::string& contentRoot, const Range& range, std::vector<StartFinding>& findings,
                     std::string& error) {
     const SilentLog silent;
     HeadlessGame game;
     if (!game.open(contentRoot, error)) return false;
     for (int level = range.firstLevel; level <= range.lastLevel; ++level) {
         for (unsigned seed = range.firstSeed; seed < range.firstSeed + range.seedCount; ++seed) {
-            int frame = 0;
-            if (!firstHit(level, seed, range.frames, frame, error)) return false;
-            if (frame > 0) hits.push_back({level, seed, frame});
+            if (!runOne(level, seed, range.frames, findings, error)) return false;
         }
     }
     return true;
 }
 
-bool IdleStart::firstHit(int level, unsigned seed, int frames, int& frame, std::string& error) {
+bool IdleStart::runOne(int level, unsigned seed, int frames, std::vector<StartFinding>& findings, std::string& error) {
     Director& director = Director::getInstance();
     RandomSeed::useFixedSeed(seed);
     GameScene::sharedSession().setLevelNumber(level);
@@ -109,10 +112,18 @@ bool IdleStart::firstHit(int level, unsigned seed, int frames, int& frame, std::
     }
     director.runWithScene(scene);
     const int livesAtBuild = GameScene::getInstance()->getLifeQuantity();
-    frame = 0;
-    for (int step = 1; step <= frames && frame == 0; ++step) {
+    for (int step = 1; step <= frames; ++step) {
         director.step(Director::kFixedStep);
-        if (GameScene::hasInstance() && GameScene::getInstance()->getLifeQuantity() < livesAtBuild) frame = step;
+        if (!GameScene::hasInstance()) break;
+        const GameScene& scene = *GameScene::getInstance();
+        if (step == kOpenedStep) {
+            for (const std::string& covered : ControlCover::coveredGoals(scene))
+                findings.push_back({level, seed, covered});
+        }
+        if (scene.getLifeQuantity() < livesAtBuild) {
+            findings.push_back({level, seed, "an idle player is hit at step " + std::to_string(step)});
+            break;
+        }
     }
     // The next level starts from no scene, as the sim's runs do.
     director.reset();

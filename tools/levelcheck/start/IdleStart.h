@@ -5,13 +5,12 @@
 
 namespace levelcheck {
 
-// A level opened with a given seed whose player, left alone, lost a life
-// before the grace the check grants.
-struct EarlyHit {
+// What is unfair in a level opened with a given seed: the player, left
+// alone, loses a life within the grace, or a goal lies under a control.
+struct StartFinding {
     int level = 0;
     unsigned seed = 0;
-    // The fixed step of the hit, 1 being the first step after the build.
-    int frame = 0;
+    std::string what;
 
     std::string line() const;
 };
@@ -19,7 +18,8 @@ struct EarlyHit {
 // Opens levels in the game itself, headless, on a fresh store, and lets the
 // player stand still: a new player has not found the controls yet, so no
 // enemy, bullet or blast may reach the start within the first seconds, for
-// any seed. One instance at a time: the engine it drives is a singleton.
+// any seed, and the door and the key's cell must not open under a control.
+// One run at a time: the engine it drives is a singleton.
 class IdleStart {
 public:
     struct Range {
@@ -31,13 +31,13 @@ public:
     };
 
     // Loads the content under `contentRoot`; false with `error` if it cannot.
-    static bool run(const std::string& contentRoot, const Range& range, std::vector<EarlyHit>& hits,
+    static bool run(const std::string& contentRoot, const Range& range, std::vector<StartFinding>& findings,
                     std::string& error);
 
 private:
-    // The first step of `frames` at which the player has fewer lives than at
-    // the build, or 0; false with `error` when the level does not build.
-    static bool firstHit(int level, unsigned seed, int frames, int& frame, std::string& error);
+    // Runs `frames` steps of one level and seed; false with `error` when the
+    // level does not build.
+    static bool runOne(int level, unsigned seed, int frames, std::vector<StartFinding>& findings, std::string& error);
 };
 
 }  // namespace levelcheck

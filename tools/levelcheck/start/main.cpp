@@ -1,6 +1,7 @@
 // levelcheck-start DIR: opens levels of a content root in the game, headless,
 // with a player who does nothing, and prints one line per level and seed in
-// which the player is hit within the first seconds.
+// which the player is hit within the first seconds or the door or the key's
+// cell opens under a control.
 #include <CLI/CLI.hpp>
 #include <exception>
 #include <iostream>
@@ -9,13 +10,15 @@
 
 namespace {
 
-constexpr int kExitHits = 1;
+constexpr int kExitFindings = 1;
 constexpr int kExitBadArguments = 2;
 constexpr int kStepsPerSecond = 60;
 
 int run(int argc, char** argv) {
-    CLI::App app{"Opens Blastmaze levels headless with an idle player over several seeds and prints each level and "
-                 "seed in which the player is hit within the grace; exits 1 when there is any."};
+    CLI::App app{
+        "Opens Blastmaze levels headless with an idle player over several seeds and prints each level and "
+        "seed in which the player is hit within the grace or the door or the key's cell opens under a control; exits 1 "
+        "when there is any."};
     std::string root;
     levelcheck::IdleStart::Range range;
     int seconds = 3;
@@ -39,17 +42,18 @@ int run(int argc, char** argv) {
     }
     range.frames = seconds * kStepsPerSecond;
 
-    std::vector<levelcheck::EarlyHit> hits;
+    std::vector<levelcheck::StartFinding> findings;
     std::string error;
-    if (!levelcheck::IdleStart::run(root, range, hits, error)) {
+    if (!levelcheck::IdleStart::run(root, range, findings, error)) {
         std::cerr << "levelcheck-start: " << error << "\n";
         return kExitBadArguments;
     }
-    for (const levelcheck::EarlyHit& hit : hits) std::cout << hit.line() << "\n";
+    for (const levelcheck::StartFinding& finding : findings) std::cout << finding.line() << "\n";
     const int runs = (range.lastLevel - range.firstLevel + 1) * static_cast<int>(range.seedCount);
     std::cerr << "levelcheck-start: " << runs << " runs of levels " << range.firstLevel << " to " << range.lastLevel
-              << ", " << hits.size() << " hit within " << seconds << " s\n";
-    return hits.empty() ? 0 : kExitHits;
+              << ", " << findings.size() << " unfair starts (hit within " << seconds
+              << " s, or a goal under a control)\n";
+    return findings.empty() ? 0 : kExitFindings;
 }
 
 }  // namespace
