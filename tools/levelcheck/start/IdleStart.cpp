@@ -1,6 +1,7 @@
 #include "tools/levelcheck/start/IdleStart.h"
 
 #include <memory>
+#include <set>
 
 #include "engine/assets/FileUtils.h"
 #include "engine/backends/headless/HeadlessBackend.h"
@@ -30,6 +31,11 @@ namespace {
 // The step at which the level is on screen and the camera at rest, as a
 // screenshot of `--frames 2` shows it.
 constexpr int kOpenedStep = 2;
+// The steering controls a player may have chosen, as stored: the pad (the
+// fresh store's) and the stick. The stick is tried within the opened step
+// and the pad put back, so the run plays on as a fresh store's.
+constexpr int kPad = 0;
+constexpr int kStick = 1;
 
 // The engine's warnings about a level it is told to build again and again
 // say nothing the check's own lines do not.
@@ -115,10 +121,15 @@ bool IdleStart::runOne(int level, unsigned seed, int frames, std::vector<StartFi
     for (int step = 1; step <= frames; ++step) {
         director.step(Director::kFixedStep);
         if (!GameScene::hasInstance()) break;
-        const GameScene& scene = *GameScene::getInstance();
+        GameScene& scene = *GameScene::getInstance();
         if (step == kOpenedStep) {
-            for (const std::string& covered : ControlCover::coveredGoals(scene))
-                findings.push_back({level, seed, covered});
+            // A goal under the bomb button is covered with either control: named once.
+            std::set<std::string> covered;
+            for (const int method : {kStick, kPad}) {
+                scene.setControlMethod(method);
+                for (const std::string& goal : ControlCover::coveredGoals(scene)) covered.insert(goal);
+            }
+            for (const std::string& goal : covered) findings.push_back({level, seed, goal});
         }
         if (scene.getLifeQuantity() < livesAtBuild) {
             findings.push_back({level, seed, "an idle player is hit at step " + std::to_string(step)});
