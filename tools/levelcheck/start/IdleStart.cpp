@@ -121,17 +121,17 @@ bool IdleStart::runOne(int level, unsigned seed, int frames, std::vector<StartFi
     for (int step = 1; step <= frames; ++step) {
         director.step(Director::kFixedStep);
         if (!GameScene::hasInstance()) break;
-        GameScene& scene = *GameScene::getInstance();
+        GameScene& playing = *GameScene::getInstance();
         if (step == kOpenedStep) {
             // A goal under the bomb button is covered with either control: named once.
             std::set<std::string> covered;
             for (const int method : {kStick, kPad}) {
-                scene.setControlMethod(method);
-                for (const std::string& goal : ControlCover::coveredGoals(scene)) covered.insert(goal);
+                playing.setControlMethod(method);
+                for (const std::string& goal : ControlCover::coveredGoals(playing)) covered.insert(goal);
             }
             for (const std::string& goal : covered) findings.push_back({level, seed, goal});
         }
-        if (scene.getLifeQuantity() < livesAtBuild) {
+        if (playing.getLifeQuantity() < livesAtBuild) {
             findings.push_back({level, seed, "an idle player is hit at step " + std::to_string(step)});
             break;
         }
