@@ -36,6 +36,10 @@ constexpr float kControls = 99;
 constexpr float kBreakingTile = kControls;
 constexpr float kLivesIndicator = kControls;
 constexpr float kLivesIndicatorLabel = kLivesIndicator + 1;
+// The banners across the middle of the board (the level's number, the gold
+// won) cover the controls, each line's shadow under the line.
+constexpr float kBanner = kLivesIndicatorLabel;
+constexpr float kBannerText = kBanner + 0.5f;
 // The popups draw above all of these.
 
 static_assert(ofRow(kBoardRowCount - 1) + kItemBelowRow > kFloor, "an item draws over the floor");

@@ -1,7 +1,11 @@
 #include "src/frontend/PausePopup.h"
 
+#include <string>
+
 #include "engine/input/Touch.h"
+#include "src/board/GameFonts.h"
 #include "src/level/GameScene.h"
+#include "src/level/LevelSession.h"
 #include "src/services/CallBackNativeAd.h"
 #include "src/services/DownloadLinkImageGame.h"
 
@@ -15,6 +19,10 @@ const Vec2 kMoreGamePosition(400, 390);
 constexpr int kMoreGameLocalZ = 100;
 constexpr float kMoreGameZ = 200;
 const Vec2 kPausePanelUnderPicture(400, 152);
+// The paused level's number, in the band between the choices and the buttons.
+const Vec2 kLevelNumberPosition(0, 4);
+constexpr float kLevelNumberSize = 22;
+const Color3B kLevelNumberColour{96, 56, 32};
 
 }  // namespace
 
@@ -40,6 +48,11 @@ void PausePopup::build() {
     });
     popPanelIn(kShortShowWait);
     showChoices();
+}
+
+void PausePopup::showSession(const LevelSession& levels) {
+    addPanelText(("Level " + std::to_string(levels.getLevelNumber())).c_str(), GameFonts::kText, kLevelNumberSize,
+                 kLevelNumberColour, kLevelNumberPosition, kDefaultLocalZ, kPanelButtonZ);
 }
 
 void PausePopup::placeMoreGameImage() {

@@ -16,6 +16,7 @@ protected:
 
     void build() override;
     void touchClaimed(const engine::Touch* touch) override;
+    void showSession(const LevelSession& levels) override;
 
 private:
     void placeMoreGameImage();

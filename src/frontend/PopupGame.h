@@ -19,7 +19,10 @@ class MButton;
 class PopupGame : public ModalLayer {
 public:
     // The popup's ways out act on the levels of `session` (PopupFactory::create sets it).
-    void setSession(LevelSession& levelSession) { session = &levelSession; }
+    void setSession(LevelSession& levelSession) {
+        session = &levelSession;
+        showSession(levelSession);
+    }
 
     // Pops the panel out, then removePopup().
     void hidePopupGame();
@@ -57,6 +60,8 @@ protected:
     // The session whose levels the popup acts on; nothing for a popup made
     // on its own, which then acts on no level.
     LevelSession* getSession() const { return session; }
+    // What a variant shows of the session it is handed after its build; nothing by default.
+    virtual void showSession(const LevelSession&) {}
 
     // The variant, placed and tagged as every popup is, with its panel built.
     template <typename Variant>

@@ -19,6 +19,7 @@
 #include "src/enemies/BulletPools.h"
 #include "src/enemies/EnemyBaseBullet.h"
 #include "src/level/KeyboardSteering.h"
+#include "src/level/LevelBanner.h"
 #include "src/level/RandomSeed.h"
 #include "src/player/BomberPlayer.h"
 #include "src/player/PlayerPowerUp.h"
@@ -40,6 +41,7 @@ constexpr float kPadOpacity = 200;
 constexpr int kPadPriority = -999;
 constexpr int kControlByPad = 0;
 constexpr int kControlByJoystick = 1;
+constexpr float kLevelBannerSeconds = 2;
 
 }  // namespace
 
@@ -102,6 +104,7 @@ bool GameScene::initScene() {
     loadPlayerProperty();
     if (!builder.initLayoutAndEnemy(*this)) return false;
     hud.build(*this);
+    LevelBanner::show(*this, "Level " + std::to_string(session.getLevelNumber()), "", kLevelBannerSeconds);
     initButton();
     if (!builder.initBomberPlayer()) return false;
     if (state.armorEnable) startShield();
@@ -126,6 +129,7 @@ void GameScene::holdGameOverPictures() {
 
 void GameScene::loadPlayerProperty() {
     state.goldQuantity = KeyValueStore::getInstance().getIntegerForKey(SavedKeys::GOLD_QUANTITY);
+    state.goldAtStart = state.goldQuantity;
     state.bombQuantity = SavedKeys::readAtLeastBase(SavedKeys::BOMB_QUANTITY);
     state.powerQuantity = SavedKeys::readAtLeastBase(SavedKeys::POWER_QUANTITY);
     state.speedQuantity = SavedKeys::readAtLeastBase(SavedKeys::SPEED_QUANTITY);

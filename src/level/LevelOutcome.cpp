@@ -1,5 +1,6 @@
 #include "src/level/LevelOutcome.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/actions/CallFunc.h"
@@ -8,6 +9,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Director.h"
 #include "engine/store/KeyValueStore.h"
+#include "src/level/LevelBanner.h"
 #include "src/level/LevelHud.h"
 #include "src/level/LevelSession.h"
 #include "src/level/LevelState.h"
@@ -27,6 +29,8 @@ constexpr float kToLevelSelectFade = 0.5f;
 constexpr int kLastLevel = 250;
 constexpr const char* kFailMusic = "Audio/bg_music_level_fail.mp3";
 constexpr const char* kCompleteMusic = "Audio/bg_music_level_complete.mp3";
+
+std::string goldGainedText(int gold) { return "+" + std::to_string(gold) + (gold == 1 ? " gold coin" : " gold coins"); }
 
 }  // namespace
 
@@ -124,6 +128,7 @@ void LevelOutcome::handleCompleteLevel() {
     session.setLevelNumber(level < kLastLevel ? level + 1 : 1);
     saveCurrentGameLevel();
     saveHighLevel();
+    LevelBanner::show(layer, "Level complete", goldGainedText(state.goldQuantity - state.goldAtStart), kEndingWait);
     layer.runAction(Sequence::create({
         DelayTime::create(kEndingWait),
         CallFunc::create([this] { leaveWonLevel(); }),

@@ -24,6 +24,8 @@ struct LevelState {
     // Paused, lost or won: nothing moves and no bomb goes off.
     bool gameStopped = false;
     int goldQuantity = 0;
+    // The gold held as the level opened, to tell what winning it gained.
+    int goldAtStart = 0;
     int bombQuantity = 0;
     int powerQuantity = 0;
     int lifeQuantity = 0;

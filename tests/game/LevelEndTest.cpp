@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/scene/Director.h"
+#include "engine/scene/TextLabel.h"
 #include "engine/store/KeyValueStore.h"
 #include "src/enemies/BaseEnemy.h"
 #include "src/frontend/PopupGame.h"
@@ -19,6 +21,18 @@ using engine::KeyValueStore;
 
 constexpr int kSecond = 60;
 constexpr int kPopupWait = 90;
+
+// Every text shown under `node`, depth first.
+void collectTexts(const engine::Node& node, std::vector<std::string>& texts) {
+    if (const auto* label = dynamic_cast<const engine::TextLabel*>(&node)) texts.push_back(label->getString());
+    for (const engine::Node* child : node.getChildren()) collectTexts(*child, texts);
+}
+
+bool shows(const engine::Node& node, const std::string& text) {
+    std::vector<std::string> texts;
+    collectTexts(node, texts);
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
 
 int stored(const char* key) { return KeyValueStore::getInstance().getIntegerForKey(key); }
 
@@ -227,6 +241,35 @@ TEST_F(LevelEnd, CompletingALevelStoresTheNextAndRaisesTheHighLevel) {
         EXPECT_EQ(GameScene::sharedSession().getLevelNumber(), c.current);
         EXPECT_EQ(stored(SavedKeys::GAME_CURRENT_LEVEL), c.current);
         EXPECT_EQ(stored(SavedKeys::GAME_HIGH_LEVEL), c.highAfter);
+        leaveLevel();
+    }
+}
+
+TEST_F(LevelEnd, BannersNameTheLevelAsItOpensAndTheGoldGainedAsItIsWon) {
+    struct Case {
+        int goldTaken;
+        const char* gained;
+    };
+    for (const Case c : {Case{0, "+0 gold coins"}, Case{1, "+1 gold coin"}, Case{2, "+2 gold coins"}}) {
+        SCOPED_TRACE(c.goldTaken);
+        store({{SavedKeys::GOLD_QUANTITY, 40}});
+        LevelFixture fixture = levelFromDrawing(kTwoCrateRoom);
+        // One piece under each crate.
+        fixture.values.goldCount = 2;
+        writeLevel(37, fixture);
+        level = buildLevel(37);
+        ASSERT_NE(level, nullptr) << GameScene::getBuildError();
+        step();
+        EXPECT_TRUE(shows(*level, "Level 37"));
+        step(2 * kSecond);
+        EXPECT_FALSE(shows(*level, "Level 37")) << "the opening banner goes after two seconds";
+
+        for (int gold = 0; gold < c.goldTaken; ++gold) takeItem(level, PU_GOLD);
+        standInTheOpenDoor();
+        step();
+        ASSERT_TRUE(level->isLevelCompleted());
+        EXPECT_TRUE(shows(*level, "Level complete"));
+        EXPECT_TRUE(shows(*level, c.gained)) << "only the gold of this level counts";
         leaveLevel();
     }
 }
