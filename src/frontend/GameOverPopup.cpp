@@ -8,8 +8,12 @@ using namespace engine;
 
 namespace {
 
-constexpr Color3B kRed{255, 0, 0};
+// A light red: pure red on the dark purple panel reads at 3.2:1, this one at
+// 4.7:1, over the 4.5:1 that small text needs.
+constexpr Color3B kTitleRed{255, 107, 107};
 constexpr Color3B kWhite{255, 255, 255};
+// The panel is 300 wide; the texts keep 20 from each rim.
+constexpr float kTextWidth = 260;
 
 }  // namespace
 
@@ -59,9 +63,9 @@ void GameOverPopup::build() {
     addDimLayerOverLevel();
     createPanel(kScreenCentre);
     addPanelPicture("Images/gameOverBg.png", variant.pictureSize, kDefaultLocalZ, kPanelPictureZ);
-    addPanelText(variant.title, GameFonts::kText, 30, kRed, variant.titlePosition, kDefaultLocalZ, kPanelPictureZ);
+    addPanelText(variant.title, GameFonts::kText, 30, kTextWidth, kTitleRed, variant.titlePosition, kDefaultLocalZ, kPanelPictureZ);
     if (variant.rewardFrame) {
-        addPanelText("Continue with (free) ?", GameFonts::kText, 20, kWhite, Vec2(0, 80), kDefaultLocalZ,
+        addPanelText("Continue for free?", GameFonts::kText, 20, kTextWidth, kWhite, Vec2(0, 80), kDefaultLocalZ,
                      kPanelPictureZ);
         addPanelButton(variant.rewardFrame, Vec2(0, 10), 0.5f, 0.55f,
                        [] { CallBackNativeAd::getInstance()->showRewardedVideoAd(); }, kDefaultLocalZ,

@@ -45,9 +45,9 @@ Sprite* PopupGame::addPanelPicture(const char* file, const Size& size, int local
     return picture;
 }
 
-TextLabel* PopupGame::addPanelText(const char* text, const char* font, float fontSize, const Color3B& colour,
-                                   const Vec2& position, int localZOrder, float globalZOrder) {
-    TextLabel* label = TextLabel::createWithTTF(text, font, fontSize);
+TextLabel* PopupGame::addPanelText(const char* text, const char* font, float fontSize, float width,
+                                   const Color3B& colour, const Vec2& position, int localZOrder, float globalZOrder) {
+    TextLabel* label = TextLabel::createWithTTF(text, font, fontSize, Size(width, 0), TextHAlignment::Center);
     if (!label) return nullptr;
     label->setColor(colour);
     label->setPosition(position);
