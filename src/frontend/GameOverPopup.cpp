@@ -13,7 +13,7 @@ namespace {
 constexpr Color3B kTitleRed{255, 107, 107};
 constexpr Color3B kWhite{255, 255, 255};
 // The panel is 300 wide; the texts keep 20 from each rim.
-constexpr float kTextWidth = 260;
+const Size kTextBox(260, 0);
 
 }  // namespace
 
@@ -63,9 +63,9 @@ void GameOverPopup::build() {
     addDimLayerOverLevel();
     createPanel(kScreenCentre);
     addPanelPicture("Images/gameOverBg.png", variant.pictureSize, kDefaultLocalZ, kPanelPictureZ);
-    addPanelText(variant.title, GameFonts::kText, 30, kTextWidth, kTitleRed, variant.titlePosition, kDefaultLocalZ, kPanelPictureZ);
+    addPanelText(variant.title, GameFonts::kText, 30, kTextBox, kTitleRed, variant.titlePosition, kDefaultLocalZ, kPanelPictureZ);
     if (variant.rewardFrame) {
-        addPanelText("Continue for free?", GameFonts::kText, 20, kTextWidth, kWhite, Vec2(0, 80), kDefaultLocalZ,
+        addPanelText("Continue for free?", GameFonts::kText, 20, kTextBox, kWhite, Vec2(0, 80), kDefaultLocalZ,
                      kPanelPictureZ);
         addPanelButton(variant.rewardFrame, Vec2(0, 10), 0.5f, 0.55f,
                        [] { CallBackNativeAd::getInstance()->showRewardedVideoAd(); }, kDefaultLocalZ,

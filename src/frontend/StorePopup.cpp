@@ -31,7 +31,7 @@ constexpr float kLargeGoldFontSize = 20;
 const Size kGoldBox(95, 38);
 // The description's room on the message box, from its left edge at x 60 to
 // a margin inside the box's right rim.
-const Size kInfoBox(290, 200);
+const Size kInfoBox(270, 200);
 
 // One good of the store, in the order of its tiles and of its summary.
 // Counted goods show a number in the summary; abilities show their icon,
@@ -52,22 +52,22 @@ struct StoreGood {
 
 const StoreGood kStoreGoods[] = {
     {PU_BOMB, "power_up_bomb.png", 10, SavedKeys::BOMB_QUANTITY, 5, 1, nullptr, {-340, 110}, {-340, -115},
-     "Increases the number\nof bombs,\nup to 5 bombs"},
+     "Increases the number of bombs, up to 5 bombs"},
     {PU_POWER, "power_up_power.png", 10, SavedKeys::POWER_QUANTITY, 5, 1, nullptr, {-250, 110}, {-245, -115},
-     "Increases the length\nof bomb explosions,\nup to 5 units"},
+     "Increases the length of bomb explosions, up to 5 units"},
     {PU_SPEED, "power_up_speed.png", 20, SavedKeys::SPEED_QUANTITY, 5, 1, nullptr, {-160, 110}, {-150, -115},
-     "Increases the speed\nof the player,\nup to 5 units"},
+     "Increases the speed of the player, up to 5 units"},
     {PU_LIFE, "power_up_life.png", 30, SavedKeys::LIFE_QUANTITY, 5, 1, nullptr, {-70, 110}, {-55, -115},
-     "Increases the number\nof lives,\nup to 5 lives"},
+     "Increases the number of lives, up to 5 lives"},
     // The time tile sits 5 units higher than the rest of its row.
     {PU_TIME, "power_up_time.png", 30, SavedKeys::TIME_QUANTITY, 360, 30, nullptr, {-340, 5}, {-340, -165},
-     "Adds 30 seconds\nto the clock,\nup to 6 minutes"},
+     "Adds 30 seconds to the clock, up to 6 minutes"},
     {PU_ARMOR, "power_up_armor.png", 20, SavedKeys::ARMOR_ENABLE, 1, 1, "pu_armor_label.png", {-250, 0}, {-245, -165},
-     "Protects the player\nfor a set time"},
+     "Protects the player for a set time"},
     {PU_KICK, "power_up_kick.png", 30, SavedKeys::KICK_BOMB_ENABLE, 1, 1, "pu_kick_label.png", {-160, 0}, {-150, -165},
-     "Gives the player\nthe 'kick bomb' ability"},
+     "Gives the player the 'kick bomb' ability"},
     {PU_CONTROL, "power_up_control.png", 35, SavedKeys::CONTROL_BOMB_ENABLE, 1, 1, "pu_control_label.png", {-70, 0},
-     {-55, -165}, "Gives the player the\n'control bomb explosion'\nability"},
+     {-55, -165}, "Gives the player the 'control bomb explosion' ability"},
 };
 
 const StoreGood& storeGoodOf(PowerUpType type) {

@@ -94,7 +94,7 @@ TEST_F(Store, EightTilesOfSeventyFiveByAHundredWithTheirIconsAndPricesAndBombsCh
     }
     EXPECT_EQ(store->getSelectedPowerUp(), PU_BOMB);
     expectBox(store->getSelectionFrame(), tileOf(PU_BOMB), 78, 102, "selection");
-    EXPECT_EQ(store->getInfoLabel()->getString(), "Increases the number\nof bombs,\nup to 5 bombs");
+    EXPECT_EQ(store->getInfoLabel()->getString(), "Increases the number of bombs, up to 5 bombs");
 }
 
 TEST_F(Store, TheSummaryShowsWhatTheNextLevelStartsWith) {
@@ -248,8 +248,8 @@ TEST_F(Store, TheBlastGoodsDescribeTheExplosionSpeltRight) {
     const struct {
         PowerUpType type;
         const char* description;
-    } cases[] = {{PU_POWER, "Increases the length\nof bomb explosions,\nup to 5 units"},
-                 {PU_CONTROL, "Gives the player the\n'control bomb explosion'\nability"}};
+    } cases[] = {{PU_POWER, "Increases the length of bomb explosions, up to 5 units"},
+                 {PU_CONTROL, "Gives the player the 'control bomb explosion' ability"}};
     StorePopup* store = openStore();
     for (const auto& c : cases) {
         tap(tileOf(c.type));
@@ -263,7 +263,7 @@ TEST_F(Store, ATileReleasedChoosesItsGoodAndOnlyTheReleaseOfBuyBuys) {
     tap(tileOf(PU_KICK));
     EXPECT_EQ(store->getSelectedPowerUp(), PU_KICK);
     EXPECT_EQ(store->getSelectionFrame()->getPosition(), Vec2(-160, 0));
-    EXPECT_EQ(store->getInfoLabel()->getString(), "Gives the player\nthe 'kick bomb' ability");
+    EXPECT_EQ(store->getInfoLabel()->getString(), "Gives the player the 'kick bomb' ability");
 
     backend->touchDown(0, tileOf(PU_LIFE));
     step();
