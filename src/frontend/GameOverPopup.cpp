@@ -8,9 +8,9 @@ using namespace engine;
 
 namespace {
 
-// A light red: pure red on the dark purple panel reads at 3.2:1, this one at
-// 4.7:1, over the 4.5:1 that small text needs.
-constexpr Color3B kTitleRed{255, 107, 107};
+// A light red on the darkened purple panel: pure red on the old panel read
+// at 2.2:1; this reads over 4.5:1, what small text needs.
+constexpr Color3B kTitleRed{255, 120, 120};
 constexpr Color3B kWhite{255, 255, 255};
 // The panel is 300 wide; the texts keep 20 from each rim.
 const Size kTextBox(260, 0);
