@@ -28,9 +28,9 @@ configure_file("${BLASTMAZE_DESKTOP_SOURCE}/metainfo.xml.in"
   "${BLASTMAZE_DESKTOP_BUILD}/${BLASTMAZE_APP_ID}.metainfo.xml" @ONLY)
 configure_file("${BLASTMAZE_DESKTOP_SOURCE}/copyright.in" "${BLASTMAZE_DESKTOP_BUILD}/copyright-head" @ONLY)
 
-# The copyright file carries the fonts' licence verbatim, taken from the
+# The copyright file carries the fonts' licences verbatim, taken from the
 # content so it is always the one assetgen placed beside the fonts.
-set(BLASTMAZE_FONT_LICENCE "${BLASTMAZE_CONTENT_DIR}/fonts/LICENSE-DejaVu.txt")
+set(BLASTMAZE_FONT_LICENCE "${BLASTMAZE_CONTENT_DIR}/fonts/LICENSES.txt")
 add_custom_command(
   OUTPUT "${BLASTMAZE_DESKTOP_BUILD}/copyright"
   COMMAND ${CMAKE_COMMAND} -E cat "${BLASTMAZE_DESKTOP_BUILD}/copyright-head" "${BLASTMAZE_FONT_LICENCE}"

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/scene/DrawList.h"
+#include "engine/scene/TextFit.h"
 #include "engine/scene/TextMeasurer.h"
 
 namespace engine {
@@ -44,7 +45,11 @@ void TextLabel::setDimensions(const Size& dimensions) {
 }
 
 void TextLabel::updateContentSize() {
-    const Size measured = Director::getInstance().getTextMeasurer().measureText(text_, fontFile_, fontSize_);
+    const TextMeasurer& measurer = Director::getInstance().getTextMeasurer();
+    const TextFit::Result shown = TextFit::fit(measurer, text_, fontFile_, fontSize_, dimensions_);
+    shownText_ = shown.text;
+    shownFontSize_ = shown.fontSize;
+    const Size measured = measurer.measureText(shownText_, fontFile_, shownFontSize_);
     setContentSize(Size(dimensions_.width > 0 ? dimensions_.width : measured.width,
                         dimensions_.height > 0 ? dimensions_.height : measured.height));
 }
@@ -53,9 +58,9 @@ void TextLabel::draw(DrawList& drawList, const AffineTransform& nodeToWorld) con
     if (text_.empty()) return;
     DrawCommand& command = drawList.addCommand(DrawCommand::Kind::Text, *this, nodeToWorld);
     command.quad = Rect(Vec2(), getContentSize());
-    command.text = text_;
+    command.text = shownText_;
     command.font = fontFile_;
-    command.fontSize = fontSize_;
+    command.fontSize = shownFontSize_;
     command.hAlignment = hAlignment_;
     command.vAlignment = vAlignment_;
 }

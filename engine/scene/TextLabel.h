@@ -11,7 +11,10 @@ namespace engine {
 // such as "fonts/HoboStd.ttf") at a size in design units. Its content size is
 // the box it is laid out in: the fixed dimensions where they are given (a
 // zero width or height is measured instead), otherwise the measured size of
-// the text as the installed text measurer reports it. Anchor: the centre.
+// the text as the installed text measurer reports it. A label with a width
+// wraps its text to it and shrinks its font where a word or the lines still
+// do not fit (TextFit); getString and getFontSize keep what was asked, the
+// drawn text and size are the fitted ones. Anchor: the centre.
 // The node's colour is the colour of the text.
 class TextLabel : public Node {
 public:
@@ -27,6 +30,9 @@ public:
     const std::string& getFontFile() const { return fontFile_; }
     void setFontSize(float fontSize);
     float getFontSize() const { return fontSize_; }
+    // What is drawn: the text with its line breaks and the size it fits at.
+    const std::string& getShownString() const { return shownText_; }
+    float getShownFontSize() const { return shownFontSize_; }
     void setDimensions(const Size& dimensions);
     const Size& getDimensions() const { return dimensions_; }
     void setHorizontalAlignment(TextHAlignment alignment) { hAlignment_ = alignment; }
@@ -45,6 +51,8 @@ private:
     std::string text_;
     std::string fontFile_;
     float fontSize_ = 0;
+    std::string shownText_;
+    float shownFontSize_ = 0;
     Size dimensions_;
     TextHAlignment hAlignment_ = TextHAlignment::Left;
     TextVAlignment vAlignment_ = TextVAlignment::Top;

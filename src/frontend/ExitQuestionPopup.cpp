@@ -13,7 +13,7 @@ void ExitQuestionPopup::build() {
     // with the buttons is in.
     GameAssetLoader::loadSheetsLacking("btn_yes.png");
     initMessagePanel("Images/exitBg.png", Size(440, 200));
-    addPanelText("Do you really want to exit ?", GameFonts::kQuestion, 30, Color3B{0, 0, 0}, Vec2(0, 20),
+    addPanelText("Do you really want to exit?", GameFonts::kQuestion, 30, Size(380, 45), Color3B{0, 0, 0}, Vec2(0, 20),
                  kFrontLocalZ, kNoGlobalZ);
     addPanelButton("btn_no.png", Vec2(-120, -40), 0.3f, 0.35f, [this] { hidePopupGame(); }, kFrontLocalZ,
                    kNoGlobalZ);

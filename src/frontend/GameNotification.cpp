@@ -26,7 +26,7 @@ constexpr float kCancelTouchedScale = 0.3f;
 constexpr int kRewardGold = 20;
 
 // The refusals, by their notice type.
-const char* const kRefusalTexts[] = {"Coins are not enough", "Over max quantity", "Already enabled"};
+const char* const kRefusalTexts[] = {"Not enough coins", "Maximum reached", "Already enabled"};
 
 }  // namespace
 
@@ -60,7 +60,7 @@ void GameNotification::initNoticeNotCompleteSale(int type) {
         frame->setScale(350 / frame->getContentSize().width, 100 / frame->getContentSize().height);
         getPanel()->addChild(frame, kPanelPictureZOrder);
     }
-    TextLabel* text = TextLabel::createWithTTF(kRefusalTexts[type], GameFonts::kText, 30);
+    TextLabel* text = TextLabel::createWithTTF(kRefusalTexts[type], GameFonts::kText, 30, Size(290, 0), TextHAlignment::Center);
     text->setColor(kRed);
     getPanel()->addChild(text);
     addCancelButton(Vec2(175, 50), 0);
@@ -73,7 +73,8 @@ void GameNotification::initGetMoreGold() {
         picture->setScale(400 / picture->getContentSize().width, 180 / picture->getContentSize().height);
         getPanel()->addChild(picture, kPanelPictureZOrder);
     }
-    messageLabel = TextLabel::createWithTTF("What Ad to get free 20 Coins", GameFonts::kText, 25);
+    messageLabel = TextLabel::createWithTTF("Watch an ad to get 20 free coins", GameFonts::kText, 25, Size(320, 0),
+                                           TextHAlignment::Center);
     messageLabel->setColor(kRed);
     messageLabel->setPosition(0, 60);
     getPanel()->addChild(messageLabel);
@@ -104,7 +105,7 @@ void GameNotification::getCoinsFromReward() {
     if (onGoldReceived) onGoldReceived(gold);
     viewAdButton->setVisible(false);
     viewAdButton->setEnabled(false);
-    messageLabel->setString("Coin Received");
+    messageLabel->setString("Coins received");
     TextLabel* amount = TextLabel::createWithTTF(std::to_string(kRewardGold), GameFonts::kText, 45);
     amount->setColor(kBlack);
     amount->setPosition(0, -5);

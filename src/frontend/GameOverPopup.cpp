@@ -8,9 +8,13 @@ using namespace engine;
 
 namespace {
 
-constexpr Color3B kRed{255, 0, 0};
+// A light red on the darkened purple panel: pure red on the old panel read
+// at 2.2:1; this reads over 4.5:1, what small text needs.
+constexpr Color3B kTitleRed{255, 120, 120};
 constexpr Color3B kWhite{255, 255, 255};
 constexpr const char* kPanelPicture = "Images/gameOverBg.png";
+// The panel is 300 wide; the texts keep 20 from each rim.
+const Size kTextBox(260, 0);
 
 }  // namespace
 
@@ -62,9 +66,10 @@ void GameOverPopup::build() {
     addDimLayerOverLevel();
     createPanel(kScreenCentre);
     addPanelPicture(kPanelPicture, variant.pictureSize, kDefaultLocalZ, kPanelPictureZ);
-    addPanelText(variant.title, GameFonts::kText, 30, kRed, variant.titlePosition, kDefaultLocalZ, kPanelPictureZ);
+    addPanelText(variant.title, GameFonts::kText, 30, kTextBox, kTitleRed, variant.titlePosition, kDefaultLocalZ,
+                 kPanelPictureZ);
     if (variant.rewardFrame) {
-        addPanelText("Continue with (free) ?", GameFonts::kText, 20, kWhite, Vec2(0, 80), kDefaultLocalZ,
+        addPanelText("Continue for free?", GameFonts::kText, 20, kTextBox, kWhite, Vec2(0, 80), kDefaultLocalZ,
                      kPanelPictureZ);
         addPanelButton(variant.rewardFrame, Vec2(0, 10), 0.5f, 0.55f,
                        [] { CallBackNativeAd::getInstance()->showRewardedVideoAd(); }, kDefaultLocalZ,

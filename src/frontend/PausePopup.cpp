@@ -22,6 +22,8 @@ const Vec2 kPausePanelUnderPicture(400, 152);
 // The paused level's number, in the band between the choices and the buttons.
 const Vec2 kLevelNumberPosition(0, 4);
 constexpr float kLevelNumberSize = 22;
+// The panel is 380 wide; the line keeps 40 from each rim.
+const Size kLevelNumberBox(300, 0);
 const Color3B kLevelNumberColour{96, 56, 32};
 
 }  // namespace
@@ -52,7 +54,7 @@ void PausePopup::build() {
 
 void PausePopup::showSession(const LevelSession& levels) {
     addPanelText(("Level " + std::to_string(levels.getLevelNumber())).c_str(), GameFonts::kText, kLevelNumberSize,
-                 kLevelNumberColour, kLevelNumberPosition, kDefaultLocalZ, kPanelButtonZ);
+                 kLevelNumberBox, kLevelNumberColour, kLevelNumberPosition, kDefaultLocalZ, kPanelButtonZ);
 }
 
 void PausePopup::placeMoreGameImage() {

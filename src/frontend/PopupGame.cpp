@@ -45,9 +45,10 @@ Sprite* PopupGame::addPanelPicture(const char* file, const Size& size, int local
     return picture;
 }
 
-TextLabel* PopupGame::addPanelText(const char* text, const char* font, float fontSize, const Color3B& colour,
-                                   const Vec2& position, int localZOrder, float globalZOrder) {
-    TextLabel* label = TextLabel::createWithTTF(text, font, fontSize);
+TextLabel* PopupGame::addPanelText(const char* text, const char* font, float fontSize, const Size& box,
+                                   const Color3B& colour, const Vec2& position, int localZOrder, float globalZOrder) {
+    TextLabel* label = TextLabel::createWithTTF(text, font, fontSize, box, TextHAlignment::Center,
+                                                TextVAlignment::Center);
     if (!label) return nullptr;
     label->setColor(colour);
     label->setPosition(position);

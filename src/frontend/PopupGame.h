@@ -77,7 +77,8 @@ protected:
     // The dim layer at the level's global draw order.
     void addDimLayerOverLevel();
     engine::Sprite* addPanelPicture(const char* file, const engine::Size& size, int localZOrder, float globalZOrder);
-    engine::TextLabel* addPanelText(const char* text, const char* font, float fontSize, const engine::Color3B& colour,
+    engine::TextLabel* addPanelText(const char* text, const char* font, float fontSize, const engine::Size& box,
+                                    const engine::Color3B& colour,
                                     const engine::Vec2& position, int localZOrder, float globalZOrder);
     MButton* addPanelButton(const char* frame, const engine::Vec2& position, float scaleNormal, float scaleTouch,
                             std::function<void()> action, int localZOrder, float globalZOrder);

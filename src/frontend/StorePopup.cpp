@@ -26,6 +26,12 @@ constexpr const char* kTileFrame = "puBg.png";
 constexpr int kLargeGold = 100000;
 constexpr float kGoldFontSize = 25;
 constexpr float kLargeGoldFontSize = 20;
+// The count stays clear of the get-more-gold button over the frame's left end
+// and of the frame's right rim.
+const Size kGoldBox(95, 38);
+// The description's room on the message box, from its left edge at x 60 to
+// a margin inside the box's right rim.
+const Size kInfoBox(270, 200);
 
 // One good of the store, in the order of its tiles and of its summary.
 // Counted goods show a number in the summary; abilities show their icon,
@@ -46,22 +52,22 @@ struct StoreGood {
 
 const StoreGood kStoreGoods[] = {
     {PU_BOMB, "power_up_bomb.png", 10, SavedKeys::BOMB_QUANTITY, 5, 1, nullptr, {-340, 110}, {-340, -115},
-     "Increase number\nof bomb,\nmax is 5 bombs"},
+     "Increases the number of bombs, up to 5 bombs"},
     {PU_POWER, "power_up_power.png", 10, SavedKeys::POWER_QUANTITY, 5, 1, nullptr, {-250, 110}, {-245, -115},
-     "Increase the length\nof bomb explosion,\nmax is 5 units"},
+     "Increases the length of bomb explosions, up to 5 units"},
     {PU_SPEED, "power_up_speed.png", 20, SavedKeys::SPEED_QUANTITY, 5, 1, nullptr, {-160, 110}, {-150, -115},
-     "Increase the speed\nof player,\nmax is 5 units"},
+     "Increases the speed of the player, up to 5 units"},
     {PU_LIFE, "power_up_life.png", 30, SavedKeys::LIFE_QUANTITY, 5, 1, nullptr, {-70, 110}, {-55, -115},
-     "Increase the number\nof lives,\nmax is 5 units"},
+     "Increases the number of lives, up to 5 lives"},
     // The time tile sits 5 units higher than the rest of its row.
     {PU_TIME, "power_up_time.png", 30, SavedKeys::TIME_QUANTITY, 360, 30, nullptr, {-340, 5}, {-340, -165},
-     "Increase time\nin 30 seconds\nmax is 6 minutes"},
+     "Adds 30 seconds to the clock, up to 6 minutes"},
     {PU_ARMOR, "power_up_armor.png", 20, SavedKeys::ARMOR_ENABLE, 1, 1, "pu_armor_label.png", {-250, 0}, {-245, -165},
-     "Enable the protection\nof player,\nin predefined time"},
+     "Protects the player for a set time"},
     {PU_KICK, "power_up_kick.png", 30, SavedKeys::KICK_BOMB_ENABLE, 1, 1, "pu_kick_label.png", {-160, 0}, {-150, -165},
-     "Enable the 'kick bomb'\nability of player"},
+     "Gives the player the 'kick bomb' ability"},
     {PU_CONTROL, "power_up_control.png", 35, SavedKeys::CONTROL_BOMB_ENABLE, 1, 1, "pu_control_label.png", {-70, 0},
-     {-55, -165}, "Enable the 'control\nbomb explosion'\nability of player"},
+     {-55, -165}, "Gives the player the 'control bomb explosion' ability"},
 };
 
 const StoreGood& storeGoodOf(PowerUpType type) {
@@ -105,8 +111,10 @@ Sprite* frameShownWide(const char* frameName, float width) {
     return sprite;
 }
 
-TextLabel* storeText(const std::string& text, float fontSize, const Color3B& colour, const Vec2& anchor) {
-    TextLabel* label = TextLabel::createWithTTF(text, GameFonts::kText, fontSize);
+TextLabel* storeText(const std::string& text, float fontSize, const Color3B& colour, const Vec2& anchor,
+                     const Size& box = Size(), TextHAlignment alignment = TextHAlignment::Left) {
+    TextLabel* label = TextLabel::createWithTTF(text, GameFonts::kText, fontSize, box, alignment,
+                                                TextVAlignment::Center);
     label->setColor(colour);
     label->setAnchorPoint(anchor);
     return label;
@@ -150,12 +158,12 @@ void StorePopup::build() {
           Vec2(220, 205));
     const int gold = KeyValueStore::getInstance().getIntegerForKey(SavedKeys::GOLD_QUANTITY);
     goldLabel = storeText(formatted("%05i", gold), gold < kLargeGold ? kGoldFontSize : kLargeGoldFontSize,
-                          kWhite, Vec2(1.0f, 0.5f));
-    addAt(panel, goldLabel, Vec2(385, 202), 1);
+                          kWhite, Vec2(1.0f, 0.5f), kGoldBox, TextHAlignment::Right);
+    addAt(panel, goldLabel, Vec2(378, 205), 1);
     addAt(panel, frameShownAt("StoreContainerBg.png", Size(790, 390)), Vec2(0, -20), -1);
     addAt(panel, frameShownAt("MeassageBg.png", Size(340, 340)), Vec2(200, -12));
     // Dark, as the summary's labels are: white would vanish on the light message box.
-    infoLabel = storeText(storeGoodOf(PU_BOMB).description, 30, kBlack, Vec2(0, 0.5f));
+    infoLabel = storeText(storeGoodOf(PU_BOMB).description, 30, kBlack, Vec2(0, 0.5f), kInfoBox);
     addAt(panel, infoLabel, Vec2(60, 60), 1);
     // Only the release buys; a press on its own does nothing.
     addAt(panel,

@@ -47,7 +47,11 @@ constexpr float kFooterDotSize = 10;
 constexpr float kFooterDotSpacing = 15;
 constexpr float kFooterY = 60;
 constexpr int kIndicatorFrames = 6;
-constexpr float kIndicatorRise = 28.5f;
+// The rows are 60 apart and the buttons 57 tall, so a 24-tall arrow above
+// its button would cover the button above it, or the panel's border over
+// the first row: it sits low, its tip on its own button's top, and ends
+// clear of the row above.
+constexpr float kIndicatorRise = 6;
 
 constexpr int kButtonPriority = -1001;
 constexpr float kButtonScale = 0.3f;

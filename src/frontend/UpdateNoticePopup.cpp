@@ -17,7 +17,7 @@ UpdateNoticePopup* UpdateNoticePopup::create() { return built(new UpdateNoticePo
 
 void UpdateNoticePopup::build() {
     initMessagePanel("Images/NoticeBg.png", Size(400, 180));
-    addPanelText("New version, please update !", GameFonts::kText, 28, Color3B{255, 0, 0}, Vec2(0, 60),
+    addPanelText("New version: please update!", GameFonts::kText, 28, Size(330, 45), Color3B{255, 0, 0}, Vec2(0, 60),
                  kFrontLocalZ, kNoGlobalZ);
     // A quick remote answer may come while the loading screen runs, before
     // the sheet with the button is in.

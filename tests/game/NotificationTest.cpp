@@ -39,10 +39,10 @@ TEST_F(Notices, EachKindSaysItsOwnThingAndAnUnknownKindIsEmpty) {
     const struct {
         int type;
         std::vector<std::string> texts;
-    } cases[] = {{NOTICE_NOT_ENOUGH_COINS, {"Coins are not enough"}},
-                 {NOTICE_OVER_MAX, {"Over max quantity"}},
+    } cases[] = {{NOTICE_NOT_ENOUGH_COINS, {"Not enough coins"}},
+                 {NOTICE_OVER_MAX, {"Maximum reached"}},
                  {NOTICE_ALREADY_ENABLED, {"Already enabled"}},
-                 {NOTICE_GET_MORE_GOLD, {"What Ad to get free 20 Coins"}}};
+                 {NOTICE_GET_MORE_GOLD, {"Watch an ad to get 20 free coins"}}};
     for (const auto& c : cases) {
         engine::RefPtr<GameNotification> notice(GameNotification::create(static_cast<typeNotification>(c.type)));
         ASSERT_NE(notice.get(), nullptr);
@@ -152,8 +152,8 @@ TEST_F(Notices, APayoutToTheGetMoreGoldNoticeCreditsTwentyAndLeavesTheStoreOpen)
     EXPECT_EQ(store->getGoldLabel()->getString(), "27");
     EXPECT_TRUE(storeIsOpen());
     EXPECT_EQ(requestsNamed("loadRewardedVideoAd"), 1) << "the next video is prepared";
-    EXPECT_EQ(offer->getMessageLabel()->getString(), "Coin Received");
-    EXPECT_EQ(textsOf(offer), (std::vector<std::string>{"Coin Received", "20"}));
+    EXPECT_EQ(offer->getMessageLabel()->getString(), "Coins received");
+    EXPECT_EQ(textsOf(offer), (std::vector<std::string>{"Coins received", "20"}));
     EXPECT_TRUE(showsGoldCoin(offer));
     EXPECT_FALSE(offer->getViewAdButton()->isVisible());
     EXPECT_FALSE(offer->getViewAdButton()->isEnabled());
@@ -182,7 +182,7 @@ TEST_F(Notices, APayoutWhileOnlyARefusalIsOpenChangesNothing) {
     EXPECT_EQ(stored(SavedKeys::GOLD_QUANTITY), 50);
     EXPECT_EQ(store->getGoldLabel()->getString(), "00050");
     EXPECT_TRUE(storeIsOpen());
-    EXPECT_EQ(textsOf(notices(store)[0]), std::vector<std::string>{"Over max quantity"});
+    EXPECT_EQ(textsOf(notices(store)[0]), std::vector<std::string>{"Maximum reached"});
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ TEST_F(Store, EightTilesOfSeventyFiveByAHundredWithTheirIconsAndPricesAndBombsCh
     }
     EXPECT_EQ(store->getSelectedPowerUp(), PU_BOMB);
     expectBox(store->getSelectionFrame(), tileOf(PU_BOMB), 78, 102, "selection");
-    EXPECT_EQ(store->getInfoLabel()->getString(), "Increase number\nof bomb,\nmax is 5 bombs");
+    EXPECT_EQ(store->getInfoLabel()->getString(), "Increases the number of bombs, up to 5 bombs");
 }
 
 TEST_F(Store, TheSummaryShowsWhatTheNextLevelStartsWith) {
@@ -175,7 +175,7 @@ TEST_F(Store, CountedGoodsRiseByTheirStepUpToTheCapThenOverMaxQuantity) {
         const std::vector<GameNotification*> open = notices(store);
         ASSERT_EQ(open.size(), 1u);
         EXPECT_EQ(open[0]->getParent(), store);
-        EXPECT_EQ(textsOf(open[0]), std::vector<std::string>{"Over max quantity"});
+        EXPECT_EQ(textsOf(open[0]), std::vector<std::string>{"Maximum reached"});
         EXPECT_EQ(stored(c.key), c.values.back());
         EXPECT_EQ(stored(SavedKeys::GOLD_QUANTITY), gold);
     }
@@ -218,7 +218,7 @@ TEST_F(Store, ShortGoldIsRefusedOnThePanelAndExactGoldLeavesNothing) {
     ASSERT_EQ(open.size(), 1u);
     EXPECT_EQ(open[0]->getParent(), store->getPanel());
     EXPECT_EQ(open[0]->getPosition(), Vec2(-400, -240)) << "the screen's origin, seen from the panel";
-    EXPECT_EQ(textsOf(open[0]), std::vector<std::string>{"Coins are not enough"});
+    EXPECT_EQ(textsOf(open[0]), std::vector<std::string>{"Not enough coins"});
     EXPECT_EQ(stored(SavedKeys::GOLD_QUANTITY), 9);
     EXPECT_EQ(stored(SavedKeys::BOMB_QUANTITY), 0);
     EXPECT_EQ(store->getGoldLabel()->getString(), "00009");
@@ -241,15 +241,15 @@ TEST_F(Store, AFullGoodIsRefusedAsFullEvenWithoutTheGold) {
     tap(buyButton());
     const std::vector<GameNotification*> open = notices(store);
     ASSERT_EQ(open.size(), 1u);
-    EXPECT_EQ(textsOf(open[0]), std::vector<std::string>{"Over max quantity"});
+    EXPECT_EQ(textsOf(open[0]), std::vector<std::string>{"Maximum reached"});
 }
 
 TEST_F(Store, TheBlastGoodsDescribeTheExplosionSpeltRight) {
     const struct {
         PowerUpType type;
         const char* description;
-    } cases[] = {{PU_POWER, "Increase the length\nof bomb explosion,\nmax is 5 units"},
-                 {PU_CONTROL, "Enable the 'control\nbomb explosion'\nability of player"}};
+    } cases[] = {{PU_POWER, "Increases the length of bomb explosions, up to 5 units"},
+                 {PU_CONTROL, "Gives the player the 'control bomb explosion' ability"}};
     StorePopup* store = openStore();
     for (const auto& c : cases) {
         tap(tileOf(c.type));
@@ -263,7 +263,7 @@ TEST_F(Store, ATileReleasedChoosesItsGoodAndOnlyTheReleaseOfBuyBuys) {
     tap(tileOf(PU_KICK));
     EXPECT_EQ(store->getSelectedPowerUp(), PU_KICK);
     EXPECT_EQ(store->getSelectionFrame()->getPosition(), Vec2(-160, 0));
-    EXPECT_EQ(store->getInfoLabel()->getString(), "Enable the 'kick bomb'\nability of player");
+    EXPECT_EQ(store->getInfoLabel()->getString(), "Gives the player the 'kick bomb' ability");
 
     backend->touchDown(0, tileOf(PU_LIFE));
     step();

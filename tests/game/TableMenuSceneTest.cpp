@@ -8,6 +8,7 @@
 #include "engine/bridge/MessageBridge.h"
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/TextLabel.h"
 #include "engine/store/KeyValueStore.h"
 #include "src/frontend/LevelErrorNotice.h"
@@ -20,6 +21,8 @@
 namespace gametest {
 namespace {
 
+using engine::Rect;
+using engine::Sprite;
 using engine::Vec2;
 
 const Vec2 kPlayNowButton(735, 440);
@@ -125,8 +128,14 @@ TEST_F(LevelSelect, ItOpensOnThePageOfTheCurrentLevelWithTheMarkerAboveIt) {
         EXPECT_EQ(grid->getCurrentPage(), c.page) << c.stored;
         EXPECT_EQ(grid->getPageContainer()->getPosition(), Vec2(-800.0f * c.page, 0)) << c.stored;
         const Vec2 button = levels->getLevelButtons()[c.marked - 1]->getPosition();
-        ASSERT_NE(grid->getLevelIndicator(), nullptr);
-        EXPECT_EQ(grid->getLevelIndicator()->getPosition(), Vec2(button.x, button.y + 28.5f)) << c.stored;
+        const Sprite* marker = grid->getLevelIndicator();
+        ASSERT_NE(marker, nullptr);
+        // Its tip on the top half of its own button, its top clear of the
+        // bottom of the button one row (60) above, 57 tall.
+        const Rect box = marker->getBoundingBox();
+        EXPECT_EQ(box.getMidX(), button.x) << c.stored;
+        EXPECT_GT(box.getMinY(), button.y) << c.stored;
+        EXPECT_LT(box.getMaxY(), button.y + 60 - 57 / 2.0f) << c.stored;
     }
 }
 

@@ -121,8 +121,8 @@ bool AssetGenerator::synthesise(const SoundSpec& sound, Synthesiser render, std:
     return error.empty();
 }
 
-// The game names its two typefaces by file; free DejaVu faces stand in
-// under those names, with their licence beside them.
+// The game names its two typefaces by file; free faces from Debian's font
+// packages stand in under those names, with their licences beside them.
 bool AssetGenerator::placeFonts(std::string& error) const {
     for (const FontSpec& font : manifest_.fonts()) {
         const std::string target = outPath(font.file, error);
@@ -137,10 +137,17 @@ bool AssetGenerator::placeFonts(std::string& error) const {
     if (manifest_.fontLicenceFile().empty()) return true;
     const std::string licence = outPath(manifest_.fontLicenceFile(), error);
     if (!error.empty()) return false;
-    std::error_code failure;
-    fs::copy_file(options_.fontLicence, licence, fs::copy_options::overwrite_existing, failure);
-    if (!failure) return true;
-    error = "cannot copy the font licence " + options_.fontLicence + ": " + failure.message();
+    std::ofstream out(licence, std::ios::binary | std::ios::trunc);
+    for (const std::string& source : options_.fontLicences) {
+        std::ifstream in(source, std::ios::binary);
+        if (!in || !(out << in.rdbuf())) {
+            error = "cannot copy the font licence " + source + " to " + licence;
+            return false;
+        }
+    }
+    out.close();
+    if (out) return true;
+    error = "cannot write the font licences to " + licence;
     return false;
 }
 

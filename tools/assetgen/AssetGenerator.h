@@ -15,8 +15,8 @@ struct GeneratorOptions {
     std::string outDir;
     std::string lame;
     std::string fontDir;
-    std::string fontLicence;
-    std::string textFont = "DejaVuSans-Bold.ttf";
+    std::vector<std::string> fontLicences;
+    std::string textFont = "truetype/dejavu/DejaVuSans-Bold.ttf";
     std::string contactSheet;  // empty: none
     std::string stamp;         // empty: none
     int jobs = 2;

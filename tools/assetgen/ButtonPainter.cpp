@@ -56,13 +56,16 @@ void pushButton(Canvas& c, const PaintJob& job, bool round) {
         symbolAt(c, symbol, w / 2.0, h / 2.0, std::min(w, h) * 0.3, symbolColor, line);
         return;
     }
+    // A squat button (GO) has little room beside its symbol: a smaller
+    // symbol nearer the rim leaves the word room to stay clear of the far end.
+    const bool squat = w < 2.0 * h;
     double textLeft = w * 0.1;
     if (!symbol.empty()) {
-        symbolAt(c, symbol, h * 0.5, h / 2.0, h * 0.28, symbolColor, line);
-        textLeft = h * 0.85;
+        symbolAt(c, symbol, h * (squat ? 0.42 : 0.5), h / 2.0, h * (squat ? 0.22 : 0.28), symbolColor, line);
+        textLeft = h * (squat ? 0.72 : 0.85);
     }
     if (text.empty()) return;
-    const double textRight = w * 0.92;
+    const double textRight = squat ? w - h * 0.22 : w * 0.92;
     word(c, job.fonts, text, (textLeft + textRight) / 2.0, h / 2.0, textRight - textLeft, h * 0.46);
 }
 

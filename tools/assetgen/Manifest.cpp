@@ -272,7 +272,7 @@ bool Manifest::readFonts(const nlohmann::json& list, std::string& error) {
         fonts_.push_back(std::move(font));
     }
     if (fonts_.empty()) return true;
-    fontLicenceFile_ = "fonts/LICENSE-DejaVu.txt";
+    fontLicenceFile_ = "fonts/LICENSES.txt";
     return true;
 }
 

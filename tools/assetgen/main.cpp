@@ -22,10 +22,11 @@ int run(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     app.add_option("--out", options.outDir, "the content root to write into")->required();
     app.add_option("--lame", options.lame, "the lame program that encodes the music")->required();
-    app.add_option("--font-dir", options.fontDir, "folder holding the DejaVu font files")
+    app.add_option("--font-dir", options.fontDir, "folder holding the font files (Debian's /usr/share/fonts)")
         ->required()
         ->check(CLI::ExistingDirectory);
-    app.add_option("--font-licence", options.fontLicence, "licence text placed beside the fonts")
+    app.add_option("--font-licence", options.fontLicences,
+                   "licence texts placed beside the fonts, one after the other (give it once a font package)")
         ->required()
         ->check(CLI::ExistingFile);
     app.add_option("--contact-sheet", options.contactSheet, "also write one PNG showing every frame with its name");

@@ -34,7 +34,7 @@ std::string readAll(const fs::path& path) {
 int runAssetgen(const std::string& manifest, const fs::path& out, std::string& stderrText) {
     const fs::path errors = out.string() + ".stderr";
     std::vector<std::string> arguments = {ASSETGEN_PROGRAM, "--manifest", manifest, "--out", out.string(),
-                                          "--lame", LAME_PROGRAM, "--font-dir", DEJAVU_FONT_DIR,
+                                          "--lame", LAME_PROGRAM, "--font-dir", SYSTEM_FONT_DIR,
                                           "--font-licence", DEJAVU_LICENCE, "--jobs", "2"};
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -120,7 +120,7 @@ TEST(ManifestTest, ExpandsNumberedFramesAndTakesCreatureSizes) {
     EXPECT_EQ(frames[0].width, 80);
     EXPECT_EQ(frames[3].name, "wall.png");
     EXPECT_EQ(frames[3].height, 50);
-    EXPECT_EQ(manifest.fontLicenceFile(), "fonts/LICENSE-DejaVu.txt");
+    EXPECT_EQ(manifest.fontLicenceFile(), "fonts/LICENSES.txt");
 }
 
 TEST(ManifestTest, RejectsBadManifestsWithAReason) {
@@ -178,7 +178,7 @@ TEST_F(AssetgenRunTest, MakesTheSameBytesEveryRun) {
     const auto second = filesUnder(root_ / "second");
     for (const char* file : {"Small.plist", "Small.png", "Deep/Other.plist", "Deep/Other.png", "Images/Back.jpg",
                              "Images/Bar.png", "Audio/tap.wav", "Audio/jingle.mp3", "fonts/Words.ttf",
-                             "fonts/LICENSE-DejaVu.txt"}) {
+                             "fonts/LICENSES.txt"}) {
         EXPECT_TRUE(first.count(file)) << file;
     }
     EXPECT_EQ(first.size(), 10u) << "no leftovers such as the music's temporary WAV";

@@ -358,7 +358,10 @@ TEST_F(GeneratedContentTest, FontsOpenUnderTheGamesNamesWithTheirLicence) {
         TTF_CloseFont(font);
     }
     TTF_Quit();
-    EXPECT_NE(readAll(kContent + "/fonts/LICENSE-DejaVu.txt").find("Bitstream"), std::string::npos);
+    const std::string licences = readAll(kContent + "/fonts/LICENSES.txt");
+    for (const char* holder : {"Craig Rozynski", "SIL International", "Bitstream"}) {
+        EXPECT_NE(licences.find(holder), std::string::npos) << holder;
+    }
 }
 
 }  // namespace
