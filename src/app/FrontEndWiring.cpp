@@ -1,11 +1,15 @@
 #include "src/app/FrontEndWiring.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "src/frontend/GameOverPopup.h"
+#include "src/frontend/LevelErrorNotice.h"
 #include "src/frontend/MenuScene.h"
 #include "src/frontend/PopupGame.h"
 #include "src/frontend/PopupFactory.h"
+#include "src/frontend/PopupScene.h"
 #include "src/frontend/TableMenuScene.h"
+#include "src/level/GameScene.h"
 #include "src/level/LevelSession.h"
 #include "src/services/DownloadLinkImageGame.h"
 
@@ -31,9 +35,21 @@ bool passBackKey(Node& level, bool isPlaying) {
     return true;
 }
 
+Scene* levelOrItsNotice(LevelSession& session) {
+    if (Scene* level = GameScene::createScene(session)) return level;
+    Log::error(session.getBuildError());
+    return LevelErrorNotice::scene(session.getBuildError(), session);
+}
+
 }  // namespace
 
 void FrontEndWiring::connect(LevelSession& session) {
+    session.setRoutes({
+        [&session] { return MenuScene::scene(MENU_WITHOUT_LOADING, session); },
+        [&session] { return TableMenuScene::scene(session); },
+        [&session] { return levelOrItsNotice(session); },
+        [&session] { return PopupScene::scene(POPUP_SCENE_ENTER_GAME, session); },
+    });
     session.setScreens({
         [&session](Node& level) { showPopup(level, POPUP_PAUSE, session); },
         [&session](Node& level, GameOverType reason, bool offersContinue) {

@@ -7,9 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "src/frontend/GameAssetLoader.h"
-#include "src/frontend/LevelErrorNotice.h"
 #include "src/frontend/MenuScene.h"
-#include "src/level/GameScene.h"
+#include "src/level/LevelSession.h"
 
 using namespace engine;
 
@@ -22,12 +21,7 @@ bool GameApplication::applicationDidFinishLaunching() {
         Log::error("sprite sheet " + sheet + " could not be loaded");
     }
     session_.setLevelNumber(firstLevel_);
-    Scene* level = GameScene::createScene(session_);
-    if (!level) {
-        Log::error(session_.getBuildError());
-        level = LevelErrorNotice::scene(session_.getBuildError(), session_);
-    }
-    Director::getInstance().runWithScene(level);
+    Director::getInstance().runWithScene(session_.getRoutes().level());
     return true;
 }
 

@@ -14,7 +14,7 @@ public:
     // A first level of 0 starts at the loading screen.
     static constexpr int kFirstSceneIsTheMenu = 0;
 
-    // Its levels are those of `session`.
+    // Its levels are those of `session`, whose routes FrontEndWiring::connect has filled.
     GameApplication(int firstLevel, LevelSession& session) : firstLevel_(firstLevel), session_(session) {}
 
     bool applicationDidFinishLaunching() override;

@@ -8,7 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextLabel.h"
 #include "src/board/GameFonts.h"
-#include "src/frontend/TableMenuScene.h"
+#include "src/level/LevelSession.h"
 
 using namespace engine;
 
@@ -26,7 +26,7 @@ constexpr float kFadeSeconds = 0.5f;
 void leave(LevelSession& session) {
     Director& director = Director::getInstance();
     if (director.isFading()) return;
-    director.replaceSceneWithFade(kFadeSeconds, TableMenuScene::scene(session));
+    director.replaceSceneWithFade(kFadeSeconds, session.getRoutes().levelSelect());
 }
 
 // Labels break lines only where told to: the words of the message, in lines

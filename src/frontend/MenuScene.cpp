@@ -14,7 +14,7 @@
 #include "src/frontend/GameAssetLoader.h"
 #include "src/frontend/PopupGame.h"
 #include "src/frontend/PopupFactory.h"
-#include "src/frontend/TableMenuScene.h"
+#include "src/level/LevelSession.h"
 #include "src/services/CallBackNativeAd.h"
 #include "src/services/DownloadLinkImageGame.h"
 #include "src/services/SavedKeys.h"
@@ -200,7 +200,7 @@ void MenuScene::callbackStartGame() {
     // back key opened a popup must not leave from under that popup.
     if (leaving || getChildByTag(POPUP_TAG)) return;
     leaving = true;
-    Director::getInstance().replaceSceneWithFade(kFadeSeconds, TableMenuScene::scene(session));
+    Director::getInstance().replaceSceneWithFade(kFadeSeconds, session.getRoutes().levelSelect());
 }
 
 void MenuScene::openPopupOnce(typePopupGame type) {

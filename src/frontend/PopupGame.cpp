@@ -3,8 +3,6 @@
 #include "engine/bridge/MessageBridge.h"
 #include "engine/scene/Director.h"
 #include "src/controls/MButton.h"
-#include "src/frontend/PopupScene.h"
-#include "src/frontend/TableMenuScene.h"
 #include "src/level/GameScene.h"
 #include "src/services/CallBackNativeAd.h"
 
@@ -97,18 +95,18 @@ void PopupGame::callbackHome() {
     if (!isFinishedShow()) return;
     closeGate();
     session->forgetLevel();
-    Director::getInstance().replaceSceneWithFade(kToLevelSelectFade, TableMenuScene::scene(*session));
+    Director::getInstance().replaceSceneWithFade(kToLevelSelectFade, session->getRoutes().levelSelect());
 }
 
 void PopupGame::callbackReplayGame() {
     if (!isFinishedShow()) return;
     closeGate();
     // At once: the level scene must be gone before the next one is built.
-    Director::getInstance().replaceScene(PopupScene::scene(POPUP_SCENE_ENTER_GAME, *session));
+    Director::getInstance().replaceScene(session->getRoutes().replay());
 }
 
 void PopupGame::enterGameScene() {
-    Director::getInstance().replaceSceneWithFade(kToLevelFade, PopupScene::buildLevelScene(*session));
+    Director::getInstance().replaceSceneWithFade(kToLevelFade, session->getRoutes().level());
 }
 
 // ---- on screen ----

@@ -3,11 +3,9 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
-#include "src/frontend/LevelErrorNotice.h"
-#include "src/level/GameScene.h"
+#include "src/level/LevelSession.h"
 
 using namespace engine;
 
@@ -53,12 +51,5 @@ void PopupScene::initPopupEnterGameScene() {
 void PopupScene::finishedActionPopup() {
     if (sceneType != POPUP_SCENE_ENTER_GAME) return;
     session.forgetLevel();
-    Director::getInstance().replaceSceneWithFade(kFadeToLevelSeconds, buildLevelScene(session));
-}
-
-Scene* PopupScene::buildLevelScene(LevelSession& session) {
-    Scene* level = GameScene::createScene(session);
-    if (level) return level;
-    Log::error(session.getBuildError());
-    return LevelErrorNotice::scene(session.getBuildError(), session);
+    Director::getInstance().replaceSceneWithFade(kFadeToLevelSeconds, session.getRoutes().level());
 }

@@ -15,10 +15,6 @@ public:
     static engine::Scene* scene(typePopupScene type, LevelSession& session);
     static PopupScene* create(typePopupScene type, LevelSession& session);
 
-    // The scene of the session's level, or, when its files cannot be built,
-    // the notice that says why.
-    static engine::Scene* buildLevelScene(LevelSession& session);
-
     void initScene();
     void initPopupEnterGameScene();
     void finishedActionPopup();

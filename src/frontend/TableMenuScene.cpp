@@ -13,11 +13,9 @@
 #include "engine/store/KeyValueStore.h"
 #include "src/board/GameFonts.h"
 #include "src/controls/MButton.h"
-#include "src/frontend/LevelErrorNotice.h"
-#include "src/frontend/MenuScene.h"
 #include "src/frontend/PopupGame.h"
 #include "src/frontend/PopupFactory.h"
-#include "src/level/GameScene.h"
+#include "src/level/LevelSession.h"
 #include "src/services/CallBackNativeAd.h"
 #include "src/services/SavedKeys.h"
 
@@ -209,19 +207,14 @@ bool TableMenuScene::claimSceneChange() {
 void TableMenuScene::callbackGameScene(int level) {
     if (!claimSceneChange()) return;
     session.chooseLevel(level);
-    Scene* next = GameScene::createScene(session);
-    if (!next) {
-        Log::error(session.getBuildError());
-        next = LevelErrorNotice::scene(session.getBuildError(), session);
-    }
-    Director::getInstance().replaceSceneWithFade(kFadeSeconds, next);
+    Director::getInstance().replaceSceneWithFade(kFadeSeconds, session.getRoutes().level());
 }
 
 void TableMenuScene::callbackPlayNow() { callbackGameScene(storedCurrentLevel()); }
 
 void TableMenuScene::callbackBackToMenu() {
     if (!claimSceneChange()) return;
-    Director::getInstance().replaceSceneWithFade(kFadeSeconds, MenuScene::scene(MENU_WITHOUT_LOADING, session));
+    Director::getInstance().replaceSceneWithFade(kFadeSeconds, session.getRoutes().menu());
 }
 
 void TableMenuScene::callbackToStore() {

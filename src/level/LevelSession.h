@@ -4,13 +4,15 @@
 #include <utility>
 
 #include "src/level/LevelScreens.h"
+#include "src/level/ScreenRoutes.h"
 
 class GameScene;
 
 // What outlives one level layer: the number of the level to build or being
 // played, why the last build failed, whether a level is being played, and
 // the layer of the current level. Every level layer is handed the session
-// that built it (GameScene::createScene) and reports its own end to it.
+// that built it (GameScene::createScene) and reports its own end to it. The
+// front end's screens share it too, and find in it where they lead.
 class LevelSession {
 public:
     // 1 to 250.
@@ -38,6 +40,9 @@ public:
     // What the front end shows for the session's levels.
     const LevelScreens& getScreens() const { return screens; }
     void setScreens(LevelScreens levelScreens) { screens = std::move(levelScreens); }
+    // Where the front end's screens lead between the session's levels.
+    const ScreenRoutes& getRoutes() const { return routes; }
+    void setRoutes(ScreenRoutes screenRoutes) { routes = std::move(screenRoutes); }
 
 private:
     int levelNumber = 1;
@@ -45,4 +50,5 @@ private:
     bool playing = false;
     GameScene* level = nullptr;
     LevelScreens screens;
+    ScreenRoutes routes;
 };
