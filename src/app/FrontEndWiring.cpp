@@ -36,6 +36,7 @@ bool passBackKey(Node& level, bool isPlaying) {
 void FrontEndWiring::connect(LevelSession& session) {
     session.setScreens({
         [&session](Node& level) { showPopup(level, POPUP_PAUSE, session); },
+        [&session](Node& level) { showPopup(level, POPUP_HOW_TO, session); },
         [&session](Node& level, GameOverType reason, bool offersContinue) {
             showPopup(level, gameOverPopup(reason, offersContinue), session);
         },
