@@ -2,7 +2,6 @@
 
 #include "engine/core/RefPtr.h"
 #include "src/board/GameFonts.h"
-#include "src/controls/MButton.h"
 #include "src/frontend/HowToPopup.h"
 #include "src/services/SavedKeys.h"
 
@@ -11,7 +10,10 @@ using namespace engine;
 namespace {
 
 constexpr const char* kHowToButtonFrame = "btn_bg.png";
-const Vec2 kHowToButtonPosition(0, -160);
+// In the band above the toggles, clear of the cancel button.
+const Vec2 kHowToButtonPosition(-10, 146);
+// Inside the button's rim.
+const Size kHowToTextBox(130, 36);
 
 }  // namespace
 
@@ -37,12 +39,10 @@ void SettingsPopup::build() {
 }
 
 void SettingsPopup::addHowToButton() {
-    MButton* button = addPanelButton(kHowToButtonFrame, kHowToButtonPosition, 0.4f, 0.45f, [this] { showHowTo(); },
-                                     kDefaultLocalZ, kNoGlobalZ);
-    TextLabel* label = TextLabel::createWithTTF("How to play", GameFonts::kText, 28);
-    if (!button || !label) return;
-    label->setColor(Color3B{0, 0, 0});
-    button->setLabel(label, 2.5f, 2.5f);
+    addPanelButton(kHowToButtonFrame, kHowToButtonPosition, 0.36f, 0.4f, [this] { showHowTo(); }, kDefaultLocalZ,
+                   kNoGlobalZ);
+    addPanelText("How to play", GameFonts::kText, 22, kHowToTextBox, Color3B{0, 0, 0}, kHowToButtonPosition,
+                 kFrontLocalZ, kNoGlobalZ);
 }
 
 // The card takes the settings' place, so that its tap is the only listener

@@ -99,7 +99,7 @@ TEST_F(TextsFitTheirPanels, PopupsNoticesStoreAndLevelSelect) {
     step();
     collect("status bar");
     for (const typePopupGame type : {POPUP_PAUSE, POPUP_GAME_OVER, POPUP_GAME_OVER_LIVES, POPUP_GAME_OVER_TIME,
-                                     POPUP_EXIT, POPUP_SETTING, POPUP_UPDATE}) {
+                                     POPUP_EXIT, POPUP_SETTING, POPUP_UPDATE, POPUP_HOW_TO}) {
         PopupGame* popup = PopupFactory::create(type, GameScene::sharedSession());
         level->addChild(popup);
         step(kShown);
