@@ -20,7 +20,7 @@ constexpr float kHudY = 465;
 constexpr float kLabelDrop = 7;
 // The clock's digits have the bar between the stopwatch drawn on it and its
 // rounded end to themselves: the stopwatch's right edge lies at 0.9 of the
-// bar's width, and the end closes in on a line of text from 0.3 of the bar's
+// bar's width, and the end closes in on a line of text from 0.2 of the bar's
 // height before its edge. Its font leaves room on both sides of the widest
 // time a level shows (four minutes bought up to six, and three time items).
 constexpr float kClockFrom = 0.9f;
