@@ -51,7 +51,7 @@ void HowToPopup::build() {
     addLine(steeringLine(KeyValueStore::getInstance().getIntegerForKey(SavedKeys::CONTROL_METHOD)), kSteering,
             kLineColour);
     addLine("Keyboard: arrows or W A S D walk, Space drops a bomb.", kKeys, kLineColour);
-    addLine("Find the key under a crate, defeat every enemy, then leave through the door.", kGoal, kLineColour);
+    addLine("Find the key under a crate, defeat every enemy, then leave by the door.", kGoal, kLineColour);
     addLine("Tap or press a key to go on", kHint, kTitleColour);
     popPanelIn(kShortShowWait);
 }
