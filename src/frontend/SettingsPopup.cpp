@@ -50,8 +50,9 @@ void SettingsPopup::addHowToButton() {
 void SettingsPopup::showHowTo() {
     if (!isFinishedShow()) return;
     Node* menu = getParent();
+    if (!menu) return;
     HowToPopup* card = HowToPopup::create();
-    if (!menu || !card) return;
+    if (!card) return;
     if (LevelSession* levels = getSession()) card->setSession(*levels);
     const RefPtr<SettingsPopup> hold(this);
     removeFromParent();
