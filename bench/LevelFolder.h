@@ -10,6 +10,7 @@
 
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/scene/Director.h"
+#include "engine/store/KeyValueStore.h"
 #include "src/frontend/GameAssetLoader.h"
 #include "src/app/FrontEndWiring.h"
 #include "src/level/GameScene.h"
@@ -17,6 +18,7 @@
 #include "src/levelrules/LevelKeys.h"
 #include "src/levelrules/LevelValues.h"
 #include "src/levelrules/TileLayout.h"
+#include "src/services/SavedKeys.h"
 #include "tools/levelgen/PlistWriter.h"
 
 namespace benchlevel {
@@ -80,6 +82,8 @@ inline GameScene* startLevel(const std::string& folder, engine::HeadlessBackend&
     RandomSeed::useFixedSeed(1);
     GameScene::sharedSession().setLevelNumber(1);
     FrontEndWiring::connect(GameScene::sharedSession());
+    // The level is measured playing, not waiting under the how-to card.
+    engine::KeyValueStore::getInstance().setIntegerForKey(SavedKeys::HOW_TO_SEEN, 1);
     engine::Scene* scene = nullptr;
     if (!folder.empty() && GameAssetLoader::loadEverything().empty()) scene = GameScene::createScene();
     if (!scene) {

@@ -24,6 +24,7 @@
 #include "src/level/RandomSeed.h"
 #include "src/levelrules/LevelKeys.h"
 #include "src/levelrules/LevelValues.h"
+#include "src/services/SavedKeys.h"
 
 namespace fs = std::filesystem;
 
@@ -50,6 +51,8 @@ const std::string& contentRoot() {
         fs::create_directories(fs::path(pattern) / levelrules::LevelKeys::kLayoutFolder);
         engine::FileUtils::getInstance().setContentRoot(pattern);
         if (!engine::KeyValueStore::getInstance().open(pattern + "/save.db")) std::abort();
+        // Every frame plays the fuzzed level, none waits under the how-to card.
+        engine::KeyValueStore::getInstance().setIntegerForKey(SavedKeys::HOW_TO_SEEN, 1);
         if (!GameAssetLoader::loadEverything().empty()) std::abort();
         FrontEndWiring::connect(GameScene::sharedSession());
         return pattern;

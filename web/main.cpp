@@ -27,6 +27,7 @@
 #include "src/level/RandomSeed.h"
 #include "src/services/DownloadLinkImageGame.h"
 #include "src/services/NoticeUrl.h"
+#include "src/services/SavedKeys.h"
 #include "web/PageTrace.h"
 #include "web/WebOptions.h"
 
@@ -145,6 +146,9 @@ int main(int argc, char** argv) {
     }
     FileUtils::getInstance().setContentRoot(kContentFolder);
     openStore(web);
+    // A traced run plays level 1 as blastmaze-sim's does, without the how-to
+    // card; ?set=how_to_seen=0 brings it back.
+    if (web.options.trace) KeyValueStore::getInstance().setIntegerForKey(SavedKeys::HOW_TO_SEEN, 1);
     for (const auto& [key, value] : web.options.sets) KeyValueStore::getInstance().setIntegerForKey(key, value);
     KeyValueStore::getInstance().flush();
     DownloadLinkImageGame::setBaseUrl(web.options.noticeUrl.empty() ? NoticeUrl::builtIn() : web.options.noticeUrl);

@@ -52,6 +52,7 @@ void FrontEndWiring::connect(LevelSession& session) {
     });
     session.setScreens({
         [&session](Node& level) { showPopup(level, POPUP_PAUSE, session); },
+        [&session](Node& level) { showPopup(level, POPUP_HOW_TO, session); },
         [&session](Node& level, GameOverType reason, bool offersContinue) {
             showPopup(level, gameOverPopup(reason, offersContinue), session);
         },

@@ -2,6 +2,7 @@
 
 #include "src/frontend/ExitQuestionPopup.h"
 #include "src/frontend/GameOverPopup.h"
+#include "src/frontend/HowToPopup.h"
 #include "src/frontend/PausePopup.h"
 #include "src/frontend/SettingsPopup.h"
 #include "src/frontend/StorePopup.h"
@@ -19,6 +20,7 @@ PopupGame* variantOf(typePopupGame type) {
     case POPUP_EXIT: return ExitQuestionPopup::create();
     case POPUP_SETTING: return SettingsPopup::create();
     case POPUP_UPDATE: return UpdateNoticePopup::create();
+    case POPUP_HOW_TO: return HowToPopup::create();
     }
     return nullptr;
 }

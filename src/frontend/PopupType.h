@@ -10,6 +10,7 @@ enum typePopupGame {
     POPUP_EXIT = 5,
     POPUP_SETTING = 6,
     POPUP_UPDATE = 7,
+    POPUP_HOW_TO = 8,
 };
 
 // Every popup carries this tag; screens find an open popup by it.

@@ -34,13 +34,11 @@ constexpr int kBackKeyPriority = -20;
 constexpr int kPauseButtonPriority = -2000;
 
 // Steering: where the stick and the pad rest, the pad's size and place in
-// the touch order, and the stored choice between them.
+// the touch order.
 const Vec2 kSteeringRest(105, 110);
 constexpr float kPadWidth = 191;
 constexpr float kPadOpacity = 200;
 constexpr int kPadPriority = -999;
-constexpr int kControlByPad = 0;
-constexpr int kControlByJoystick = 1;
 constexpr float kLevelBannerSeconds = 2;
 
 }  // namespace
@@ -115,7 +113,17 @@ bool GameScene::initScene() {
     CallBackNativeAd::getInstance()->hideAdBanner();
     holdGameOverPictures();
     levelBuilt = true;
+    showHowToOnFirstPlay();
     return true;
+}
+
+void GameScene::showHowToOnFirstPlay() {
+    const LevelScreens& screens = session.getScreens();
+    if (session.getLevelNumber() != 1 || SavedKeys::readFlag(SavedKeys::HOW_TO_SEEN) || !screens.showHowTo) return;
+    // The level and its clock wait for the card; dismissing it resumes them as the pause popup's resume does.
+    state.gameStopped = true;
+    pauseLevelObjects();
+    screens.showHowTo(*this);
 }
 
 void GameScene::holdGameOverPictures() {
@@ -264,8 +272,8 @@ void GameScene::initSteeringControls() {
 
 void GameScene::setControlMethod(int method) {
     SavedKeys::writeAndFlush(SavedKeys::CONTROL_METHOD, method);
-    if (method != kControlByPad && method != kControlByJoystick) return;
-    const bool byJoystick = method == kControlByJoystick;
+    if (method != SavedKeys::CONTROL_BY_PAD && method != SavedKeys::CONTROL_BY_JOYSTICK) return;
+    const bool byJoystick = method == SavedKeys::CONTROL_BY_JOYSTICK;
     if (joystick) {
         joystick->setVisible(byJoystick);
         joystick->setEnabled(byJoystick);

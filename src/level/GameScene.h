@@ -76,6 +76,8 @@ public:
     // enters and let go with it, so the frame that shows the popup decodes
     // nothing.
     void holdGameOverPictures();
+    // On a store that never saw it, level 1 opens under the how-to card, stopped.
+    void showHowToOnFirstPlay();
     void loadPlayerProperty();
     void resetPlayerPropertyAndSaveGoldEarn();
     void initButton();

@@ -16,6 +16,16 @@ constexpr const char* kFont = "fonts/HoboStd.ttf";
 constexpr float kHudFontSize = 48;
 constexpr float kHudHeight = 30;
 constexpr float kHudY = 465;
+// The labels sit this far below the bar's middle.
+constexpr float kLabelDrop = 7;
+// The clock's digits have the bar between the stopwatch drawn on it and its
+// rounded end to themselves: the stopwatch's right edge lies at 0.9 of the
+// bar's width, and the end closes in on a line of text from 0.2 of the bar's
+// height before its edge. Its font leaves room on both sides of the widest
+// time a level shows (four minutes bought up to six, and three time items).
+constexpr float kClockFrom = 0.9f;
+constexpr float kClockEndInset = 0.2f;
+constexpr float kClockFontSize = 36;
 
 // Each icon's frame while lit and while not, in the order of LevelHud::Icon.
 struct IconFrames {
@@ -58,8 +68,7 @@ void LevelHud::build(Node& layer) {
     addLabelToBar(bombLabel, state.bombQuantity, left, 0.189f);
     addLabelToBar(powerLabel, state.powerQuantity, left, 0.315f);
     addLabelToBar(speedLabel, state.speedQuantity, left, 0.445f);
-    addLabelToBar(timeLabel, state.timeLeft, Vec2(0.5f, 0.5f), 0.94f);
-    showTime();
+    addClockToBar();
 
     addIconToBar(Icon::Key, false, 0.578f);
     addIconToBar(Icon::Control, state.controlBombEnable, 0.648f);
@@ -68,13 +77,25 @@ void LevelHud::build(Node& layer) {
 }
 
 void LevelHud::addLabelToBar(TextLabel*& label, int value, const Vec2& anchor, float x) {
-    const Size bar = hudBar->getContentSize();
     label = TextLabel::createWithTTF(std::to_string(value), kFont, kHudFontSize);
-    label->setColor(Color3B{0, 0, 0});
-    label->setAnchorPoint(anchor);
-    label->setPosition(x * bar.width, bar.height / 2 - 7);
-    label->setGlobalZOrder(DrawOrder::kHudContent);
-    hudBar->addChild(label);
+    placeOnBar(*label, anchor, x * hudBar->getContentSize().width);
+}
+
+void LevelHud::addClockToBar() {
+    const Size bar = hudBar->getContentSize();
+    const float from = kClockFrom * bar.width;
+    const float to = bar.width - kClockEndInset * bar.height;
+    timeLabel = TextLabel::createWithTTF(clockText(state.timeLeft), kFont, kClockFontSize, Size(to - from, 0),
+                                         TextHAlignment::Center, TextVAlignment::Center);
+    placeOnBar(*timeLabel, Vec2(0.5f, 0.5f), (from + to) / 2);
+}
+
+void LevelHud::placeOnBar(TextLabel& label, const Vec2& anchor, float x) {
+    label.setColor(Color3B{0, 0, 0});
+    label.setAnchorPoint(anchor);
+    label.setPosition(x, hudBar->getContentSize().height / 2 - kLabelDrop);
+    label.setGlobalZOrder(DrawOrder::kHudContent);
+    hudBar->addChild(&label);
 }
 
 void LevelHud::addIconToBar(Icon icon, bool lit, float x) {

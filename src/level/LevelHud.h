@@ -36,7 +36,11 @@ public:
     engine::Sprite* getIcon(Icon icon) const { return icons[static_cast<std::size_t>(icon)]; }
 
 private:
+    // `x` is a share of the bar's width.
     void addLabelToBar(engine::TextLabel*& label, int value, const engine::Vec2& anchor, float x);
+    void addClockToBar();
+    // `x` in the bar picture's units.
+    void placeOnBar(engine::TextLabel& label, const engine::Vec2& anchor, float x);
     void addIconToBar(Icon icon, bool lit, float x);
 
     const LevelState& state;

@@ -16,6 +16,8 @@ class Scene;
 // scene. Each popup is added to the level's layer.
 struct LevelScreens {
     std::function<void(engine::Node& level)> showPause;
+    // The how-to card over a level that waits for it; none in tools that run levels without it.
+    std::function<void(engine::Node& level)> showHowTo;
     // `reason` is why the level was lost; a continue is offered only once a level.
     std::function<void(engine::Node& level, GameOverType reason, bool offersContinue)> showGameOver;
     // The back key for the popup open on the level; false when none is open.

@@ -26,6 +26,7 @@ const std::array<SavedKey, SavedKeys::KEY_COUNT>& SavedKeys::all() {
         {IS_ENABLE_SHOW_RATE_GAME, "1: never ask for a rating again", "the request may be made", 0, 0, 1},
         {SOUND_EFFECT_MUTE, "1: sound effects silent", "effects on", 0, 0, 1},
         {BACKGROUND_MUSIC_MUTE, "1: background music silent", "music on", 0, 0, 1},
+        {HOW_TO_SEEN, "1: the how-to card of level 1 was dismissed", "shown at the first start of level 1", 0, 0, 1},
     }};
     return table;
 }

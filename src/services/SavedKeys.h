@@ -37,8 +37,13 @@ public:
     static constexpr const char* IS_ENABLE_SHOW_RATE_GAME = "is_enable_show_rate_game";
     static constexpr const char* SOUND_EFFECT_MUTE = "sound_effect_mute";
     static constexpr const char* BACKGROUND_MUSIC_MUTE = "background_music_mute";
+    static constexpr const char* HOW_TO_SEEN = "how_to_seen";
 
-    static constexpr int KEY_COUNT = 16;
+    // What CONTROL_METHOD holds.
+    static constexpr int CONTROL_BY_PAD = 0;
+    static constexpr int CONTROL_BY_JOYSTICK = 1;
+
+    static constexpr int KEY_COUNT = 17;
     // No upper cap on gold or on the game-over count.
     static constexpr int UNBOUNDED = 2147483647;
 

@@ -14,6 +14,7 @@
 #include "src/player/BomberPlayer.h"
 #include "src/player/PlayerPowerUp.h"
 #include "src/levelrules/LevelKeys.h"
+#include "src/services/SavedKeys.h"
 #include "tools/levelgen/LayoutDrawing.h"
 #include "tools/levelgen/PlistWriter.h"
 
@@ -63,6 +64,8 @@ void LevelTestBed::SetUp() {
     fs::create_directories(fs::path(root) / levelrules::LevelKeys::kLayoutFolder);
     engine::FileUtils::getInstance().setContentRoot(root);
     engine::KeyValueStore::getInstance().open(root + "/save.db");
+    // The fixtures are level 1: they play without the how-to card unless a test asks for it.
+    engine::KeyValueStore::getInstance().setIntegerForKey(SavedKeys::HOW_TO_SEEN, 1);
 
     // The sheets' pictures are named relative to the content root, so one
     // load serves every test's folder.

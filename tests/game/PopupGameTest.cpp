@@ -498,5 +498,69 @@ TEST_F(Popups, EveryPopupClaimsTheTouchesItsButtonsDoNotTake) {
     }
 }
 
+// The first start of level 1 on a store that never saw the card: the card
+// is up, the level and its clock wait; the tap or key that dismisses it does
+// nothing else (the tap lands on the pause button, the key is the bomb's).
+TEST_F(Popups, HowToCardHoldsLevelOneUntilDismissedOnce) {
+    const struct {
+        const char* name;
+        bool byKey;
+    } ways[] = {{"tap", false}, {"key", true}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        SavedKeys::writeAndFlush(SavedKeys::HOW_TO_SEEN, 0);
+        ASSERT_NE(buildRoom(), nullptr);
+        PopupGame* card = popupOf(level);
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->getPopupType(), POPUP_HOW_TO);
+        const int clock = level->getTimeLeft();
+        step(3 * kSecond);
+        EXPECT_TRUE(level->isGameStopped());
+        EXPECT_EQ(level->getTimeLeft(), clock) << "the clock waits for the card";
+
+        if (way.byKey) {
+            backend->keyPress(engine::KeyCode::Space);
+            backend->keyRelease(engine::KeyCode::Space);
+            step();
+        } else {
+            tap(Vec2(760, 450));
+        }
+        step(kHideFrames);
+        EXPECT_EQ(popupOf(level), nullptr);
+        EXPECT_FALSE(level->isGameStopped());
+        EXPECT_EQ(level->getActiveBombCount(), 0);
+        EXPECT_EQ(stored(SavedKeys::HOW_TO_SEEN), 1);
+        step(2 * kSecond);
+        EXPECT_LT(level->getTimeLeft(), clock) << "the clock runs again";
+
+        ASSERT_NE(buildRoom(), nullptr);
+        EXPECT_EQ(popupOf(level), nullptr) << "a second start shows no card";
+    }
+}
+
+TEST_F(Popups, HowToCardIsForLevelOneOnly) {
+    SavedKeys::writeAndFlush(SavedKeys::HOW_TO_SEEN, 0);
+    writeLevel(2, levelFromDrawing(kTwoCrateRoom));
+    level = buildLevel(2);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(popupOf(level), nullptr);
+    EXPECT_FALSE(level->isGameStopped());
+}
+
+TEST_F(Popups, SettingsOpensTheHowToCardAgain) {
+    PopupGame* settings = openOverMenu(&MenuScene::callbackSettingGame);
+    ASSERT_NE(settings, nullptr);
+    step(kShowFrames);
+    tap(Vec2(390, 386));
+    PopupGame* card = popupOf(menu);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->getPopupType(), POPUP_HOW_TO);
+    step(kShowFrames);
+    tap(Vec2(400, 240));
+    step(kHideFrames);
+    EXPECT_EQ(popupOf(menu), nullptr);
+    EXPECT_EQ(runningScreen<MenuScene>(), menu);
+}
+
 }  // namespace
 }  // namespace gametest

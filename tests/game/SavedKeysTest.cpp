@@ -23,13 +23,13 @@ protected:
     TempFolder folder;
 };
 
-TEST_F(StoredKeys, TheTableHoldsSixteenDistinctKeysWithTheirBases) {
+TEST_F(StoredKeys, TheTableHoldsSeventeenDistinctKeysWithTheirBases) {
     std::set<std::string> names;
     for (const SavedKey& key : SavedKeys::all()) {
         names.insert(key.name);
         EXPECT_LE(key.lowest, key.highest) << key.name;
     }
-    EXPECT_EQ(names.size(), 16u);
+    EXPECT_EQ(names.size(), 17u);
     for (const char* key : SavedKeys::PURCHASE_KEYS) EXPECT_NE(SavedKeys::find(key), nullptr) << key;
     EXPECT_EQ(SavedKeys::find("bomb_quantities"), nullptr);
     EXPECT_EQ(SavedKeys::baseOf(SavedKeys::LIFE_QUANTITY), 2);

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
-
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -99,7 +99,7 @@ TEST_F(TextsFitTheirPanels, PopupsNoticesStoreAndLevelSelect) {
     step();
     collect("status bar");
     for (const typePopupGame type : {POPUP_PAUSE, POPUP_GAME_OVER, POPUP_GAME_OVER_LIVES, POPUP_GAME_OVER_TIME,
-                                     POPUP_EXIT, POPUP_SETTING, POPUP_UPDATE}) {
+                                     POPUP_EXIT, POPUP_SETTING, POPUP_UPDATE, POPUP_HOW_TO}) {
         PopupGame* popup = PopupFactory::create(type, GameScene::sharedSession());
         level->addChild(popup);
         step(kShown);
@@ -183,6 +183,36 @@ TEST_F(TextsFitTheirPanels, GameOverTitlesStandOutFromTheirPanel) {
         popup->removeFromParent();
     }
     SDL_FreeSurface(pixels);
+}
+
+// The clock's digits stand clear of the stopwatch the bar's art draws (at
+// 0.866 of its width plus 0.12 of its height, 0.34 of its height across from
+// its centre) and of the bar's rounded end, for every time a level can show:
+// up to six minutes bought and three time items of half a minute.
+TEST_F(TextsFitTheirPanels, ClockSitsBetweenItsStopwatchAndTheBarsEnd) {
+    GameScene* level = buildFixture(gametest::levelFromDrawing(gametest::kTwoCrateRoom));
+    ASSERT_NE(level, nullptr);
+    engine::TextLabel* clock = level->getTimeLabel();
+    const engine::Size bar = level->getHudBar()->getContentSize();
+    const float room = 0.1f * bar.height;
+    const float stopwatchEnd = 0.866f * bar.width + (0.12f + 0.34f) * bar.height;
+    // Where the rounded end, a half circle, leaves less than the line's height.
+    const float barEnd = bar.width - 0.2f * bar.height;
+    std::vector<std::string> faults;
+    for (int seconds = 0; seconds <= 6 * 60 + 3 * 30; ++seconds) {
+        char text[8];
+        std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
+        clock->setString(text);
+        const Rect box = clock->getNodeToParentTransform().apply(engine::TextBlock::place(
+            Rect(engine::Vec2(), clock->getContentSize()),
+            measurer.measureText(clock->getShownString(), clock->getFontFile(), clock->getShownFontSize()),
+            clock->getHorizontalAlignment(), clock->getVerticalAlignment()));
+        if (box.getMinX() < stopwatchEnd + room || box.getMaxX() > barEnd - room) {
+            faults.push_back(std::string(text) + " spans " + std::to_string(box.getMinX()) + " to " +
+                             std::to_string(box.getMaxX()));
+        }
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{}) << "room from " << stopwatchEnd + room << " to " << barEnd - room;
 }
 
 }  // namespace

@@ -233,7 +233,11 @@ bool SimRunner::openStore() {
     // and one another copy uses is left alone: say so, or the file would
     // seem to be gone or the run to have saved nothing for no reason.
     for (const std::string& warning : quiet.warnings()) errors_ << "warning: " << warning << "\n";
-    return opened || complain("cannot open the store " + path);
+    if (!opened) return complain("cannot open the store " + path);
+    // A fresh store's run plays level 1 as it always did, without the how-to
+    // card in its way; --set how_to_seen=0 brings the card back.
+    if (temporaryFolder_) KeyValueStore::getInstance().setIntegerForKey(SavedKeys::HOW_TO_SEEN, 1);
+    return true;
 }
 
 bool SimRunner::loadContent() {

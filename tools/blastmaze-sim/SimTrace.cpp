@@ -52,6 +52,7 @@ const char* popupName(typePopupGame type) {
     case POPUP_EXIT: return "exit";
     case POPUP_SETTING: return "setting";
     case POPUP_UPDATE: return "update";
+    case POPUP_HOW_TO: return "how_to";
     }
     return "unknown";
 }

@@ -70,6 +70,8 @@ public:
         if (!KeyValueStore::getInstance().open(folder_.path() + "/save.db")) {
             return fail("cannot open a temporary store", error);
         }
+        // An idle player is the one who reads no card: level 1 starts at once.
+        KeyValueStore::getInstance().setIntegerForKey(SavedKeys::HOW_TO_SEEN, 1);
         Director::getInstance().reset();
         backend_ = std::make_unique<HeadlessBackend>();
         MessageBridge::getInstance().setPlatformPart(&platform_);
