@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <map>
+
+#include "engine/backends/GameKeys.h"
 #include "engine/backends/StickArrow.h"
 #include "engine/scene/Director.h"
 
@@ -10,38 +13,27 @@ namespace engine {
 namespace {
 
 KeyCode keyCodeOf(SDL_Keycode key) {
-    switch (key) {
-    case SDLK_ESCAPE:
-    case SDLK_BACKSPACE:
-    case SDLK_AC_BACK: return KeyCode::Back;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return KeyCode::Enter;
-    case SDLK_SPACE: return KeyCode::Space;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_w: return KeyCode::W;
-    case SDLK_a: return KeyCode::A;
-    case SDLK_s: return KeyCode::S;
-    case SDLK_d: return KeyCode::D;
-    case SDLK_e: return KeyCode::E;
-    case SDLK_LCTRL: return KeyCode::LeftCtrl;
-    default: return KeyCode::Unknown;
-    }
+    static const std::map<SDL_Keycode, KeyCode> keys = [] {
+        std::map<SDL_Keycode, KeyCode> named;
+        for (const GameKeys::Key& row : GameKeys::kKeys) {
+            if (row.desktopName) named[SDL_GetKeyFromName(row.desktopName)] = row.key;
+        }
+        return named;
+    }();
+    const auto found = keys.find(key);
+    return found == keys.end() ? KeyCode::Unknown : found->second;
 }
 
-// The dpad is the arrows; A and B the keys of the bomb and explode buttons.
 KeyCode keyCodeOfPadButton(Uint8 button) {
-    switch (button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return KeyCode::LeftArrow;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return KeyCode::RightArrow;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return KeyCode::UpArrow;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return KeyCode::DownArrow;
-    case SDL_CONTROLLER_BUTTON_A: return KeyCode::Space;
-    case SDL_CONTROLLER_BUTTON_B: return KeyCode::E;
-    default: return KeyCode::Unknown;
-    }
+    static const std::map<int, KeyCode> buttons = [] {
+        std::map<int, KeyCode> named;
+        for (const GameKeys::PadButton& row : GameKeys::kPadButtons) {
+            named[SDL_GameControllerGetButtonFromString(row.desktopName)] = row.key;
+        }
+        return named;
+    }();
+    const auto found = buttons.find(button);
+    return found == buttons.end() ? KeyCode::Unknown : found->second;
 }
 
 bool isFullscreenToggle(const SDL_KeyboardEvent& key) {

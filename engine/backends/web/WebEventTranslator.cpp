@@ -11,35 +11,13 @@ namespace engine {
 
 namespace {
 
-struct KeyName {
-    const char* code;
-    KeyCode key;
-};
-
-// By the key's place on the keyboard, whatever its layout prints on it.
-constexpr KeyName kKeys[] = {
-    {"Escape", KeyCode::Back},       {"Backspace", KeyCode::Back},      {"Enter", KeyCode::Enter},
-    {"NumpadEnter", KeyCode::Enter}, {"Space", KeyCode::Space},         {"ArrowLeft", KeyCode::LeftArrow},
-    {"ArrowRight", KeyCode::RightArrow}, {"ArrowUp", KeyCode::UpArrow}, {"ArrowDown", KeyCode::DownArrow},
-    {"KeyW", KeyCode::W},            {"KeyA", KeyCode::A},              {"KeyS", KeyCode::S},
-    {"KeyD", KeyCode::D},            {"KeyE", KeyCode::E},              {"ControlLeft", KeyCode::LeftCtrl},
-};
-
-// The standard gamepad layout's buttons the game hears, in Pad's order.
-struct PadButton {
-    int index;
-    KeyCode key;
-};
-constexpr PadButton kPadButtons[] = {
-    {0, KeyCode::Space},     {1, KeyCode::E},          {12, KeyCode::UpArrow},
-    {13, KeyCode::DownArrow}, {14, KeyCode::LeftArrow}, {15, KeyCode::RightArrow},
-};
 constexpr int kStickX = 0;
 constexpr int kStickY = 1;  // positive is down
 
+// By the key's place on the keyboard, whatever its layout prints on it.
 KeyCode keyOf(const char* code) {
-    for (const KeyName& name : kKeys) {
-        if (std::strcmp(name.code, code) == 0) return name.key;
+    for (const GameKeys::Key& row : GameKeys::kKeys) {
+        if (row.browserCode && std::strcmp(row.browserCode, code) == 0) return row.key;
     }
     return KeyCode::Unknown;
 }
@@ -192,12 +170,12 @@ void WebEventTranslator::pollGamepads() {
         Pad& pad = pads_[index];
         const bool present = emscripten_get_gamepad_status(index, &state) == EMSCRIPTEN_RESULT_SUCCESS &&
                              state.connected && !inBackground_;
-        for (std::size_t b = 0; b < std::size(kPadButtons); ++b) {
-            const int button = kPadButtons[b].index;
+        for (std::size_t b = 0; b < std::size(GameKeys::kPadButtons); ++b) {
+            const int button = GameKeys::kPadButtons[b].browserIndex;
             const bool down = present && button < state.numButtons && state.digitalButton[button];
             if (down == pad.buttons[b]) continue;
             pad.buttons[b] = down;
-            press(kPadButtons[b].key, down);
+            press(GameKeys::kPadButtons[b].key, down);
         }
         const bool hasStick = present && state.numAxes > kStickY;
         const KeyCode stick = hasStick ? StickArrow::of(state.axis[kStickX], -state.axis[kStickY], kStickDeadZone)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <iterator>
 #include <map>
 #include <string>
 
+#include "engine/backends/GameKeys.h"
 #include "engine/backends/StretchViewport.h"
 #include "engine/backends/TouchPoints.h"
 #include "engine/input/KeyCode.h"
@@ -47,7 +49,7 @@ public:
 
 private:
     struct Pad {
-        bool buttons[6] = {};
+        bool buttons[std::size(GameKeys::kPadButtons)] = {};
         KeyCode stickKey = KeyCode::Unknown;
     };
 
