@@ -89,25 +89,15 @@ void SdlEventTranslator::setWindowSize(int width, int height) {
 void SdlEventTranslator::translateMouseButton(const SDL_Event& event) {
     const SDL_MouseButtonEvent& button = event.button;
     if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT || inBackground_) return;
-    const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-    if (down == touches_.isDown(kMouseTouchId)) return;
     const Vec2 point = window_.toDesign(static_cast<float>(button.x), static_cast<float>(button.y));
-    EventDispatcher& dispatcher = director_.getEventDispatcher();
-    if (down) {
-        touches_.place(kMouseTouchId, point);
-        dispatcher.dispatchTouchesBegan({kMouseTouchId}, {point});
-    } else {
-        touches_.release(kMouseTouchId);
-        dispatcher.dispatchTouchesEnded({kMouseTouchId}, {point});
-    }
+    touches_.pressMouse(director_.getEventDispatcher(), event.type == SDL_MOUSEBUTTONDOWN, point);
 }
 
 void SdlEventTranslator::translateMouseMotion(const SDL_Event& event) {
     const SDL_MouseMotionEvent& motion = event.motion;
-    if (motion.which == SDL_TOUCH_MOUSEID || !touches_.isDown(kMouseTouchId)) return;
+    if (motion.which == SDL_TOUCH_MOUSEID) return;
     const Vec2 point = window_.toDesign(static_cast<float>(motion.x), static_cast<float>(motion.y));
-    touches_.place(kMouseTouchId, point);
-    director_.getEventDispatcher().dispatchTouchesMoved({kMouseTouchId}, {point});
+    touches_.moveMouse(director_.getEventDispatcher(), point);
 }
 
 void SdlEventTranslator::translateFinger(const SDL_Event& event) {
@@ -118,22 +108,17 @@ void SdlEventTranslator::translateFinger(const SDL_Event& event) {
     EventDispatcher& dispatcher = director_.getEventDispatcher();
     const auto known = fingers_.find(key);
     if (event.type == SDL_FINGERDOWN) {
-        if (known != fingers_.end()) return;
-        const int id = touches_.addFinger(point);
-        fingers_[key] = id;
-        dispatcher.dispatchTouchesBegan({id}, {point});
+        if (known == fingers_.end()) fingers_[key] = touches_.pressFinger(dispatcher, point);
         return;
     }
     if (known == fingers_.end()) return;
     const int id = known->second;
     if (event.type == SDL_FINGERMOTION) {
-        touches_.place(id, point);
-        dispatcher.dispatchTouchesMoved({id}, {point});
+        touches_.moveFinger(dispatcher, id, point);
         return;
     }
     fingers_.erase(known);
-    touches_.release(id);
-    dispatcher.dispatchTouchesEnded({id}, {point});
+    touches_.liftFinger(dispatcher, id, point, false);
 }
 
 SdlEventTranslator::WindowRequest SdlEventTranslator::translateKey(const SDL_Event& event) {

@@ -94,26 +94,17 @@ bool WebEventTranslator::translateTouch(int type, const EmscriptenTouchEvent& ev
         const Vec2 point = viewport_.toDesign(static_cast<float>(touch.targetX), static_cast<float>(touch.targetY));
         const auto known = fingers_.find(touch.identifier);
         if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-            if (known != fingers_.end()) continue;
-            const int id = touches_.addFinger(point);
-            fingers_[touch.identifier] = id;
-            dispatcher.dispatchTouchesBegan({id}, {point});
+            if (known == fingers_.end()) fingers_[touch.identifier] = touches_.pressFinger(dispatcher, point);
             continue;
         }
         if (known == fingers_.end()) continue;
         const int id = known->second;
         if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-            touches_.place(id, point);
-            dispatcher.dispatchTouchesMoved({id}, {point});
+            touches_.moveFinger(dispatcher, id, point);
             continue;
         }
         fingers_.erase(known);
-        touches_.release(id);
-        if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
-            dispatcher.dispatchTouchesCancelled({id}, {point});
-        } else {
-            dispatcher.dispatchTouchesEnded({id}, {point});
-        }
+        touches_.liftFinger(dispatcher, id, point, type == EMSCRIPTEN_EVENT_TOUCHCANCEL);
     }
     return true;
 }
@@ -122,22 +113,9 @@ bool WebEventTranslator::translateMouse(int type, const EmscriptenMouseEvent& ev
     if (inBackground_) return false;
     const Vec2 point = viewport_.toDesign(static_cast<float>(event.targetX), static_cast<float>(event.targetY));
     EventDispatcher& dispatcher = director_.getEventDispatcher();
-    if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
-        if (!touches_.isDown(kMouseTouchId)) return false;
-        touches_.place(kMouseTouchId, point);
-        dispatcher.dispatchTouchesMoved({kMouseTouchId}, {point});
-        return true;
-    }
-    const bool down = type == EMSCRIPTEN_EVENT_MOUSEDOWN;
-    if (event.button != 0 || down == touches_.isDown(kMouseTouchId)) return false;
-    if (down) {
-        touches_.place(kMouseTouchId, point);
-        dispatcher.dispatchTouchesBegan({kMouseTouchId}, {point});
-    } else {
-        touches_.release(kMouseTouchId);
-        dispatcher.dispatchTouchesEnded({kMouseTouchId}, {point});
-    }
-    return true;
+    if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) return touches_.moveMouse(dispatcher, point);
+    if (event.button != 0) return false;
+    return touches_.pressMouse(dispatcher, type == EMSCRIPTEN_EVENT_MOUSEDOWN, point);
 }
 
 bool WebEventTranslator::translateKey(int type, const EmscriptenKeyboardEvent& event) {

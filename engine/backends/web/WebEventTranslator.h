@@ -30,7 +30,6 @@ class Director;
 // canvas never scrolls, zooms or opens a menu under a finger.
 class WebEventTranslator {
 public:
-    static constexpr int kMouseTouchId = TouchPoints::kMouseId;
     // Stick travel, of 1, that still counts as the stick at rest (the
     // desktop's 8000 of 32767).
     static constexpr double kStickDeadZone = 8000.0 / 32767.0;
