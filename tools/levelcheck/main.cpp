@@ -1,9 +1,9 @@
 // levelcheck DIR: checks every level file and layout file under a content
 // root and prints one line per broken rule.
 #include <CLI/CLI.hpp>
-#include <exception>
 #include <iostream>
 
+#include "tools/GuardedRun.h"
 #include "tools/levelcheck/LevelFolderCheck.h"
 #include "tools/levelcheck/LevelToolArguments.h"
 
@@ -39,13 +39,4 @@ int run(int argc, char** argv) {
 
 }  // namespace
 
-// Anything thrown on the way (a library refusing a file, memory running
-// out) ends the run with its message rather than an abort.
-int main(int argc, char** argv) {
-    try {
-        return run(argc, argv);
-    } catch (const std::exception& failure) {
-        std::cerr << "levelcheck: " << failure.what() << "\n";
-        return kExitBadArguments;
-    }
-}
+int main(int argc, char** argv) { return GuardedRun::run("levelcheck", kExitBadArguments, run, argc, argv); }

@@ -1,10 +1,10 @@
 // levelgen: writes the 250 level files and their layout files from the
 // campaign table and the layout drawings, the same way every time.
 #include <CLI/CLI.hpp>
-#include <exception>
 #include <fstream>
 #include <iostream>
 
+#include "tools/GuardedRun.h"
 #include "tools/levelcheck/LevelToolArguments.h"
 #include "tools/levelgen/Campaign.h"
 #include "tools/levelgen/CampaignSummary.h"
@@ -70,13 +70,4 @@ int run(int argc, char** argv) {
 
 }  // namespace
 
-// Anything thrown on the way (a library refusing a file, memory running
-// out) ends the run with its message rather than an abort.
-int main(int argc, char** argv) {
-    try {
-        return run(argc, argv);
-    } catch (const std::exception& failure) {
-        std::cerr << "levelgen: " << failure.what() << "\n";
-        return kExitFailure;
-    }
-}
+int main(int argc, char** argv) { return GuardedRun::run("levelgen", kExitFailure, run, argc, argv); }
