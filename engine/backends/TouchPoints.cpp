@@ -13,6 +13,45 @@ int TouchPoints::addFinger(const Vec2& point) {
     return id;
 }
 
+bool TouchPoints::pressMouse(EventDispatcher& dispatcher, bool down, const Vec2& point) {
+    if (down == isDown(kMouseId)) return false;
+    if (down) {
+        place(kMouseId, point);
+        dispatcher.dispatchTouchesBegan({kMouseId}, {point});
+    } else {
+        release(kMouseId);
+        dispatcher.dispatchTouchesEnded({kMouseId}, {point});
+    }
+    return true;
+}
+
+bool TouchPoints::moveMouse(EventDispatcher& dispatcher, const Vec2& point) {
+    if (!isDown(kMouseId)) return false;
+    place(kMouseId, point);
+    dispatcher.dispatchTouchesMoved({kMouseId}, {point});
+    return true;
+}
+
+int TouchPoints::pressFinger(EventDispatcher& dispatcher, const Vec2& point) {
+    const int id = addFinger(point);
+    dispatcher.dispatchTouchesBegan({id}, {point});
+    return id;
+}
+
+void TouchPoints::moveFinger(EventDispatcher& dispatcher, int id, const Vec2& point) {
+    place(id, point);
+    dispatcher.dispatchTouchesMoved({id}, {point});
+}
+
+void TouchPoints::liftFinger(EventDispatcher& dispatcher, int id, const Vec2& point, bool cancelled) {
+    release(id);
+    if (cancelled) {
+        dispatcher.dispatchTouchesCancelled({id}, {point});
+    } else {
+        dispatcher.dispatchTouchesEnded({id}, {point});
+    }
+}
+
 void TouchPoints::cancelAll(EventDispatcher& dispatcher) {
     if (points_.empty()) return;
     std::vector<int> ids;

@@ -22,6 +22,16 @@ public:
     // A touch of a known id (the mouse) goes down, or moves while down.
     void place(int id, const Vec2& point) { points_[id] = point; }
     void release(int id) { points_.erase(id); }
+    // The same, told to the game as it happens. The mouse's button going
+    // the way it already is tells nothing: false.
+    bool pressMouse(EventDispatcher& dispatcher, bool down, const Vec2& point);
+    // False when the button is up: a mouse that only hovers is no touch.
+    bool moveMouse(EventDispatcher& dispatcher, const Vec2& point);
+    // A new finger down, told; its id.
+    int pressFinger(EventDispatcher& dispatcher, const Vec2& point);
+    void moveFinger(EventDispatcher& dispatcher, int id, const Vec2& point);
+    // A finger lifted, or taken away by the system (`cancelled`).
+    void liftFinger(EventDispatcher& dispatcher, int id, const Vec2& point, bool cancelled);
     // Every touch still down ends as cancelled, in one dispatch, mouse first
     // and then the fingers by id; none is down afterwards.
     void cancelAll(EventDispatcher& dispatcher);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "src/app/CommandLineParse.h"
 #include "src/services/NoticeUrl.h"
 
 namespace {
@@ -46,12 +47,6 @@ std::string readWindowSize(const std::string& text, LaunchOptions& options) {
     return "";
 }
 
-std::string oneLine(std::string text) {
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
-}
-
 }  // namespace
 
 LaunchOptionsParser::Outcome LaunchOptionsParser::parse(int argc, const char* const* argv,
@@ -87,15 +82,8 @@ LaunchOptionsParser::Outcome LaunchOptionsParser::parse(int argc, const char* co
                        std::string("Folder URL of the remote notice files (") + NoticeUrl::builtIn() + ")")
             ->type_name("BASE");
 
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp&) {
-        message = app.help();
-        return Outcome::ShowHelp;
-    } catch (const CLI::ParseError& error) {
-        message = oneLine(error.what()) + " (see --help)";
-        return Outcome::Error;
-    }
+    const Outcome parsed = CommandLineParse::run(app, argc, argv, message);
+    if (parsed != Outcome::Run) return parsed;
     if (*window) {
         message = readWindowSize(windowSize, options);
         if (!message.empty()) return Outcome::Error;

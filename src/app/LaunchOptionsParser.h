@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "src/app/CommandLineParse.h"
 #include "src/app/LaunchOptions.h"
 
 // Reads the command line into LaunchOptions.
 class LaunchOptionsParser {
 public:
-    enum class Outcome { Run, ShowHelp, Error };
+    using Outcome = CommandLineParse::Outcome;
 
     // On Error `message` is one line saying what was wrong; on ShowHelp it is
     // the full usage text.

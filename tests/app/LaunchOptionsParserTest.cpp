@@ -65,6 +65,7 @@ TEST(LaunchOptionsParserTest, RefusesBadArgumentsWithOneLine) {
         {"--level", "251"},
         {"--level", "ten"},
         {"--level", "2.5"},
+        {"--level", "1\n2"},
         {"--window", "800"},
         {"--window", "0x480"},
         {"--window", "800x-1"},

@@ -13,6 +13,7 @@
 #include "tools/assetgen/PanelPainter.h"
 #include "tools/assetgen/PropPainter.h"
 #include "tools/assetgen/TilePainter.h"
+#include "tools/assetgen/WebIconPainter.h"
 
 namespace assetgen {
 
@@ -27,6 +28,7 @@ PainterSet::PainterSet() {
     painters_["prop"] = std::make_unique<PropPainter>();
     painters_["backdrop"] = std::make_unique<BackdropPainter>();
     painters_["appicon"] = std::make_unique<AppIconPainter>();
+    painters_["webicon"] = std::make_unique<WebIconPainter>();
 }
 
 std::unique_ptr<Canvas> PainterSet::draw(const nlohmann::json& look, int width, int height, int index, int count,

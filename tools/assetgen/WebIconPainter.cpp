@@ -1,6 +1,5 @@
 #include "tools/assetgen/WebIconPainter.h"
 
-#include "tools/assetgen/Painter.h"
 #include "tools/assetgen/Pictogram.h"
 
 namespace assetgen {
@@ -16,7 +15,7 @@ constexpr double kSafeZone = 0.8;
 
 }  // namespace
 
-void WebIconPainter::paint(Canvas& canvas) {
+void WebIconPainter::paint(Canvas& canvas, const PaintJob& /*job*/) const {
     const double side = canvas.width();
     cairo_t* cr = canvas.cr();
     canvas.roundRect(0, 0, side, side, side * 0.18);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/assetgen/Canvas.h"
+#include "tools/assetgen/Painter.h"
 
 namespace assetgen {
 
@@ -8,9 +8,9 @@ namespace assetgen {
 // with a grassy hill, drawn to fill a square canvas of any size and kept
 // inside the middle 80 %, so a launcher that masks it to a circle keeps
 // the whole bomb.
-class WebIconPainter {
+class WebIconPainter : public Painter {
 public:
-    static void paint(Canvas& canvas);
+    void paint(Canvas& canvas, const PaintJob& job) const override;
 };
 
 }  // namespace assetgen

@@ -1,11 +1,11 @@
 #include <cstdio>
-#include <exception>
 #include <iostream>
 #include <string>
 #include <thread>
 
 #include <CLI/CLI.hpp>
 
+#include "tools/GuardedRun.h"
 #include "tools/assetgen/AssetGenerator.h"
 #include "tools/assetgen/Manifest.h"
 
@@ -50,13 +50,4 @@ int run(int argc, char** argv) {
 
 }  // namespace
 
-// Anything thrown on the way (a library refusing a file, memory running
-// out) ends the run with its message rather than an abort.
-int main(int argc, char** argv) {
-    try {
-        return run(argc, argv);
-    } catch (const std::exception& failure) {
-        std::cerr << "assetgen: " << failure.what() << "\n";
-        return 1;
-    }
-}
+int main(int argc, char** argv) { return GuardedRun::run("assetgen", 1, run, argc, argv); }

@@ -83,16 +83,8 @@ BotOptionsParser::Outcome BotOptionsParser::parse(int argc, const char* const* a
                    "With --check-goals, the goals that must hold, of completion, every_level, neighbours, "
                    "time_rises (all)")
         ->type_name("LIST");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp&) {
-        message = app.help();
-        return Outcome::ShowHelp;
-    } catch (const CLI::ParseError& error) {
-        const std::string what = error.what();
-        message = what.substr(0, what.find('\n')) + " (see --help)";
-        return Outcome::Error;
-    }
+    const Outcome parsed = CommandLineParse::run(app, argc, argv, message);
+    if (parsed != Outcome::Run) return parsed;
     if (!levels.empty() && !readList(levels, kFirstLevel, kLastLevel, options.levels)) {
         message = "--levels wants A-B or A,B,C within 1-250, not '" + levels + "'";
         return Outcome::Error;

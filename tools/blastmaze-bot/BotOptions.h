@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "src/app/CommandLineParse.h"
+
 // What blastmaze-bot was asked to do.
 struct BotOptions {
     // Four minutes and every time item of a level, with room to spare: the
@@ -31,7 +33,7 @@ struct BotOptions {
 
 class BotOptionsParser {
 public:
-    enum class Outcome { Run, ShowHelp, Error };
+    using Outcome = CommandLineParse::Outcome;
 
     static Outcome parse(int argc, const char* const* argv, BotOptions& options, std::string& message);
     // "A-B" or "N", within [least, most].

@@ -97,16 +97,8 @@ SimOptionsParser::Outcome SimOptionsParser::parse(int argc, const char* const* a
     CLI::Option* noticeUrl = app.add_option("--notice-url", options.noticeUrl,
                                             "Fetch the remote notice files from this folder URL (default: none)")
                                  ->type_name("BASE");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp&) {
-        message = app.help();
-        return Outcome::ShowHelp;
-    } catch (const CLI::ParseError& error) {
-        const std::string what = error.what();
-        message = what.substr(0, what.find('\n')) + " (see --help)";
-        return Outcome::Error;
-    }
+    const Outcome parsed = CommandLineParse::run(app, argc, argv, message);
+    if (parsed != Outcome::Run) return parsed;
     options.seedGiven = seed->count() > 0;
     options.lastLevel = options.level;
     if (levelRange->count() > 0) {

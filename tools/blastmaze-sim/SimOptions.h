@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "src/app/CommandLineParse.h"
+
 // What blastmaze-sim was asked to do. "-" as a file means standard input
 // (the script) or standard output (the trace and the dump).
 struct SimOptions {
@@ -46,7 +48,7 @@ struct SimOptions {
 
 class SimOptionsParser {
 public:
-    enum class Outcome { Run, ShowHelp, Error };
+    using Outcome = CommandLineParse::Outcome;
 
     // On Error `message` is one line saying what was wrong; on ShowHelp it is
     // the usage text.

@@ -1,15 +1,16 @@
 // levelcheck DIR: checks every level file and layout file under a content
 // root and prints one line per broken rule.
 #include <CLI/CLI.hpp>
-#include <exception>
 #include <iostream>
 
+#include "tools/GuardedRun.h"
 #include "tools/levelcheck/LevelFolderCheck.h"
+#include "tools/levelcheck/LevelToolArguments.h"
 
 namespace {
 
 constexpr int kExitViolations = 1;
-constexpr int kExitBadArguments = 2;
+constexpr int kExitBadArguments = levelcheck::LevelToolArguments::kExitBadArguments;
 
 int run(int argc, char** argv) {
     CLI::App app{"Checks Blastmaze level files: every rule the level builder relies on, and that every level can "
@@ -21,19 +22,8 @@ int run(int argc, char** argv) {
                    "GameProperty/FixedTitle/Fixed_Title_<n>.plist")
         ->required();
     app.add_flag("--all", requireAll, "also require every level 1 … 250 to be present");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& help) {
-        return app.exit(help);
-    } catch (const CLI::ParseError& failure) {
-        // CLI11 names a missing argument before an unknown one, but the
-        // unknown one is the mistake to fix ("levelcheck --bogus").
-        const std::vector<std::string> unexpected = app.remaining();
-        const std::string why =
-            unexpected.empty() ? failure.what() : "the following argument was not expected: " + unexpected.front();
-        std::cerr << "levelcheck: " << why << " (try --help)\n";
-        return kExitBadArguments;
-    }
+    int exitCode = 0;
+    if (!levelcheck::LevelToolArguments::parse(app, argc, argv, "levelcheck", exitCode)) return exitCode;
 
     levelcheck::FolderReport report;
     std::string error;
@@ -49,13 +39,4 @@ int run(int argc, char** argv) {
 
 }  // namespace
 
-// Anything thrown on the way (a library refusing a file, memory running
-// out) ends the run with its message rather than an abort.
-int main(int argc, char** argv) {
-    try {
-        return run(argc, argv);
-    } catch (const std::exception& failure) {
-        std::cerr << "levelcheck: " << failure.what() << "\n";
-        return kExitBadArguments;
-    }
-}
+int main(int argc, char** argv) { return GuardedRun::run("levelcheck", kExitBadArguments, run, argc, argv); }

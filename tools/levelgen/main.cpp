@@ -1,10 +1,11 @@
 // levelgen: writes the 250 level files and their layout files from the
 // campaign table and the layout drawings, the same way every time.
 #include <CLI/CLI.hpp>
-#include <exception>
 #include <fstream>
 #include <iostream>
 
+#include "tools/GuardedRun.h"
+#include "tools/levelcheck/LevelToolArguments.h"
 #include "tools/levelgen/Campaign.h"
 #include "tools/levelgen/CampaignSummary.h"
 #include "tools/levelgen/CampaignTable.h"
@@ -14,7 +15,7 @@
 namespace {
 
 constexpr int kExitFailure = 1;
-constexpr int kExitBadArguments = 2;
+constexpr int kExitBadArguments = levelcheck::LevelToolArguments::kExitBadArguments;
 
 int fail(const std::string& message, int code) {
     std::cerr << "levelgen: " << message << "\n";
@@ -38,18 +39,8 @@ int run(int argc, char** argv) {
     auto* areasFlag = app.add_flag("--areas", areas, "print what each area brings, as a Markdown table");
     out->excludes(listFlag)->excludes(areasFlag);
     listFlag->excludes(areasFlag);
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& help) {
-        return app.exit(help);
-    } catch (const CLI::ParseError& failure) {
-        // CLI11 names a missing option before an unknown one, but the
-        // unknown one is the mistake to fix ("levelgen --bogus").
-        const std::vector<std::string> unexpected = app.remaining();
-        const std::string why =
-            unexpected.empty() ? failure.what() : "the following argument was not expected: " + unexpected.front();
-        return fail(why + " (try --help)", kExitBadArguments);
-    }
+    int exitCode = 0;
+    if (!levelcheck::LevelToolArguments::parse(app, argc, argv, "levelgen", exitCode)) return exitCode;
     if (outRoot.empty() && !list && !areas) return fail("say what to do: --out DIR, --list or --areas", kExitBadArguments);
 
     std::string error;
@@ -79,13 +70,4 @@ int run(int argc, char** argv) {
 
 }  // namespace
 
-// Anything thrown on the way (a library refusing a file, memory running
-// out) ends the run with its message rather than an abort.
-int main(int argc, char** argv) {
-    try {
-        return run(argc, argv);
-    } catch (const std::exception& failure) {
-        std::cerr << "levelgen: " << failure.what() << "\n";
-        return kExitFailure;
-    }
-}
+int main(int argc, char** argv) { return GuardedRun::run("levelgen", kExitFailure, run, argc, argv); }

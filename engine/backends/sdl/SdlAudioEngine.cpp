@@ -82,7 +82,7 @@ void SdlAudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
         warnOnce("music", path);
         return;
     }
-    Mix_VolumeMusic(mixerVolume(musicVolume_));
+    Mix_VolumeMusic(mixerVolume(getBackgroundMusicVolume()));
     Mix_PlayMusic(music_, loop ? -1 : 0);
 }
 
@@ -98,9 +98,8 @@ void SdlAudioEngine::resumeBackgroundMusic() {
     if (deviceOpen_) Mix_ResumeMusic();
 }
 
-void SdlAudioEngine::setBackgroundMusicVolume(float volume) {
-    musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
-    if (deviceOpen_) Mix_VolumeMusic(mixerVolume(musicVolume_));
+void SdlAudioEngine::applyMusicVolume(float volume) {
+    if (deviceOpen_) Mix_VolumeMusic(mixerVolume(volume));
 }
 
 void SdlAudioEngine::preloadEffect(const std::string& path) {
@@ -109,18 +108,16 @@ void SdlAudioEngine::preloadEffect(const std::string& path) {
 
 // SDL_mixer plays a sound at the rate it was decoded at, so `pitch` is
 // accepted and ignored: any pitch plays as pitch 1, the only one the game asks for.
-unsigned int SdlAudioEngine::playEffect(const std::string& path, bool loop, float /*pitch*/,
-                                        float pan, float gain) {
-    const unsigned int id = ++lastEffectId_ == 0 ? ++lastEffectId_ : lastEffectId_;
-    if (!deviceOpen_) return id;
+void SdlAudioEngine::startEffect(unsigned int id, const std::string& path, bool loop, float /*pitch*/, float pan,
+                                 float gain) {
+    if (!deviceOpen_) return;
     Mix_Chunk* chunk = loadedEffect(path);
-    if (!chunk) return id;
+    if (!chunk) return;
     const int channel = playOnFreeChannel(chunk, loop);
-    if (channel < 0) return id;
+    if (channel < 0) return;
     channels_[static_cast<std::size_t>(channel)] = {id, std::max(gain, 0.0f)};
     applyChannelVolume(channel);
     setPan(channel, pan);
-    return id;
 }
 
 void SdlAudioEngine::stopEffect(unsigned int id) {
@@ -140,8 +137,7 @@ void SdlAudioEngine::resumeAllEffects() {
     if (deviceOpen_) Mix_Resume(-1);
 }
 
-void SdlAudioEngine::setEffectsVolume(float volume) {
-    effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
+void SdlAudioEngine::applyEffectsVolume(float /*volume*/) {
     if (!deviceOpen_) return;
     for (std::size_t channel = 0; channel < channels_.size(); ++channel) {
         applyChannelVolume(static_cast<int>(channel));
@@ -182,7 +178,7 @@ int SdlAudioEngine::playOnFreeChannel(Mix_Chunk* chunk, bool loop) {
 }
 
 void SdlAudioEngine::applyChannelVolume(int channel) {
-    Mix_Volume(channel, mixerVolume(effectsVolume_ * channels_[static_cast<std::size_t>(channel)].gain));
+    Mix_Volume(channel, mixerVolume(getEffectsVolume() * channels_[static_cast<std::size_t>(channel)].gain));
 }
 
 // A missing sound must not flood the log when the game plays it every frame.

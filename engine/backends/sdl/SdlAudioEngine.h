@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioEngine.h"
+#include "engine/backends/DeviceAudioEngine.h"
 
 struct Mix_Chunk;
 struct _Mix_Music;
@@ -14,7 +14,7 @@ namespace engine {
 // Music and effects through SDL_mixer. Names are content names such as
 // "Audio/move.wav", looked up under the content root. Without an audio device
 // the engine says so once and stays silent; volumes still read back.
-class SdlAudioEngine : public AudioEngine {
+class SdlAudioEngine : public DeviceAudioEngine {
 public:
     SdlAudioEngine();
     ~SdlAudioEngine() override;
@@ -27,23 +27,23 @@ public:
     void stopBackgroundMusic() override;
     void pauseBackgroundMusic() override;
     void resumeBackgroundMusic() override;
-    void setBackgroundMusicVolume(float volume) override;
-    float getBackgroundMusicVolume() const override { return musicVolume_; }
 
     void preloadEffect(const std::string& path) override;
-    unsigned int playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) override;
     void stopEffect(unsigned int id) override;
     void stopAllEffects() override;
     void pauseAllEffects() override;
     void resumeAllEffects() override;
-    void setEffectsVolume(float volume) override;
-    float getEffectsVolume() const override { return effectsVolume_; }
 
     // The mixer channel playing effect `id`, or -1 once it has finished or
     // was stopped; tests look at the channel through SDL_mixer.
     int channelOfEffect(unsigned int id) const;
 
 private:
+    void applyMusicVolume(float volume) override;
+    void applyEffectsVolume(float volume) override;
+    void startEffect(unsigned int id, const std::string& path, bool loop, float pitch, float pan,
+                     float gain) override;
+
     // Which effect a mixer channel was last given, and at what gain, so a
     // stale id never stops a newer sound and volume changes keep each gain.
     struct ChannelUse {
@@ -62,9 +62,6 @@ private:
     std::map<std::string, Mix_Chunk*> effects_;
     std::vector<ChannelUse> channels_;
     std::vector<std::string> warnedPaths_;
-    unsigned int lastEffectId_ = 0;
-    float musicVolume_ = 1.0f;
-    float effectsVolume_ = 1.0f;
 };
 
 }  // namespace engine

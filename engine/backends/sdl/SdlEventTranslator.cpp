@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <map>
+
+#include "engine/backends/GameKeys.h"
 #include "engine/backends/StickArrow.h"
 #include "engine/scene/Director.h"
 
@@ -10,38 +13,27 @@ namespace engine {
 namespace {
 
 KeyCode keyCodeOf(SDL_Keycode key) {
-    switch (key) {
-    case SDLK_ESCAPE:
-    case SDLK_BACKSPACE:
-    case SDLK_AC_BACK: return KeyCode::Back;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return KeyCode::Enter;
-    case SDLK_SPACE: return KeyCode::Space;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_w: return KeyCode::W;
-    case SDLK_a: return KeyCode::A;
-    case SDLK_s: return KeyCode::S;
-    case SDLK_d: return KeyCode::D;
-    case SDLK_e: return KeyCode::E;
-    case SDLK_LCTRL: return KeyCode::LeftCtrl;
-    default: return KeyCode::Unknown;
-    }
+    static const std::map<SDL_Keycode, KeyCode> keys = [] {
+        std::map<SDL_Keycode, KeyCode> named;
+        for (const GameKeys::Key& row : GameKeys::kKeys) {
+            if (row.desktopName) named[SDL_GetKeyFromName(row.desktopName)] = row.key;
+        }
+        return named;
+    }();
+    const auto found = keys.find(key);
+    return found == keys.end() ? KeyCode::Unknown : found->second;
 }
 
-// The dpad is the arrows; A and B the keys of the bomb and explode buttons.
 KeyCode keyCodeOfPadButton(Uint8 button) {
-    switch (button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return KeyCode::LeftArrow;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return KeyCode::RightArrow;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return KeyCode::UpArrow;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return KeyCode::DownArrow;
-    case SDL_CONTROLLER_BUTTON_A: return KeyCode::Space;
-    case SDL_CONTROLLER_BUTTON_B: return KeyCode::E;
-    default: return KeyCode::Unknown;
-    }
+    static const std::map<int, KeyCode> buttons = [] {
+        std::map<int, KeyCode> named;
+        for (const GameKeys::PadButton& row : GameKeys::kPadButtons) {
+            named[SDL_GameControllerGetButtonFromString(row.desktopName)] = row.key;
+        }
+        return named;
+    }();
+    const auto found = buttons.find(button);
+    return found == buttons.end() ? KeyCode::Unknown : found->second;
 }
 
 bool isFullscreenToggle(const SDL_KeyboardEvent& key) {
@@ -97,25 +89,15 @@ void SdlEventTranslator::setWindowSize(int width, int height) {
 void SdlEventTranslator::translateMouseButton(const SDL_Event& event) {
     const SDL_MouseButtonEvent& button = event.button;
     if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT || inBackground_) return;
-    const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-    if (down == touches_.isDown(kMouseTouchId)) return;
     const Vec2 point = window_.toDesign(static_cast<float>(button.x), static_cast<float>(button.y));
-    EventDispatcher& dispatcher = director_.getEventDispatcher();
-    if (down) {
-        touches_.place(kMouseTouchId, point);
-        dispatcher.dispatchTouchesBegan({kMouseTouchId}, {point});
-    } else {
-        touches_.release(kMouseTouchId);
-        dispatcher.dispatchTouchesEnded({kMouseTouchId}, {point});
-    }
+    touches_.pressMouse(director_.getEventDispatcher(), event.type == SDL_MOUSEBUTTONDOWN, point);
 }
 
 void SdlEventTranslator::translateMouseMotion(const SDL_Event& event) {
     const SDL_MouseMotionEvent& motion = event.motion;
-    if (motion.which == SDL_TOUCH_MOUSEID || !touches_.isDown(kMouseTouchId)) return;
+    if (motion.which == SDL_TOUCH_MOUSEID) return;
     const Vec2 point = window_.toDesign(static_cast<float>(motion.x), static_cast<float>(motion.y));
-    touches_.place(kMouseTouchId, point);
-    director_.getEventDispatcher().dispatchTouchesMoved({kMouseTouchId}, {point});
+    touches_.moveMouse(director_.getEventDispatcher(), point);
 }
 
 void SdlEventTranslator::translateFinger(const SDL_Event& event) {
@@ -126,22 +108,17 @@ void SdlEventTranslator::translateFinger(const SDL_Event& event) {
     EventDispatcher& dispatcher = director_.getEventDispatcher();
     const auto known = fingers_.find(key);
     if (event.type == SDL_FINGERDOWN) {
-        if (known != fingers_.end()) return;
-        const int id = touches_.addFinger(point);
-        fingers_[key] = id;
-        dispatcher.dispatchTouchesBegan({id}, {point});
+        if (known == fingers_.end()) fingers_[key] = touches_.pressFinger(dispatcher, point);
         return;
     }
     if (known == fingers_.end()) return;
     const int id = known->second;
     if (event.type == SDL_FINGERMOTION) {
-        touches_.place(id, point);
-        dispatcher.dispatchTouchesMoved({id}, {point});
+        touches_.moveFinger(dispatcher, id, point);
         return;
     }
     fingers_.erase(known);
-    touches_.release(id);
-    dispatcher.dispatchTouchesEnded({id}, {point});
+    touches_.liftFinger(dispatcher, id, point, false);
 }
 
 SdlEventTranslator::WindowRequest SdlEventTranslator::translateKey(const SDL_Event& event) {

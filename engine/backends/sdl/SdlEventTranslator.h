@@ -29,8 +29,6 @@ public:
     // What the window itself has to do about an event.
     enum class WindowRequest { None, ToggleFullscreen, ToggleStatistics, Quit };
 
-    static constexpr int kMouseTouchId = TouchPoints::kMouseId;
-
     // Stick travel, of 32767, that still counts as the stick at rest.
     static constexpr int kStickDeadZone = 8000;
 

@@ -4,8 +4,6 @@
 
 #include <cmath>
 
-#include "engine/backends/TextBlock.h"
-#include "engine/scene/DrawList.h"
 
 namespace engine {
 
@@ -82,15 +80,7 @@ void SdlRenderer::render(const DrawList& drawList) {
     viewport_ = StretchViewport(kDesignSize, width, height);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    for (std::size_t i = 0; i < drawList.size(); ++i) {
-        const DrawCommand& command = drawList[i];
-        switch (command.kind) {
-        case DrawCommand::Kind::Picture:
-        case DrawCommand::Kind::ProgressBar: drawPicture(command); break;
-        case DrawCommand::Kind::Text: drawText(command); break;
-        case DrawCommand::Kind::FadeRect: drawFade(command); break;
-        }
-    }
+    paint(drawList);
     drawStatistics();
     texts_.endFrame();
     SDL_RenderPresent(renderer_);
@@ -184,9 +174,7 @@ void SdlRenderer::copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_F
 void SdlRenderer::drawText(const DrawCommand& command) {
     const SdlTextCache::Block* block = texts_.find(command, viewport_.getScaleY());
     if (!block) return;
-    const Size size(block->width / block->pixelsPerUnit, block->height / block->pixelsPerUnit);
-    const Rect placed = TextBlock::place(command.quad, size, command.hAlignment, command.vAlignment);
-    const SDL_FRect target = toPixels(command.transform.apply(placed));
+    const SDL_FRect target = toPixels(block->screenRect(command));
     modulate(block->texture, command.color, command.opacity, SDL_BLENDMODE_BLEND);
     SDL_RenderCopyF(renderer_, block->texture, nullptr, &target);
 }

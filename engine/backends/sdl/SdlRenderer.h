@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "engine/backends/DrawListPainter.h"
 #include "engine/backends/sdl/SdlTextCache.h"
 #include "engine/backends/sdl/SdlTextureCache.h"
 #include "engine/backends/StretchViewport.h"
@@ -21,7 +22,7 @@ class SdlFontCache;
 
 // Draws a frame's draw list with an SDL renderer: the 800 x 480 design screen
 // stretched over the renderer's whole output on each axis, on black.
-class SdlRenderer : public Renderer {
+class SdlRenderer : public Renderer, private DrawListPainter {
 public:
     SdlRenderer(SDL_Renderer* renderer, SdlFontCache& fonts);
 
@@ -43,11 +44,11 @@ public:
     void releasePicturesNotIn(const std::set<std::string>& inUse) override;
 
 private:
-    void drawPicture(const DrawCommand& command);
+    void drawPicture(const DrawCommand& command) override;
     void drawPremultipliedAsStraight(const DrawCommand& command, const SDL_Rect& source, const SDL_FRect& target);
     void copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target, const DrawCommand& command);
-    void drawText(const DrawCommand& command);
-    void drawFade(const DrawCommand& command);
+    void drawText(const DrawCommand& command) override;
+    void drawFade(const DrawCommand& command) override;
     void drawStatistics();
     SDL_FRect toPixels(const Rect& designRect) const;
 

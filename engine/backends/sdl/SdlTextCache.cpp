@@ -15,9 +15,6 @@ namespace engine {
 
 namespace {
 
-// A label hidden for a moment (a blinking notice) keeps its texture.
-constexpr unsigned long long kFramesKeptUnused = 120;
-
 // The lines rendered one under the other into one transparent surface, as
 // SdlTextMeasurer measures them.
 SDL_Surface* renderLines(TTF_Font* font, const std::string& text, TextHAlignment alignment) {
@@ -45,66 +42,30 @@ SDL_Surface* renderLines(TTF_Font* font, const std::string& text, TextHAlignment
 
 }  // namespace
 
-SdlTextCache::SdlTextCache(SDL_Renderer* renderer, SdlFontCache& fonts) : renderer_(renderer), fonts_(fonts) {}
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer, SdlFontCache& fonts)
+    : LabelTextureCache([this](const DrawCommand& command, int pixelSize) { return draw(command, pixelSize); },
+                        [](SDL_Texture* texture) { SDL_DestroyTexture(texture); }),
+      renderer_(renderer),
+      fonts_(fonts) {}
 
-SdlTextCache::~SdlTextCache() { clear(); }
-
-const SdlTextCache::Block* SdlTextCache::find(const DrawCommand& command, float pixelsPerUnit) {
-    const int pixelSize = TextBlock::pixelSize(command.fontSize * pixelsPerUnit);
-    Entry& entry = entries_[command.node];
-    entry.lastFrame = frame_;
-    if (!matches(entry, command, pixelSize)) remake(entry, command, pixelSize);
-    return entry.block.texture ? &entry.block : nullptr;
-}
-
-void SdlTextCache::endFrame() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (frame_ - it->second.lastFrame < kFramesKeptUnused) {
-            ++it;
-            continue;
-        }
-        if (it->second.block.texture) SDL_DestroyTexture(it->second.block.texture);
-        it = entries_.erase(it);
-    }
-    ++frame_;
-}
-
-void SdlTextCache::clear() {
-    for (auto& entry : entries_) {
-        if (entry.second.block.texture) SDL_DestroyTexture(entry.second.block.texture);
-    }
-    entries_.clear();
-}
-
-bool SdlTextCache::matches(const Entry& entry, const DrawCommand& command, int pixelSize) const {
-    return entry.pixelSize == pixelSize && entry.text == command.text && entry.font == command.font &&
-           entry.fontSize == command.fontSize && entry.alignment == command.hAlignment;
-}
-
-void SdlTextCache::remake(Entry& entry, const DrawCommand& command, int pixelSize) {
-    if (entry.block.texture) SDL_DestroyTexture(entry.block.texture);
-    entry.block = Block();
-    entry.text = command.text;
-    entry.font = command.font;
-    entry.fontSize = command.fontSize;
-    entry.alignment = command.hAlignment;
-    entry.pixelSize = pixelSize;
+SdlTextCache::Block SdlTextCache::draw(const DrawCommand& command, int pixelSize) {
+    Block block;
     TTF_Font* font = fonts_.find(command.font, pixelSize);
-    if (!font) return;
+    if (!font) return block;
     SDL_Surface* surface = renderLines(font, command.text, command.hAlignment);
-    if (!surface) return;
-    entry.block.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    entry.block.width = surface->w;
-    entry.block.height = surface->h;
-    entry.block.pixelsPerUnit = static_cast<float>(pixelSize) / std::max(command.fontSize, 1e-3f);
+    if (!surface) return block;
+    block.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    block.width = surface->w;
+    block.height = surface->h;
     SDL_FreeSurface(surface);
-    if (!entry.block.texture) {
+    if (!block.texture) {
         Log::warning(std::string("Cannot make a text texture: ") + SDL_GetError());
-        return;
+        return block;
     }
-    SDL_SetTextureBlendMode(entry.block.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(entry.block.texture, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(block.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(block.texture, SDL_ScaleModeLinear);
     ++texturesMade_;
+    return block;
 }
 
 }  // namespace engine

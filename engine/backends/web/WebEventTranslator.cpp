@@ -11,35 +11,13 @@ namespace engine {
 
 namespace {
 
-struct KeyName {
-    const char* code;
-    KeyCode key;
-};
-
-// By the key's place on the keyboard, whatever its layout prints on it.
-constexpr KeyName kKeys[] = {
-    {"Escape", KeyCode::Back},       {"Backspace", KeyCode::Back},      {"Enter", KeyCode::Enter},
-    {"NumpadEnter", KeyCode::Enter}, {"Space", KeyCode::Space},         {"ArrowLeft", KeyCode::LeftArrow},
-    {"ArrowRight", KeyCode::RightArrow}, {"ArrowUp", KeyCode::UpArrow}, {"ArrowDown", KeyCode::DownArrow},
-    {"KeyW", KeyCode::W},            {"KeyA", KeyCode::A},              {"KeyS", KeyCode::S},
-    {"KeyD", KeyCode::D},            {"KeyE", KeyCode::E},              {"ControlLeft", KeyCode::LeftCtrl},
-};
-
-// The standard gamepad layout's buttons the game hears, in Pad's order.
-struct PadButton {
-    int index;
-    KeyCode key;
-};
-constexpr PadButton kPadButtons[] = {
-    {0, KeyCode::Space},     {1, KeyCode::E},          {12, KeyCode::UpArrow},
-    {13, KeyCode::DownArrow}, {14, KeyCode::LeftArrow}, {15, KeyCode::RightArrow},
-};
 constexpr int kStickX = 0;
 constexpr int kStickY = 1;  // positive is down
 
+// By the key's place on the keyboard, whatever its layout prints on it.
 KeyCode keyOf(const char* code) {
-    for (const KeyName& name : kKeys) {
-        if (std::strcmp(name.code, code) == 0) return name.key;
+    for (const GameKeys::Key& row : GameKeys::kKeys) {
+        if (row.browserCode && std::strcmp(row.browserCode, code) == 0) return row.key;
     }
     return KeyCode::Unknown;
 }
@@ -116,26 +94,17 @@ bool WebEventTranslator::translateTouch(int type, const EmscriptenTouchEvent& ev
         const Vec2 point = viewport_.toDesign(static_cast<float>(touch.targetX), static_cast<float>(touch.targetY));
         const auto known = fingers_.find(touch.identifier);
         if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-            if (known != fingers_.end()) continue;
-            const int id = touches_.addFinger(point);
-            fingers_[touch.identifier] = id;
-            dispatcher.dispatchTouchesBegan({id}, {point});
+            if (known == fingers_.end()) fingers_[touch.identifier] = touches_.pressFinger(dispatcher, point);
             continue;
         }
         if (known == fingers_.end()) continue;
         const int id = known->second;
         if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-            touches_.place(id, point);
-            dispatcher.dispatchTouchesMoved({id}, {point});
+            touches_.moveFinger(dispatcher, id, point);
             continue;
         }
         fingers_.erase(known);
-        touches_.release(id);
-        if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
-            dispatcher.dispatchTouchesCancelled({id}, {point});
-        } else {
-            dispatcher.dispatchTouchesEnded({id}, {point});
-        }
+        touches_.liftFinger(dispatcher, id, point, type == EMSCRIPTEN_EVENT_TOUCHCANCEL);
     }
     return true;
 }
@@ -144,22 +113,9 @@ bool WebEventTranslator::translateMouse(int type, const EmscriptenMouseEvent& ev
     if (inBackground_) return false;
     const Vec2 point = viewport_.toDesign(static_cast<float>(event.targetX), static_cast<float>(event.targetY));
     EventDispatcher& dispatcher = director_.getEventDispatcher();
-    if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
-        if (!touches_.isDown(kMouseTouchId)) return false;
-        touches_.place(kMouseTouchId, point);
-        dispatcher.dispatchTouchesMoved({kMouseTouchId}, {point});
-        return true;
-    }
-    const bool down = type == EMSCRIPTEN_EVENT_MOUSEDOWN;
-    if (event.button != 0 || down == touches_.isDown(kMouseTouchId)) return false;
-    if (down) {
-        touches_.place(kMouseTouchId, point);
-        dispatcher.dispatchTouchesBegan({kMouseTouchId}, {point});
-    } else {
-        touches_.release(kMouseTouchId);
-        dispatcher.dispatchTouchesEnded({kMouseTouchId}, {point});
-    }
-    return true;
+    if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) return touches_.moveMouse(dispatcher, point);
+    if (event.button != 0) return false;
+    return touches_.pressMouse(dispatcher, type == EMSCRIPTEN_EVENT_MOUSEDOWN, point);
 }
 
 bool WebEventTranslator::translateKey(int type, const EmscriptenKeyboardEvent& event) {
@@ -192,12 +148,12 @@ void WebEventTranslator::pollGamepads() {
         Pad& pad = pads_[index];
         const bool present = emscripten_get_gamepad_status(index, &state) == EMSCRIPTEN_RESULT_SUCCESS &&
                              state.connected && !inBackground_;
-        for (std::size_t b = 0; b < std::size(kPadButtons); ++b) {
-            const int button = kPadButtons[b].index;
+        for (std::size_t b = 0; b < std::size(GameKeys::kPadButtons); ++b) {
+            const int button = GameKeys::kPadButtons[b].browserIndex;
             const bool down = present && button < state.numButtons && state.digitalButton[button];
             if (down == pad.buttons[b]) continue;
             pad.buttons[b] = down;
-            press(kPadButtons[b].key, down);
+            press(GameKeys::kPadButtons[b].key, down);
         }
         const bool hasStick = present && state.numAxes > kStickY;
         const KeyCode stick = hasStick ? StickArrow::of(state.axis[kStickX], -state.axis[kStickY], kStickDeadZone)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <iterator>
 #include <map>
 #include <string>
 
+#include "engine/backends/GameKeys.h"
 #include "engine/backends/StretchViewport.h"
 #include "engine/backends/TouchPoints.h"
 #include "engine/input/KeyCode.h"
@@ -28,7 +30,6 @@ class Director;
 // canvas never scrolls, zooms or opens a menu under a finger.
 class WebEventTranslator {
 public:
-    static constexpr int kMouseTouchId = TouchPoints::kMouseId;
     // Stick travel, of 1, that still counts as the stick at rest (the
     // desktop's 8000 of 32767).
     static constexpr double kStickDeadZone = 8000.0 / 32767.0;
@@ -47,7 +48,7 @@ public:
 
 private:
     struct Pad {
-        bool buttons[6] = {};
+        bool buttons[std::size(GameKeys::kPadButtons)] = {};
         KeyCode stickKey = KeyCode::Unknown;
     };
 

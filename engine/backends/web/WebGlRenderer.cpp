@@ -4,9 +4,7 @@
 
 #include <string>
 
-#include "engine/backends/TextBlock.h"
 #include "engine/core/Log.h"
-#include "engine/scene/DrawList.h"
 
 namespace engine {
 
@@ -139,15 +137,7 @@ void WebGlRenderer::render(const DrawList& drawList) {
     glVertexAttribPointer(kPositionSlot, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(0));
     glVertexAttribPointer(kTexelSlot, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(2 * sizeof(float)));
     glVertexAttribPointer(kColorSlot, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(4 * sizeof(float)));
-    for (std::size_t i = 0; i < drawList.size(); ++i) {
-        const DrawCommand& command = drawList[i];
-        switch (command.kind) {
-        case DrawCommand::Kind::Picture:
-        case DrawCommand::Kind::ProgressBar: drawPicture(command); break;
-        case DrawCommand::Kind::Text: drawText(command); break;
-        case DrawCommand::Kind::FadeRect: drawFade(command); break;
-        }
-    }
+    paint(drawList);
     flush();
     texts_.endFrame();
 }
@@ -178,9 +168,7 @@ void WebGlRenderer::drawPicture(const DrawCommand& command) {
 void WebGlRenderer::drawText(const DrawCommand& command) {
     const WebGlTextCache::Block* block = texts_.find(command, viewport_.getScaleY());
     if (!block) return;
-    const Size size(block->width / block->pixelsPerUnit, block->height / block->pixelsPerUnit);
-    const Rect placed = command.transform.apply(TextBlock::place(command.quad, size, command.hAlignment,
-                                                                 command.vAlignment));
+    const Rect placed = block->screenRect(command);
     const Vec2 positions[4] = {{placed.getMinX(), placed.getMinY()}, {placed.getMaxX(), placed.getMinY()},
                                {placed.getMaxX(), placed.getMaxY()}, {placed.getMinX(), placed.getMaxY()}};
     const Vec2 texels[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};

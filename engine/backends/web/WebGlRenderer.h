@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Renderer.h"
+#include "engine/backends/DrawListPainter.h"
 #include "engine/backends/StretchViewport.h"
 #include "engine/backends/web/WebGlTextCache.h"
 #include "engine/backends/web/WebGlTextureCache.h"
@@ -18,7 +19,7 @@ class StbFontCache;
 // list's order. Consecutive quads of one texture and one blending go out in
 // one draw call. Blending is the desktop's: straight alpha, or for
 // premultiplied pictures source one and the colours scaled by opacity.
-class WebGlRenderer : public Renderer {
+class WebGlRenderer : public Renderer, private DrawListPainter {
 public:
     // Needs a current WebGL context.
     explicit WebGlRenderer(StbFontCache& fonts);
@@ -38,9 +39,9 @@ private:
         BlendMode blend = BlendMode::Alpha;
     };
 
-    void drawPicture(const DrawCommand& command);
-    void drawText(const DrawCommand& command);
-    void drawFade(const DrawCommand& command);
+    void drawPicture(const DrawCommand& command) override;
+    void drawText(const DrawCommand& command) override;
+    void drawFade(const DrawCommand& command) override;
     // A quad whose corners are bottom-left, bottom-right, top-right,
     // top-left, each with its texture coordinate from 0 to 1.
     void addQuad(const Batch& batch, const Vec2 corners[4], const Vec2 texture[4], const float rgba[4]);

@@ -3,9 +3,9 @@
 // which the player is hit within the first seconds or the door or the key's
 // cell opens under a control.
 #include <CLI/CLI.hpp>
-#include <exception>
 #include <iostream>
 
+#include "tools/GuardedRun.h"
 #include "tools/levelcheck/start/IdleStart.h"
 
 namespace {
@@ -58,12 +58,4 @@ int run(int argc, char** argv) {
 
 }  // namespace
 
-// Anything thrown on the way ends the run with its message rather than an abort.
-int main(int argc, char** argv) {
-    try {
-        return run(argc, argv);
-    } catch (const std::exception& failure) {
-        std::cerr << "levelcheck-start: " << failure.what() << "\n";
-        return kExitBadArguments;
-    }
-}
+int main(int argc, char** argv) { return GuardedRun::run("levelcheck-start", kExitBadArguments, run, argc, argv); }

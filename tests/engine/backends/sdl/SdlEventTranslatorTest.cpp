@@ -217,18 +217,22 @@ TEST_F(SdlEventTranslatorTest, ArrowsAndWasdComeAsTheirOwnKeysWithoutRepeats) {
 }
 
 TEST_F(SdlEventTranslatorTest, TheGamepadsDpadIsTheArrowKeysAndAAndBTheButtonKeys) {
-    for (const Uint8 button : {SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_A,
-                               SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X}) {
+    for (const Uint8 button : {SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+                               SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+                               SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X}) {
         send(gamepadButton(SDL_CONTROLLERBUTTONDOWN, button));
         send(gamepadButton(SDL_CONTROLLERBUTTONUP, button));
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"pressed 28", "released 28", "pressed 26", "released 26", "pressed 59",
-                                              "released 59", "pressed 69", "released 69"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"pressed 28", "released 28", "pressed 26", "released 26", "pressed 29",
+                                              "released 29", "pressed 27", "released 27", "pressed 59", "released 59",
+                                              "pressed 69", "released 69"}));
 }
 
-TEST_F(SdlEventTranslatorTest, EAndLeftCtrlComeAsTheirOwnKeys) {
-    for (const SDL_Keycode code : {SDLK_e, SDLK_LCTRL, SDLK_RCTRL}) send(key(SDL_KEYDOWN, code));
-    EXPECT_EQ(keys, (std::vector<std::string>{"pressed 69", "pressed 14"}));
+TEST_F(SdlEventTranslatorTest, EnterSpaceEAndLeftCtrlComeAsTheirOwnKeys) {
+    for (const SDL_Keycode code : {SDLK_RETURN, SDLK_KP_ENTER, SDLK_SPACE, SDLK_e, SDLK_LCTRL, SDLK_RCTRL}) {
+        send(key(SDL_KEYDOWN, code));
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"pressed 35", "pressed 35", "pressed 59", "pressed 69", "pressed 14"}));
 }
 
 TEST_F(SdlEventTranslatorTest, TheLeftStickPressesTheArrowOfItsQuarterPastTheDeadZone) {
