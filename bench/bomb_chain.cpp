@@ -66,7 +66,8 @@ void BM_TwelveBombsChain(benchmark::State& state) {
     store.flush();
     auto backend = std::make_unique<engine::HeadlessBackend>();
     std::string error;
-    GameScene* level = benchlevel::startLevel(folder, *backend, error);
+    LevelSession session;
+    GameScene* level = benchlevel::startLevel(folder, session, *backend, error);
     if (!level) {
         state.SkipWithError(error.c_str());
     } else {

@@ -53,7 +53,8 @@ void BM_FrameOfFiftyHunters(benchmark::State& state) {
     engine::KeyValueStore::getInstance().open(folder + "/save.db");
     auto backend = std::make_unique<engine::HeadlessBackend>();
     std::string error;
-    GameScene* level = benchlevel::startLevel(folder, *backend, error);
+    LevelSession session;
+    GameScene* level = benchlevel::startLevel(folder, session, *backend, error);
     if (!level) {
         state.SkipWithError(error.c_str());
     } else {

@@ -15,6 +15,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "src/frontend/GameAssetLoader.h"
 #include "src/level/GameScene.h"
+#include "src/level/LevelSession.h"
 #include "src/level/RandomSeed.h"
 #include "src/levelrules/LevelKeys.h"
 #include "src/levelrules/LevelValues.h"
@@ -60,12 +61,12 @@ void BM_BuildLargestLevel(benchmark::State& state) {
         return;
     }
     RandomSeed::useFixedSeed(1);
-    GameScene::sharedSession().setLevelNumber(1);
+    LevelSession session;
     for ([[maybe_unused]] auto _ : state) {
-        engine::Scene* level = GameScene::createScene();
+        engine::Scene* level = GameScene::createScene(session);
         state.PauseTiming();
         if (!level) {
-            state.SkipWithError(GameScene::getBuildError().c_str());
+            state.SkipWithError(session.getBuildError().c_str());
             break;
         }
         benchmark::DoNotOptimize(level);

@@ -26,6 +26,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "src/frontend/GameAssetLoader.h"
 #include "src/level/GameScene.h"
+#include "src/level/LevelSession.h"
 #include "src/level/RandomSeed.h"
 
 namespace {
@@ -56,8 +57,8 @@ public:
         headless_ = std::make_unique<engine::HeadlessBackend>();
         if (!GameAssetLoader::loadEverything().empty()) std::abort();
         RandomSeed::useFixedSeed(1);
-        GameScene::sharedSession().setLevelNumber(kLevel);
-        engine::Scene* scene = GameScene::createScene();
+        session_.setLevelNumber(kLevel);
+        engine::Scene* scene = GameScene::createScene(session_);
         if (!scene) std::abort();
         Director::getInstance().runWithScene(scene);
         headless_->stepFrames(kFramesBefore);
@@ -135,6 +136,7 @@ private:
         }
     }
 
+    LevelSession session_;
     engine::TemporaryFolder store_;
     std::unique_ptr<engine::HeadlessBackend> headless_;
     std::unique_ptr<engine::SdlBackend> backend_;

@@ -47,11 +47,6 @@ constexpr float kLevelBannerSeconds = 2;
 
 // ---- the level layer's life ----
 
-LevelSession& GameScene::sharedSession() {
-    static LevelSession frontEnd;
-    return frontEnd;
-}
-
 GameScene::GameScene(LevelSession& levelSession)
     : session(levelSession),
       hud(state),

@@ -58,18 +58,6 @@ public:
     static GameScene* currentOrEmpty(LevelSession& session);
     LevelSession& getSession() const { return session; }
 
-    // One session for a whole process, and a way to its level, for the
-    // tools and tests that drive a level from outside; the game itself
-    // hands its session down and uses none of these.
-    static LevelSession& sharedSession();
-    static engine::Scene* createScene() { return createScene(sharedSession()); }
-    static const std::string& getBuildError() { return sharedSession().getBuildError(); }
-    static GameScene* getInstance() { return currentOrEmpty(sharedSession()); }
-    static bool hasInstance() { return sharedSession().hasLevel(); }
-    static void clearInstance() { sharedSession().forgetLevel(); }
-    static bool isGamePlaying() { return sharedSession().isPlaying(); }
-    static void setGameLevel(int level) { sharedSession().chooseLevel(level); }
-
     // The build, in order; false when the level cannot be built.
     bool initScene();
     // Hidden on the level, the game over's pictures are readied as the level

@@ -110,7 +110,7 @@ TEST_F(Board, TheNextLevelStartsWithAFreshBoardAndPool) {
         first->getBombs().activateBombPosByIndex(first->getBombs().getBomb(), 1 + i % 7, 1 + i / 7);
     }
     leaveLevel();
-    EXPECT_FALSE(GameScene::isGamePlaying());
+    EXPECT_FALSE(session.isPlaying());
 
     GameScene* second = buildRoom();
     EXPECT_EQ(second->getBombs().getBombCount(), 10);

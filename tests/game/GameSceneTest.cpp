@@ -53,7 +53,7 @@ TEST_F(Level, TheBuildPlaysTheLevelMusicAndAsksForTheAdvertisementsInOrder) {
     EXPECT_EQ(music[0].arguments[0].asString(), "Audio/bg_music_main.mp3");
     EXPECT_TRUE(music[0].arguments[1].asBool());
     EXPECT_EQ(platform.getRequestNames(), (std::vector<std::string>{"loadAdFullScreen", "hideAdBanner"}));
-    EXPECT_TRUE(GameScene::isGamePlaying());
+    EXPECT_TRUE(session.isPlaying());
 }
 
 // The frame that shows a game over draws only pictures the level held from
@@ -70,7 +70,7 @@ TEST_F(Level, EveryFormOfTheGameOverDrawsOnlyPicturesTheLevelHeldFromItsBuild) {
         ASSERT_NE(level, nullptr);
         std::map<std::string, bool> held;
         engine::DrawList::picturesOf(*level, held);
-        GameScene::sharedSession().getScreens().showGameOver(*level, form.reason, form.offersContinue);
+        session.getScreens().showGameOver(*level, form.reason, form.offersContinue);
         PopupGame* popup = popupOf(level);
         ASSERT_NE(popup, nullptr);
         std::map<std::string, bool> drawn;
@@ -139,7 +139,7 @@ TEST_F(Level, TheBackKeyLeavesAPopupAloneWhenNoLevelIsBeingPlayed) {
     PopupGame* popup = popupOf(level);
     ASSERT_TRUE(popup && popup->isFinishedShow());
 
-    GameScene::clearInstance();
+    session.forgetLevel();
     pressBack();
     step(15);
     EXPECT_EQ(popupOf(level), popup);
@@ -237,7 +237,7 @@ TEST_F(Level, StoredPurchasesSetTheStartingQuantitiesAndLeavingSpendsThemAndSave
     leaveLevel();
     for (const char* key : SavedKeys::PURCHASE_KEYS) EXPECT_EQ(store.getIntegerForKey(key), 0) << key;
     EXPECT_EQ(store.getIntegerForKey(SavedKeys::GOLD_QUANTITY), 7);
-    EXPECT_FALSE(GameScene::isGamePlaying());
+    EXPECT_FALSE(session.isPlaying());
 }
 
 TEST_F(Level, AStoredShieldProtectsForFifteenTicksFromTheStart) {
@@ -266,8 +266,8 @@ TEST_F(Level, ThePlayerStandsOnItsStartCellDrawnInFrontOfItsRow) {
 }
 
 TEST_F(Level, ChoosingALevelRemembersItAsTheCurrentOne) {
-    GameScene::setGameLevel(37);
-    EXPECT_EQ(GameScene::sharedSession().getLevelNumber(), 37);
+    session.chooseLevel(37);
+    EXPECT_EQ(session.getLevelNumber(), 37);
     EXPECT_EQ(engine::KeyValueStore::getInstance().getIntegerForKey(SavedKeys::GAME_CURRENT_LEVEL), 37);
 }
 

@@ -135,7 +135,7 @@ TEST_F(LevelBuild, EachAreaShowsItsOwnBackground) {
     for (const auto& [levelNumber, picture] : cases) {
         writeLevel(levelNumber, fixture);
         GameScene* level = buildLevel(levelNumber);
-        ASSERT_NE(level, nullptr) << GameScene::getBuildError();
+        ASSERT_NE(level, nullptr) << session.getBuildError();
         const engine::Sprite* background = nullptr;
         for (engine::Node* child : level->getChildren()) {
             if (child->getGlobalZOrder() == -2) background = dynamic_cast<engine::Sprite*>(child);
@@ -249,9 +249,9 @@ TEST_F(LevelBuild, BrokenFilesStopTheBuildNamingTheFileAndTheRuleAndCostNothing)
         broken.breakIt(fixture);
         writeLevel(4, fixture);
         EXPECT_EQ(buildLevel(4), nullptr) << broken.what;
-        EXPECT_EQ(GameScene::getBuildError().rfind(std::string("level 4: ") + broken.error, 0), 0u)
-            << broken.what << ": " << GameScene::getBuildError();
-        EXPECT_FALSE(GameScene::isGamePlaying());
+        EXPECT_EQ(session.getBuildError().rfind(std::string("level 4: ") + broken.error, 0), 0u)
+            << broken.what << ": " << session.getBuildError();
+        EXPECT_FALSE(session.isPlaying());
         step();
     }
     EXPECT_EQ(store.getIntegerForKey(SavedKeys::BOMB_QUANTITY), 3) << "a refused level spends no purchase";
@@ -308,9 +308,9 @@ TEST_F(LevelBuild, WhatLevelcheckRejectsTheGameRefusesWithTheSameRule) {
         rejected.breakIt(fixture);
         writeLevel(3, fixture);
         EXPECT_EQ(buildLevel(3), nullptr) << rejected.what;
-        EXPECT_EQ(GameScene::getBuildError().rfind(std::string("level 3: ") + rejected.error, 0), 0u)
-            << rejected.what << ": " << GameScene::getBuildError();
-        expectLevelcheckAgrees(root, GameScene::getBuildError());
+        EXPECT_EQ(session.getBuildError().rfind(std::string("level 3: ") + rejected.error, 0), 0u)
+            << rejected.what << ": " << session.getBuildError();
+        expectLevelcheckAgrees(root, session.getBuildError());
         step();
     }
 }
@@ -353,11 +353,11 @@ TEST_F(LevelBuild, AValueThatIsNotAWholeNumberOrAnUnknownKeyIsRefused) {
         }
         writeFile(levelrules::LevelKeys::levelPath(5), text);
         EXPECT_EQ(buildLevel(5), nullptr) << value.element;
-        EXPECT_EQ(GameScene::getBuildError().rfind(std::string("level 5: ") + value.error, 0), 0u)
-            << value.element << ": " << GameScene::getBuildError();
+        EXPECT_EQ(session.getBuildError().rfind(std::string("level 5: ") + value.error, 0), 0u)
+            << value.element << ": " << session.getBuildError();
         // An unreadable file is worded by each reader on its own.
         if (std::string(value.error).find("unreadable") == std::string::npos) {
-            expectLevelcheckAgrees(root, GameScene::getBuildError());
+            expectLevelcheckAgrees(root, session.getBuildError());
         }
         step();
     }
@@ -365,24 +365,24 @@ TEST_F(LevelBuild, AValueThatIsNotAWholeNumberOrAnUnknownKeyIsRefused) {
 
 TEST_F(LevelBuild, MissingAndUnreadableFilesAreNamed) {
     EXPECT_EQ(buildLevel(9), nullptr);
-    EXPECT_NE(GameScene::getBuildError().find("GameProperty/Property/Property_Level_9.plist: unreadable file"),
+    EXPECT_NE(session.getBuildError().find("GameProperty/Property/Property_Level_9.plist: unreadable file"),
               std::string::npos)
-        << GameScene::getBuildError();
+        << session.getBuildError();
     step();
 
     writeFile("GameProperty/Property/Property_Level_9.plist", "<plist><dict><key>random_item_1</key>");
     EXPECT_EQ(buildLevel(9), nullptr);
-    EXPECT_NE(GameScene::getBuildError().find("Property_Level_9.plist: unreadable file"), std::string::npos)
-        << GameScene::getBuildError();
+    EXPECT_NE(session.getBuildError().find("Property_Level_9.plist: unreadable file"), std::string::npos)
+        << session.getBuildError();
     step();
 
     LevelFixture fixture = levelFromDrawing(kSmallRoom);
     writeLevel(9, fixture);
     writeFile("GameProperty/FixedTitle/Fixed_Title_9.plist", "not a property list");
     EXPECT_EQ(buildLevel(9), nullptr);
-    EXPECT_NE(GameScene::getBuildError().find("GameProperty/FixedTitle/Fixed_Title_9.plist: unreadable file"),
+    EXPECT_NE(session.getBuildError().find("GameProperty/FixedTitle/Fixed_Title_9.plist: unreadable file"),
               std::string::npos)
-        << GameScene::getBuildError();
+        << session.getBuildError();
 }
 
 }  // namespace

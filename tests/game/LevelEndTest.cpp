@@ -49,7 +49,7 @@ protected:
         for (int slot = 0; slot < enemies; ++slot) fixture.values.slots[slot] = {0, 1, 1, 608};
         writeLevel(levelNumber, fixture);
         level = buildLevel(levelNumber);
-        EXPECT_NE(level, nullptr) << GameScene::getBuildError();
+        EXPECT_NE(level, nullptr) << session.getBuildError();
         return level;
     }
 
@@ -99,10 +99,10 @@ TEST_F(LevelEnd, TheClockTicksFromTheBuildAndRunsOutShowingZero) {
 
     step(239 * kSecond - 1);
     EXPECT_EQ(level->getTimeLabel()->getString(), "0:01");
-    EXPECT_TRUE(GameScene::isGamePlaying());
+    EXPECT_TRUE(session.isPlaying());
     step(1);
     EXPECT_EQ(level->getTimeLabel()->getString(), "0:00");
-    EXPECT_FALSE(GameScene::isGamePlaying());
+    EXPECT_FALSE(session.isPlaying());
     EXPECT_TRUE(level->isGameStopped());
     EXPECT_EQ(musicPlays("Audio/bg_music_level_fail.mp3"), 1u);
 
@@ -118,7 +118,7 @@ TEST_F(LevelEnd, TheClockTicksFromTheBuildAndRunsOutShowingZero) {
 TEST_F(LevelEnd, TheLastLifeLostEndsTheLevelOnceAndTheClockNeverEndsItAgain) {
     build();
     loseEveryLife();
-    EXPECT_FALSE(GameScene::isGamePlaying());
+    EXPECT_FALSE(session.isPlaying());
     const int timeAtTheEnd = level->getTimeLeft();
     step(kPopupWait);
     ASSERT_NE(popup(), nullptr);
@@ -137,7 +137,7 @@ TEST_F(LevelEnd, AContinueAfterRunningOutOfTimeGivesThirtySecondsAndNoSecondCont
     ASSERT_NE(popup(), nullptr);
     popup()->removeFromParent();
     level->continueFromReward(OVER_TIME);
-    EXPECT_TRUE(GameScene::isGamePlaying());
+    EXPECT_TRUE(session.isPlaying());
     EXPECT_FALSE(level->isGameStopped());
     EXPECT_EQ(level->getTimeLeft(), 30);
     EXPECT_EQ(level->getTimeLabel()->getString(), "0:00");
@@ -192,7 +192,7 @@ TEST_F(LevelEnd, TheDoorEndsTheLevelOnlyWithTheKeyNoEnemyAndALifeLeft) {
     step();
     EXPECT_TRUE(level->isLevelCompleted()) << "the frame after the last enemy died";
     EXPECT_TRUE(level->isGameStopped());
-    EXPECT_TRUE(GameScene::isGamePlaying());
+    EXPECT_TRUE(session.isPlaying());
     EXPECT_EQ(musicPlays("Audio/bg_music_level_complete.mp3"), 1u);
 }
 
@@ -206,7 +206,7 @@ TEST_F(LevelEnd, ALastLifeLostInTheFrameOfTheCompletionLeavesItACompletion) {
     // later in the same frame still hurts the player.
     level->checkCompleteLevel(0);
     level->handlePlayerDie();
-    EXPECT_TRUE(GameScene::isGamePlaying());
+    EXPECT_TRUE(session.isPlaying());
     EXPECT_FALSE(level->isPaused());
     EXPECT_EQ(musicPlays("Audio/bg_music_level_fail.mp3"), 0u);
 
@@ -238,7 +238,7 @@ TEST_F(LevelEnd, CompletingALevelStoresTheNextAndRaisesTheHighLevel) {
         standInTheOpenDoor();
         step();
         ASSERT_TRUE(level->isLevelCompleted());
-        EXPECT_EQ(GameScene::sharedSession().getLevelNumber(), c.current);
+        EXPECT_EQ(session.getLevelNumber(), c.current);
         EXPECT_EQ(stored(SavedKeys::GAME_CURRENT_LEVEL), c.current);
         EXPECT_EQ(stored(SavedKeys::GAME_HIGH_LEVEL), c.highAfter);
         leaveLevel();
@@ -258,7 +258,7 @@ TEST_F(LevelEnd, BannersNameTheLevelAsItOpensAndTheGoldGainedAsItIsWon) {
         fixture.values.goldCount = 2;
         writeLevel(37, fixture);
         level = buildLevel(37);
-        ASSERT_NE(level, nullptr) << GameScene::getBuildError();
+        ASSERT_NE(level, nullptr) << session.getBuildError();
         step();
         EXPECT_TRUE(shows(*level, "Level 37"));
         step(2 * kSecond);
@@ -283,9 +283,9 @@ TEST_F(LevelEnd, TheLevelSelectFollowsACompletionAfterTheWaitAndAFade) {
     EXPECT_EQ(engine::Director::getInstance().getRunningScene(), levelScene);
     step(2);
     EXPECT_NE(engine::Director::getInstance().getRunningScene(), levelScene) << "the fade starts";
-    EXPECT_TRUE(GameScene::hasInstance()) << "the level fades out";
+    EXPECT_TRUE(session.hasLevel()) << "the level fades out";
     step(30);
-    EXPECT_FALSE(GameScene::hasInstance());
+    EXPECT_FALSE(session.hasLevel());
 }
 
 TEST_F(LevelEnd, GameOversAreCountedUntilTheRatingIsAnsweredAndStopAtTheTop) {

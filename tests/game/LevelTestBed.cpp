@@ -69,8 +69,7 @@ void LevelTestBed::SetUp() {
     static const bool loaded = GameAssetLoader::loadEverything().empty();
     ASSERT_TRUE(loaded) << "the generated sprite sheets are missing from " << BLASTMAZE_CONTENT_DIR;
     RandomSeed::useFixedSeed(kSeed);
-    GameScene::sharedSession().setLevelNumber(1);
-    FrontEndWiring::connect(GameScene::sharedSession());
+    FrontEndWiring::connect(session);
 }
 
 void LevelTestBed::TearDown() {
@@ -98,18 +97,18 @@ void LevelTestBed::writeLevel(int level, LevelFixture fixture) const {
 }
 
 GameScene* LevelTestBed::buildLevel(int level) {
-    GameScene::sharedSession().setLevelNumber(level);
-    engine::Scene* scene = GameScene::createScene();
+    session.setLevelNumber(level);
+    engine::Scene* scene = GameScene::createScene(session);
     if (!scene) return nullptr;
     engine::Director::getInstance().runWithScene(scene);
     step();
-    return GameScene::getInstance();
+    return session.getLevel();
 }
 
 GameScene* LevelTestBed::buildFixture(const LevelFixture& fixture) {
     writeLevel(1, fixture);
     GameScene* level = buildLevel(1);
-    EXPECT_NE(level, nullptr) << GameScene::getBuildError();
+    EXPECT_NE(level, nullptr) << session.getBuildError();
     return level;
 }
 

@@ -329,7 +329,7 @@ TEST_F(SceneBombs, TheRunnerTellsEachEnemyHitAndDeath) {
         fixture.values.slots[0] = {0, c.health, 1, 505};
         level = buildFixture(fixture);
         ASSERT_NE(level, nullptr);
-        HitEvents hits;
+        HitEvents hits(session);
         hits.startWatching();
         level->explodingCommand(layAt(4, 5));
         std::vector<nlohmann::ordered_json> events;

@@ -132,13 +132,13 @@ void lookAtItemsAndBullets(const GameScene& level, BoardPicture& picture) {
 
 }  // namespace
 
-bool GameView::look(BoardPicture& picture) {
-    const std::string state = SimTrace::state();
+bool GameView::look(const LevelSession& session, BoardPicture& picture) {
+    const std::string state = SimTrace::state(session);
     picture.completed = state == "completed";
     picture.over = state == "gameover";
     picture.playing = state == "playing";
-    if (!GameScene::hasInstance() || !GameScene::getInstance()->getBomberPlayer()) return false;
-    const GameScene& level = *GameScene::getInstance();
+    if (!session.hasLevel() || !session.getLevel()->getBomberPlayer()) return false;
+    const GameScene& level = *session.getLevel();
     lookAtBoard(level, picture);
     lookAtPlayer(level, picture);
     lookAtBombs(level, picture);

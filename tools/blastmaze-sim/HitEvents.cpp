@@ -8,9 +8,9 @@ using json = nlohmann::ordered_json;
 
 void HitEvents::startWatching() { seen_ = current(); }
 
-HitEvents::Seen HitEvents::current() {
-    if (!GameScene::hasInstance() || !GameScene::getInstance()->getBomberPlayer()) return {};
-    const GameScene& level = *GameScene::getInstance();
+HitEvents::Seen HitEvents::current() const {
+    if (!session_.hasLevel() || !session_.getLevel()->getBomberPlayer()) return {};
+    const GameScene& level = *session_.getLevel();
     Seen seen{true, level.getLifeQuantity(), level.getArmorEnable(), {}};
     for (const BaseEnemy* enemy : level.getEnemies()) {
         const int column = static_cast<int>(enemy->getPositionX() / GameUtility::kTileSize);

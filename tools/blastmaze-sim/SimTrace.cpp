@@ -56,8 +56,6 @@ const char* popupName(typePopupGame type) {
     return "unknown";
 }
 
-const PopupGame* openPopup() { return ScreenNames::openPopup(); }
-
 const char* noticeName(typeNotification type) {
     switch (type) {
     case NOTICE_NOT_ENOUGH_COINS: return "not_enough_coins";
@@ -79,8 +77,16 @@ const GameNotification* openNotice(const PopupGame* popup) {
 }  // namespace
 
 SimTrace::SimTrace(std::ostream* out, const engine::RecordingAudioEngine& audio,
-                   const engine::RecordingPlatformPart& platform)
-    : out_(out), audio_(audio), platform_(platform) {}
+                   const engine::RecordingPlatformPart& platform, const LevelSession& session)
+    : out_(out),
+      audio_(audio),
+      platform_(platform),
+      session_(session),
+      blasts_(session),
+      hits_(session),
+      bosses_(session) {}
+
+const PopupGame* SimTrace::openPopup() const { return ScreenNames::openPopup(session_); }
 
 void SimTrace::startWatching() {
     audioSeen_ = audio_.getCalls().size();
@@ -171,25 +177,26 @@ void SimTrace::writeSceneEvents(int frame) {
     const engine::Scene* scene = engine::Director::getInstance().getRunningScene();
     if (scene == scene_) return;
     scene_ = scene;
-    writeLine({{"frame", frame}, {"event", "scene"}, {"scene", ScreenNames::of(scene)}});
+    writeLine({{"frame", frame}, {"event", "scene"}, {"scene", ScreenNames::of(session_, scene)}});
 }
 
-std::string SimTrace::state() {
-    if (!GameScene::hasInstance()) return "gone";
-    const bool stopped = GameScene::getInstance()->isGameStopped();
-    if (!GameScene::isGamePlaying()) return stopped ? "gameover" : "gone";
-    if (GameScene::getInstance()->isLevelCompleted()) return "completed";
+std::string SimTrace::state(const LevelSession& session) {
+    const GameScene* level = session.getLevel();
+    if (!level) return "gone";
+    const bool stopped = level->isGameStopped();
+    if (!session.isPlaying()) return stopped ? "gameover" : "gone";
+    if (level->isLevelCompleted()) return "completed";
     return stopped ? "paused" : "playing";
 }
 
 void SimTrace::writeSnapshot(int frame) {
-    json line = {{"frame", frame}, {"t", frame * kStepSeconds}, {"state", state()}};
-    if (GameScene::hasInstance() && GameScene::getInstance()->getBomberPlayer()) line.update(levelSnapshot());
+    json line = {{"frame", frame}, {"t", frame * kStepSeconds}, {"state", state(session_)}};
+    if (session_.hasLevel() && session_.getLevel()->getBomberPlayer()) line.update(levelSnapshot());
     writeLine(line);
 }
 
-json SimTrace::levelSnapshot() {
-    const GameScene& level = *GameScene::getInstance();
+json SimTrace::levelSnapshot() const {
+    const GameScene& level = *session_.getLevel();
     const BomberPlayer& player = *level.getBomberPlayer();
     json bombs = json::array();
     for (const Bomb* bomb : level.getBombs().getBombPool()) {
@@ -241,6 +248,6 @@ json SimTrace::levelSnapshot() {
         {"bombs", std::move(bombs)},
         {"enemies", std::move(enemies)},
         {"items", std::move(items)},
-        {"bullets", BossEvents::bulletsSnapshot()},
+        {"bullets", bosses_.bulletsSnapshot()},
     };
 }
