@@ -14,7 +14,6 @@
 #include "src/app/FrontEndWiring.h"
 #include "src/level/GameScene.h"
 #include "src/level/LevelSession.h"
-#include "src/level/RandomSeed.h"
 #include "src/levelrules/LevelKeys.h"
 #include "src/levelrules/LevelValues.h"
 #include "src/levelrules/TileLayout.h"
@@ -80,7 +79,7 @@ inline std::string makeLevelFolder(const std::string& name, const levelrules::Le
 // with `error` saying why.
 inline GameScene* startLevel(const std::string& folder, LevelSession& session, engine::HeadlessBackend& backend,
                              std::string& error) {
-    RandomSeed::useFixedSeed(1);
+    session.getSeed().useFixedSeed(1);
     session.setLevelNumber(1);
     FrontEndWiring::connect(session);
     engine::Scene* scene = nullptr;

@@ -16,7 +16,6 @@
 #include "src/frontend/GameAssetLoader.h"
 #include "src/level/GameScene.h"
 #include "src/level/LevelSession.h"
-#include "src/level/RandomSeed.h"
 #include "src/levelrules/LevelKeys.h"
 #include "src/levelrules/LevelValues.h"
 #include "src/levelrules/TileLayout.h"
@@ -60,8 +59,8 @@ void BM_BuildLargestLevel(benchmark::State& state) {
         state.SkipWithError("the generated content is missing");
         return;
     }
-    RandomSeed::useFixedSeed(1);
     LevelSession session;
+    session.getSeed().useFixedSeed(1);
     for ([[maybe_unused]] auto _ : state) {
         engine::Scene* level = GameScene::createScene(session);
         state.PauseTiming();

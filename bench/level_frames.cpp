@@ -19,7 +19,6 @@
 #include "src/frontend/GameAssetLoader.h"
 #include "src/level/GameScene.h"
 #include "src/level/LevelSession.h"
-#include "src/level/RandomSeed.h"
 #include "src/services/SavedKeys.h"
 
 namespace {
@@ -50,7 +49,7 @@ GameScene* buildLevel(int number, LevelSession& session, engine::HeadlessBackend
     engine::Director& director = engine::Director::getInstance();
     director.runWithScene(engine::Scene::create());
     backend.stepFrames(1);
-    RandomSeed::useFixedSeed(1);
+    session.getSeed().useFixedSeed(1);
     session.setLevelNumber(number);
     engine::Scene* scene = GameScene::createScene(session);
     if (!scene) {

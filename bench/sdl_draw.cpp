@@ -27,7 +27,6 @@
 #include "src/frontend/GameAssetLoader.h"
 #include "src/level/GameScene.h"
 #include "src/level/LevelSession.h"
-#include "src/level/RandomSeed.h"
 
 namespace {
 
@@ -56,7 +55,7 @@ public:
         engine::KeyValueStore::getInstance().open(store_.path() + "/save.db");
         headless_ = std::make_unique<engine::HeadlessBackend>();
         if (!GameAssetLoader::loadEverything().empty()) std::abort();
-        RandomSeed::useFixedSeed(1);
+        session_.getSeed().useFixedSeed(1);
         session_.setLevelNumber(kLevel);
         engine::Scene* scene = GameScene::createScene(session_);
         if (!scene) std::abort();

@@ -22,7 +22,6 @@
 #include "src/frontend/GameAssetLoader.h"
 #include "src/level/GameScene.h"
 #include "src/level/LevelSession.h"
-#include "src/level/RandomSeed.h"
 #include "src/levelrules/LevelKeys.h"
 #include "src/levelrules/LevelValues.h"
 
@@ -104,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         LevelSession session;
         FrontEndWiring::connect(session);
         engine::HeadlessBackend backend;
-        RandomSeed::useFixedSeed(static_cast<unsigned int>(size));
+        session.getSeed().useFixedSeed(static_cast<unsigned int>(size));
         play(backend, session);
         engine::Director::getInstance().reset();
     }

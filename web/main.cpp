@@ -23,7 +23,6 @@
 #include "src/app/FrontEndWiring.h"
 #include "src/app/GameApplication.h"
 #include "src/level/LevelSession.h"
-#include "src/level/RandomSeed.h"
 #include "src/services/DownloadLinkImageGame.h"
 #include "src/services/NoticeUrl.h"
 #include "web/PageTrace.h"
@@ -162,7 +161,7 @@ int main(int argc, char** argv) {
     }
     director.setRenderer(&web.backend->getRenderer());
     director.setTextMeasurer(&web.backend->getTextMeasurer());
-    if (web.options.seedGiven) RandomSeed::useFixedSeed(web.options.seed);
+    if (web.options.seedGiven) web.session.getSeed().useFixedSeed(web.options.seed);
     FrontEndWiring::connect(web.session);
     web.application = std::make_unique<GameApplication>(web.options.level, web.session);
     director.setApplication(web.application.get());

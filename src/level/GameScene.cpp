@@ -20,7 +20,6 @@
 #include "src/enemies/EnemyBaseBullet.h"
 #include "src/level/KeyboardSteering.h"
 #include "src/level/LevelBanner.h"
-#include "src/level/RandomSeed.h"
 #include "src/player/BomberPlayer.h"
 #include "src/player/PlayerPowerUp.h"
 #include "src/services/CallBackNativeAd.h"
@@ -84,7 +83,7 @@ GameScene::~GameScene() {
 }
 
 bool GameScene::initScene() {
-    RandomSeed::seedLevel();
+    session.getSeed().seedLevel();
     state.boardLayer = Node::create();
     addChild(state.boardLayer);
     gameUtility = GameUtility::create();

@@ -4,12 +4,13 @@
 #include <utility>
 
 #include "src/level/LevelScreens.h"
+#include "src/level/RandomSeed.h"
 
 class GameScene;
 
 // What outlives one level layer: the number of the level to build or being
-// played, why the last build failed, whether a level is being played, and
-// the layer of the current level. Every level layer is handed the session
+// played, how its build is seeded, why the last build failed, whether a
+// level is being played, and the layer of the current level. Every level layer is handed the session
 // that built it (GameScene::createScene) and reports its own end to it.
 class LevelSession {
 public:
@@ -18,6 +19,10 @@ public:
     void setLevelNumber(int number) { levelNumber = number; }
     // The level the next build makes, remembered in the store as the current one.
     void chooseLevel(int number);
+
+    // The clock's, unless a tool or test fixes it.
+    RandomSeed& getSeed() { return seed; }
+    const RandomSeed& getSeed() const { return seed; }
 
     const std::string& getBuildError() const { return buildError; }
     void failBuild(const std::string& reason);
@@ -41,6 +46,7 @@ public:
 
 private:
     int levelNumber = 1;
+    RandomSeed seed;
     std::string buildError;
     bool playing = false;
     GameScene* level = nullptr;

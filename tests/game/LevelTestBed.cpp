@@ -10,7 +10,6 @@
 #include "engine/store/KeyValueStore.h"
 #include "src/app/FrontEndWiring.h"
 #include "src/frontend/GameAssetLoader.h"
-#include "src/level/RandomSeed.h"
 #include "src/player/BomberPlayer.h"
 #include "src/player/PlayerPowerUp.h"
 #include "src/levelrules/LevelKeys.h"
@@ -68,7 +67,7 @@ void LevelTestBed::SetUp() {
     // load serves every test's folder.
     static const bool loaded = GameAssetLoader::loadEverything().empty();
     ASSERT_TRUE(loaded) << "the generated sprite sheets are missing from " << BLASTMAZE_CONTENT_DIR;
-    RandomSeed::useFixedSeed(kSeed);
+    session.getSeed().useFixedSeed(kSeed);
     FrontEndWiring::connect(session);
 }
 
@@ -77,7 +76,6 @@ void LevelTestBed::TearDown() {
     backend.reset();
     engine::MessageBridge::getInstance().setPlatformPart(nullptr);
     engine::KeyValueStore::getInstance().close();
-    RandomSeed::useClock();
     std::error_code ignored;
     fs::remove_all(root, ignored);
 }

@@ -19,7 +19,6 @@
 #include "engine/scene/Scene.h"
 #include "src/frontend/GameAssetLoader.h"
 #include "src/level/GameScene.h"
-#include "src/level/RandomSeed.h"
 #include "src/app/FrontEndWiring.h"
 #include "src/app/GameApplication.h"
 #include "src/services/DownloadLinkImageGame.h"
@@ -76,7 +75,6 @@ SimRunner::~SimRunner() {
     backend_.reset();
     MessageBridge::getInstance().setPlatformPart(nullptr);
     KeyValueStore::getInstance().close();
-    RandomSeed::useClock();
 }
 
 bool SimRunner::complain(const std::string& message) {
@@ -99,7 +97,7 @@ int SimRunner::execute() {
     for (const auto& [key, value] : options_.sets) KeyValueStore::getInstance().setIntegerForKey(key, value);
     KeyValueStore::getInstance().flush();
     // Every level of the run takes the seed, also one the menus build.
-    if (options_.seedGiven) RandomSeed::useFixedSeed(options_.seed);
+    if (options_.seedGiven) session_.getSeed().useFixedSeed(options_.seed);
     if (!(startsAtMenu() ? startMenu() : buildLevel(options_.level))) return kExitCannotRun;
     warnOfLinesAfterTheRun();
     if (dump_) *dump_ << LevelDump::of(*session_.getLevel(), options_.level).dump() << "\n";

@@ -15,7 +15,6 @@
 #include "src/frontend/GameAssetLoader.h"
 #include "src/level/GameScene.h"
 #include "src/level/LevelSession.h"
-#include "src/level/RandomSeed.h"
 #include "src/services/SavedKeys.h"
 #include "tools/levelcheck/start/ControlCover.h"
 
@@ -60,7 +59,6 @@ public:
         backend_.reset();
         MessageBridge::getInstance().setPlatformPart(nullptr);
         KeyValueStore::getInstance().close();
-        RandomSeed::useClock();
     }
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
@@ -114,7 +112,7 @@ bool IdleStart::run(const std::string& contentRoot, const Range& range, std::vec
 bool IdleStart::runOne(LevelSession& session, int level, unsigned seed, int frames,
                        std::vector<StartFinding>& findings, std::string& error) {
     Director& director = Director::getInstance();
-    RandomSeed::useFixedSeed(seed);
+    session.getSeed().useFixedSeed(seed);
     session.setLevelNumber(level);
     Scene* scene = GameScene::createScene(session);
     if (!scene) {
