@@ -91,8 +91,8 @@ void BM_FrameOfLargestLevel(benchmark::State& state) {
         }
         play(*level, ++frame);
         backend->stepFrames(1);
-        if (level->getExplodingBombs().size() > 1) ++chainFrames;
-        if (!level->isGameStopped()) continue;
+        if (level->getBlasts().getExplodingBombs().size() > 1) ++chainFrames;
+        if (!level->getState().gameStopped) continue;
         state.PauseTiming();
         level = buildLevel(number, session, *backend, error);
         ++builds;

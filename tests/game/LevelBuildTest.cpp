@@ -35,8 +35,8 @@ const std::vector<std::string> kSmallRoom = {
 std::vector<std::pair<int, int>> cellsOfType(const GameScene& level, bool (*matches)(int type)) {
     std::vector<std::pair<int, int>> cells;
     for (int row = 0; row < 11; ++row) {
-        for (int column = 0; column < level.getLevelColumns(); ++column) {
-            if (matches(level.getTileGrid()[column][row]->getEnvironmentType())) cells.emplace_back(column, row);
+        for (int column = 0; column < level.getState().levelColumns; ++column) {
+            if (matches(level.getState().tileGrid[column][row]->getEnvironmentType())) cells.emplace_back(column, row);
         }
     }
     return cells;
@@ -58,12 +58,12 @@ TEST_F(LevelBuild, MoreRandomTilesThanCellsFillEveryCellNotKeptFree) {
     ASSERT_NE(level, nullptr);
 
     // Kept free: the door's cell and the start with its two open neighbours.
-    std::set<std::pair<int, int>> keptFree = {cellOf(level->getExitDoor()->getPosition()), {1, 1}, {2, 1}, {1, 2}};
+    std::set<std::pair<int, int>> keptFree = {cellOf(level->getState().exitDoor->getPosition()), {1, 1}, {2, 1}, {1, 2}};
     const auto empty = cellsOfType(*level, isEmpty);
     const std::set<std::pair<int, int>> emptyCells(empty.begin(), empty.end());
     EXPECT_EQ(emptyCells, keptFree);
     EXPECT_EQ(cellsOfType(*level, isBreakable).size(), 45u - keptFree.size());
-    EXPECT_EQ(cellOf(level->getExitDoor()->getPosition()).first, 5) << "the door stands in column levelColumns - 2";
+    EXPECT_EQ(cellOf(level->getState().exitDoor->getPosition()).first, 5) << "the door stands in column levelColumns - 2";
 }
 
 TEST_F(LevelBuild, AFixedEnemyCellIsEmptiedAndHoldsEveryEnemyOfItsSlot) {
@@ -78,9 +78,9 @@ TEST_F(LevelBuild, AFixedEnemyCellIsEmptiedAndHoldsEveryEnemyOfItsSlot) {
     GameScene* level = buildFixture(fixture);
     ASSERT_NE(level, nullptr);
 
-    EXPECT_EQ(level->getTileGrid()[12][3]->getEnvironmentType(), ENV_EMPTY);
-    ASSERT_EQ(level->getEnemies().size(), 2u);
-    for (const BaseEnemy* enemy : level->getEnemies()) {
+    EXPECT_EQ(level->getState().tileGrid[12][3]->getEnvironmentType(), ENV_EMPTY);
+    ASSERT_EQ(level->getState().enemies.size(), 2u);
+    for (const BaseEnemy* enemy : level->getState().enemies) {
         EXPECT_EQ(cellOf(enemy->getPosition()), std::make_pair(12, 3)) << "placed on the centre, one frame walked";
         EXPECT_EQ(enemy->getHealthRemaining(), 3);
         EXPECT_EQ(enemy->getMaxHealth(), 3);
@@ -98,9 +98,9 @@ TEST_F(LevelBuild, SlotsWithoutAKindOrWithoutEnemiesAreSkipped) {
     GameScene* level = buildFixture(fixture);
     ASSERT_NE(level, nullptr);
 
-    ASSERT_EQ(level->getEnemies().size(), 1u);
-    EXPECT_EQ(level->getEnemies()[0]->getEnemyType(), kEnemy2);
-    EXPECT_EQ(cellOf(level->getEnemies()[0]->getPosition()), std::make_pair(5, 9));
+    ASSERT_EQ(level->getState().enemies.size(), 1u);
+    EXPECT_EQ(level->getState().enemies[0]->getEnemyType(), kEnemy2);
+    EXPECT_EQ(cellOf(level->getState().enemies[0]->getPosition()), std::make_pair(5, 9));
 }
 
 TEST_F(LevelBuild, TheFloorTakesTypeAWhereColumnAndRowShareTheirParity) {
@@ -111,7 +111,7 @@ TEST_F(LevelBuild, TheFloorTakesTypeAWhereColumnAndRowShareTheirParity) {
 
     engine::SpriteFrameCache& frames = engine::SpriteFrameCache::getInstance();
     int floors = 0;
-    for (engine::Node* child : level->getBoardLayer()->getChildren()) {
+    for (engine::Node* child : level->getState().boardLayer->getChildren()) {
         auto* tile = dynamic_cast<Environment*>(child);
         if (!tile || tile->getEnvironmentType() < ENV_FLOOR_FIRST || tile->getEnvironmentType() > ENV_FLOOR_LAST) {
             continue;
@@ -161,7 +161,7 @@ TEST_F(LevelBuild, ABossKeepsUpToTwoFreeCellsEachWayUpToTheFirstTile) {
     GameScene* level = buildFixture(fixture);
     ASSERT_NE(level, nullptr);
 
-    const TileGrid& grid = level->getTileGrid();
+    const TileGrid& grid = level->getState().tileGrid;
     const std::pair<int, int> keptFree[] = {{5, 5}, {4, 5}, {3, 5}, {5, 6}, {5, 7}, {5, 4}};
     for (const auto& [column, row] : keptFree) {
         EXPECT_EQ(grid[column][row]->getEnvironmentType(), ENV_EMPTY) << column << ", " << row;
@@ -186,15 +186,15 @@ TEST_F(LevelBuild, WithTooFewBreakableTilesTheLastItemsAndTheGoldAreLeftOut) {
     ASSERT_NE(level, nullptr);
 
     std::vector<int> types;
-    for (const PlayerPowerUp* item : level->getPowerUps()) types.push_back(item->getPowerUpType());
+    for (const PlayerPowerUp* item : level->getState().powerUps) types.push_back(item->getPowerUpType());
     const std::vector<int> expected = {PU_KEY, PU_ARMOR, PU_BOMB, PU_BOMB, PU_KICK, PU_KICK, PU_KICK,
                                        PU_POWER, PU_POWER, PU_POWER};
     EXPECT_EQ(types, expected);
     std::set<std::pair<int, int>> cells;
-    for (const PlayerPowerUp* item : level->getPowerUps()) {
+    for (const PlayerPowerUp* item : level->getState().powerUps) {
         const auto cell = cellOf(item->getPosition());
         cells.insert(cell);
-        EXPECT_TRUE(isBreakable(level->getTileGrid()[cell.first][cell.second]->getEnvironmentType()));
+        EXPECT_TRUE(isBreakable(level->getState().tileGrid[cell.first][cell.second]->getEnvironmentType()));
         EXPECT_EQ(item->getGlobalZOrder(), 22 - 2 * cell.second - 1) << "behind the tile of its row";
         EXPECT_FALSE(item->isVisible());
     }

@@ -111,10 +111,10 @@ GameScene* LevelTestBed::buildFixture(const LevelFixture& fixture) {
 }
 
 void LevelTestBed::takeItem(GameScene* level, PowerUpType type) {
-    for (PlayerPowerUp* item : level->getPowerUps()) {
+    for (PlayerPowerUp* item : level->getState().powerUps) {
         if (item->getPowerUpType() != type) continue;
-        level->powerUpDetection(item->getIndexInBoard());
-        level->getBomberPlayer()->setPosition(item->getPosition());
+        level->getBlasts().powerUpDetection(item->getIndexInBoard());
+        level->getState().bomberPlayer->setPosition(item->getPosition());
         step();
         return;
     }

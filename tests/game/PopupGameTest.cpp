@@ -208,7 +208,7 @@ TEST_F(Popups, ReplayPassesThroughTheTransitionSceneToTheSameLevel) {
         step();  // 0.1 s
         EXPECT_FALSE(Director::getInstance().isFading());
         EXPECT_EQ(runningScreen<GameScene>(), replayed);
-        EXPECT_FALSE(replayed->isGameStopped());
+        EXPECT_FALSE(replayed->getState().gameStopped);
     }
 }
 
@@ -422,8 +422,8 @@ TEST_F(Popups, APayoutClosesAContinuePopupAndContinuesForItsReason) {
     payOut();
     EXPECT_EQ(popupOf(level), nullptr);
     EXPECT_TRUE(session.isPlaying());
-    EXPECT_EQ(level->getLifeQuantity(), 1);
-    EXPECT_TRUE(level->getArmorEnable());
+    EXPECT_EQ(level->getState().lifeQuantity, 1);
+    EXPECT_TRUE(level->getState().armorEnable);
     EXPECT_EQ(requests("loadRewardedVideoAd"), 1u);
     EXPECT_FALSE(engine::MessageBridge::getInstance().hasCallback("getRewardFromAd"));
 
@@ -435,8 +435,8 @@ TEST_F(Popups, APayoutClosesAContinuePopupAndContinuesForItsReason) {
     payOut();
     EXPECT_EQ(popupOf(level), nullptr);
     EXPECT_TRUE(session.isPlaying());
-    EXPECT_EQ(level->getTimeLeft(), 30);
-    EXPECT_EQ(level->getLifeQuantity(), 2);
+    EXPECT_EQ(level->getState().timeLeft, 30);
+    EXPECT_EQ(level->getState().lifeQuantity, 2);
 }
 
 TEST_F(Popups, APayoutNobodyAskedForGrantsNothing) {
@@ -444,7 +444,7 @@ TEST_F(Popups, APayoutNobodyAskedForGrantsNothing) {
     PopupGame* pause = open(Opening::Pause);
     payOut();
     EXPECT_EQ(popupOf(level), pause);
-    EXPECT_TRUE(level->isGameStopped());
+    EXPECT_TRUE(level->getState().gameStopped);
     pause->removePopup();
 
     GameOverPopup* gameOver = gameOverOf(open(Opening::NoContinue));
@@ -452,7 +452,7 @@ TEST_F(Popups, APayoutNobodyAskedForGrantsNothing) {
     payOut();
     EXPECT_EQ(popupOf(level), gameOver);
     EXPECT_FALSE(session.isPlaying());
-    EXPECT_EQ(level->getLifeQuantity(), 0);
+    EXPECT_EQ(level->getState().lifeQuantity, 0);
 }
 
 // A listener just behind every popup's own, standing for whatever lies

@@ -47,7 +47,7 @@ BlastEvents::Bombs BlastEvents::currentBombs() const {
     Bombs seen;
     const GameScene* level = ScreenNames::builtLevel(session_);
     if (!level) return seen;
-    const std::vector<Bomb*>& exploding = level->getExplodingBombs();
+    const std::vector<Bomb*>& exploding = level->getBlasts().getExplodingBombs();
     for (Bomb* bomb : level->getBombs().getBombPool()) {
         const bool inBlast = std::find(exploding.begin(), exploding.end(), bomb) != exploding.end();
         seen.emplace_back(bomb, BombSeen{bomb->isVisible(), inBlast, bomb->getIndexPos()});
@@ -59,7 +59,7 @@ BlastEvents::Items BlastEvents::currentItems() const {
     Items seen;
     const GameScene* level = ScreenNames::builtLevel(session_);
     if (!level) return seen;
-    for (const PlayerPowerUp* item : level->getActivePowerUps()) {
+    for (const PlayerPowerUp* item : level->getState().activePowerUps) {
         seen.emplace_back(item, ItemSeen{item->getPowerUpType(), item->getIndexInBoard()});
     }
     return seen;

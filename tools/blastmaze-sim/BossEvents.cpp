@@ -26,7 +26,7 @@ BossEvents::Seen BossEvents::current() const {
     const GameScene* level = ScreenNames::builtLevel(session_);
     if (!level) return seen;
     const BulletPools& pools = level->getBullets();
-    for (const BaseEnemy* enemy : level->getEnemies()) {
+    for (const BaseEnemy* enemy : level->getState().enemies) {
         const auto* boss = dynamic_cast<const EnemyBaseBoss*>(enemy);
         if (!boss) continue;
         const std::vector<EnemyBaseBullet*>& active = boss->getActiveBullets();

@@ -183,21 +183,21 @@ void SimTrace::writeSceneEvents(int frame) {
 std::string SimTrace::state(const LevelSession& session) {
     const GameScene* level = session.getLevel();
     if (!level) return "gone";
-    const bool stopped = level->isGameStopped();
+    const bool stopped = level->getState().gameStopped;
     if (!session.isPlaying()) return stopped ? "gameover" : "gone";
-    if (level->isLevelCompleted()) return "completed";
+    if (level->getOutcome().isLevelCompleted()) return "completed";
     return stopped ? "paused" : "playing";
 }
 
 void SimTrace::writeSnapshot(int frame) {
     json line = {{"frame", frame}, {"t", frame * kStepSeconds}, {"state", state(session_)}};
-    if (session_.hasLevel() && session_.getLevel()->getBomberPlayer()) line.update(levelSnapshot());
+    if (session_.hasLevel() && session_.getLevel()->getState().bomberPlayer) line.update(levelSnapshot());
     writeLine(line);
 }
 
 json SimTrace::levelSnapshot() const {
     const GameScene& level = *session_.getLevel();
-    const BomberPlayer& player = *level.getBomberPlayer();
+    const BomberPlayer& player = *level.getState().bomberPlayer;
     json bombs = json::array();
     for (const Bomb* bomb : level.getBombs().getBombPool()) {
         if (!bomb->isVisible()) continue;
@@ -209,7 +209,7 @@ json SimTrace::levelSnapshot() const {
                          {"exploding", bomb->getAlreadyExploded()}});
     }
     json enemies = json::array();
-    for (const BaseEnemy* enemy : level.getEnemies()) {
+    for (const BaseEnemy* enemy : level.getState().enemies) {
         enemies.push_back({{"type", enemy->getEnemyType()},
                            {"x", enemy->getPositionX()},
                            {"y", enemy->getPositionY()},
@@ -218,7 +218,7 @@ json SimTrace::levelSnapshot() const {
                            {"dead", enemy->getEnemyDeadStatus()}});
     }
     json items = json::array();
-    for (const PlayerPowerUp* item : level.getActivePowerUps()) {
+    for (const PlayerPowerUp* item : level.getState().activePowerUps) {
         items.push_back({{"type", TraceNames::item(item->getPowerUpType())},
                          {"col", static_cast<int>(item->getIndexInBoard().x)},
                          {"row", static_cast<int>(item->getIndexInBoard().y)}});
@@ -234,17 +234,17 @@ json SimTrace::levelSnapshot() const {
           {"dead", player.getPlayerDeadStatus()},
           {"hit", player.getPlayerTemporaryDeathStatus()}}},
         {"hud",
-         {{"lives", level.getLifeQuantity()},
-          {"bombs", level.getBombQuantity()},
-          {"power", level.getPowerQuantity()},
-          {"speed", level.getSpeedQuantity()},
-          {"time", level.getTimeLeft()},
-          {"clock", level.getTimeLabel()->getString()},
-          {"gold", level.getGoldQuantity()},
-          {"key", level.getKeyFound()},
-          {"armor", level.getArmorEnable()},
-          {"kick", level.getKickBombEnable()},
-          {"control", level.getControlBombEnable()}}},
+         {{"lives", level.getState().lifeQuantity},
+          {"bombs", level.getState().bombQuantity},
+          {"power", level.getState().powerQuantity},
+          {"speed", level.getState().speedQuantity},
+          {"time", level.getState().timeLeft},
+          {"clock", level.getHud().getTimeLabel()->getString()},
+          {"gold", level.getState().goldQuantity},
+          {"key", level.getState().keyFound},
+          {"armor", level.getState().armorEnable},
+          {"kick", level.getState().kickBombEnable},
+          {"control", level.getState().controlBombEnable}}},
         {"bombs", std::move(bombs)},
         {"enemies", std::move(enemies)},
         {"items", std::move(items)},

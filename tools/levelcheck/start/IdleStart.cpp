@@ -120,7 +120,7 @@ bool IdleStart::runOne(LevelSession& session, int level, unsigned seed, int fram
         return false;
     }
     director.runWithScene(scene);
-    const int livesAtBuild = session.getLevel()->getLifeQuantity();
+    const int livesAtBuild = session.getLevel()->getState().lifeQuantity;
     for (int step = 1; step <= frames; ++step) {
         director.step(Director::kFixedStep);
         if (!session.hasLevel()) break;
@@ -134,7 +134,7 @@ bool IdleStart::runOne(LevelSession& session, int level, unsigned seed, int fram
             }
             for (const std::string& goal : covered) findings.push_back({level, seed, goal});
         }
-        if (playing.getLifeQuantity() < livesAtBuild) {
+        if (playing.getState().lifeQuantity < livesAtBuild) {
             findings.push_back({level, seed, "an idle player is hit at step " + std::to_string(step)});
             break;
         }
