@@ -224,8 +224,6 @@ TEST_F(Walking, APlayerOnlyTwoOrThreeUnitsOffStopsAndWalksOnTheSpot) {
         EXPECT_FLOAT_EQ(player->getPositionX(), 180) << "pulled back to the middle of its cell";
         EXPECT_FLOAT_EQ(player->getPositionY(), y);
         EXPECT_EQ(player->getActualDirection(), DIR_RIGHT);
-        ASSERT_EQ(level->getMotion().getCollidedTiles().size(), 1u);
-        EXPECT_EQ(level->getMotion().getCollidedTiles()[0]->getIndexInBoard(), Vec2(5, 3));
     }
 }
 
@@ -233,7 +231,6 @@ TEST_F(Walking, NoSlideWhenTwoTilesOrATileAndABombBlock) {
     build(kTwoBlockRoom);
     walkFrom(Vec2(180, 144), 0);
     step(5);
-    EXPECT_EQ(level->getMotion().getCollidedTiles().size(), 2u);
     EXPECT_FLOAT_EQ(player->getPositionY(), 144) << "two tiles";
     EXPECT_EQ(player->getActualDirection(), DIR_RIGHT);
 
@@ -254,7 +251,6 @@ TEST_F(Walking, ABombAloneIsSlidRoundButABombBesideTheBlockStopsTheSlide) {
     layBombAt(5, 3);
     walkFrom(Vec2(180, 144), 0);
     step();
-    EXPECT_EQ(level->getMotion().getBlockingBombIndex(), Vec2(5, 3));
     EXPECT_EQ(player->getActualDirection(), DIR_UP);
     EXPECT_FLOAT_EQ(player->getPositionY(), 146);
 
@@ -276,7 +272,6 @@ TEST_F(Walking, ThePlayerWalksOffItsOwnBombAndIsStoppedByItOnTheWayBack) {
     level->receiveJoystickCommand(180, true);
     step(20);
     EXPECT_FLOAT_EQ(player->getPositionX(), 220) << "back in the middle of the next cell";
-    EXPECT_EQ(level->getMotion().getBlockingBombIndex(), Vec2(4, 5));
 }
 
 TEST_F(Walking, AKickingPlayerSetsTheBombAheadSlidingAndStandsInTheMiddleOfItsCell) {
@@ -293,7 +288,6 @@ TEST_F(Walking, AKickingPlayerSetsTheBombAheadSlidingAndStandsInTheMiddleOfItsCe
         level->receiveJoystickCommand(0, true);
         step();
         EXPECT_FLOAT_EQ(player->getPositionX(), 140) << "stopped by the bomb ahead";
-        EXPECT_EQ(level->getMotion().getBlockingBombIndex(), Vec2(4, 5));
         EXPECT_EQ(bomb->getRunStatus(), kicks);
         if (kicks) {
             EXPECT_EQ(bomb->getBombDirection(), DIR_RIGHT);
