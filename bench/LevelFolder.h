@@ -10,8 +10,8 @@
 
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/scene/Director.h"
-#include "src/frontend/GameAssetLoader.h"
 #include "src/app/FrontEndWiring.h"
+#include "src/frontend/GameAssetLoader.h"
 #include "src/level/GameScene.h"
 #include "src/level/LevelSession.h"
 #include "src/levelrules/LevelKeys.h"

@@ -76,10 +76,11 @@ void BM_TwelveBombsChain(benchmark::State& state) {
             state.PauseTiming();
             layRowOfBombs(*level);
             if (level->getBlasts().getActiveBombs().size() != static_cast<std::size_t>(kBombs)) {
-                state.SkipWithError(
-                    ("the row of bombs could not be laid: " + std::to_string(level->getBlasts().getActiveBombs().size()) + " of " +
-                     std::to_string(level->getState().bombQuantity) + (level->getState().gameStopped ? ", the game is over" : ""))
-                        .c_str());
+                state.SkipWithError(("the row of bombs could not be laid: " +
+                                     std::to_string(level->getBlasts().getActiveBombs().size()) + " of " +
+                                     std::to_string(level->getState().bombQuantity) +
+                                     (level->getState().gameStopped ? ", the game is over" : ""))
+                                        .c_str());
                 break;
             }
             level->getBlasts().explodingCommand(level->getBlasts().getActiveBombs().front());

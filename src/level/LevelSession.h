@@ -10,8 +10,9 @@ class GameScene;
 
 // What outlives one level layer: the number of the level to build or being
 // played, how its build is seeded, why the last build failed, whether a
-// level is being played, and the layer of the current level. Every level layer is handed the session
-// that built it (GameScene::createScene) and reports its own end to it.
+// level is being played, and the layer of the current level. Every level
+// layer is handed the session that built it (GameScene::createScene) and
+// reports its own end to it.
 class LevelSession {
 public:
     // 1 to 250.

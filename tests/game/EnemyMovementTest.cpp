@@ -152,8 +152,9 @@ TEST_F(EnemyMovement, AnEaterSwallowsABombAheadAndAKickerSendsItSlidingBothWalki
     };
     for (const Case& c : {Case{kEnemy1, true, false, false}, Case{kEnemy2, false, true, false},
                           Case{kEnemy3, false, false, true}}) {
-        Bomb* bomb = level->getGameUtility()->isPosBombAlreadyUsedByIndex(5, 1) ? level->getBlasts().getActiveBombs().back()
-                                                                              : layBombAt(5, 1);
+        Bomb* bomb = level->getGameUtility()->isPosBombAlreadyUsedByIndex(5, 1)
+                         ? level->getBlasts().getActiveBombs().back()
+                         : layBombAt(5, 1);
         ASSERT_NE(bomb, nullptr);
         BaseEnemy* enemy = placeEnemy(c.type, 4, 1, DIR_RIGHT);
         ASSERT_NE(enemy, nullptr);

@@ -58,7 +58,9 @@ void EnemyTestBed::runFrames(BaseEnemy* enemy, int frames) {
     }
 }
 
-void EnemyTestBed::putPlayerAt(int column, int row) { level->getState().bomberPlayer->setPosition(centre(column, row)); }
+void EnemyTestBed::putPlayerAt(int column, int row) {
+    level->getState().bomberPlayer->setPosition(centre(column, row));
+}
 
 void EnemyTestBed::markBomb(int column, int row, bool used) {
     level->getGameUtility()->setPosBombAlreadyUsedByIndex(column, row, used);

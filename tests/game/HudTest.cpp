@@ -55,8 +55,8 @@ protected:
     // Lives, bombs, power and speed, as the bar shows them.
     std::vector<std::string> quantityLabels() const {
         const LevelHud& hud = level->getHud();
-        return {hud.getLivesLabel()->getString(), hud.getBombLabel()->getString(),
-                hud.getPowerLabel()->getString(), hud.getSpeedLabel()->getString()};
+        return {hud.getLivesLabel()->getString(), hud.getBombLabel()->getString(), hud.getPowerLabel()->getString(),
+                hud.getSpeedLabel()->getString()};
     }
 
     GameScene* level = nullptr;

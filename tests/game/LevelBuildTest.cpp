@@ -58,12 +58,14 @@ TEST_F(LevelBuild, MoreRandomTilesThanCellsFillEveryCellNotKeptFree) {
     ASSERT_NE(level, nullptr);
 
     // Kept free: the door's cell and the start with its two open neighbours.
-    std::set<std::pair<int, int>> keptFree = {cellOf(level->getState().exitDoor->getPosition()), {1, 1}, {2, 1}, {1, 2}};
+    std::set<std::pair<int, int>> keptFree = {
+        cellOf(level->getState().exitDoor->getPosition()), {1, 1}, {2, 1}, {1, 2}};
     const auto empty = cellsOfType(*level, isEmpty);
     const std::set<std::pair<int, int>> emptyCells(empty.begin(), empty.end());
     EXPECT_EQ(emptyCells, keptFree);
     EXPECT_EQ(cellsOfType(*level, isBreakable).size(), 45u - keptFree.size());
-    EXPECT_EQ(cellOf(level->getState().exitDoor->getPosition()).first, 5) << "the door stands in column levelColumns - 2";
+    EXPECT_EQ(cellOf(level->getState().exitDoor->getPosition()).first, 5)
+        << "the door stands in column levelColumns - 2";
 }
 
 TEST_F(LevelBuild, AFixedEnemyCellIsEmptiedAndHoldsEveryEnemyOfItsSlot) {

@@ -10,9 +10,9 @@
 #include "engine/store/KeyValueStore.h"
 #include "src/app/FrontEndWiring.h"
 #include "src/frontend/GameAssetLoader.h"
+#include "src/levelrules/LevelKeys.h"
 #include "src/player/BomberPlayer.h"
 #include "src/player/PlayerPowerUp.h"
-#include "src/levelrules/LevelKeys.h"
 #include "tools/levelgen/LayoutDrawing.h"
 #include "tools/levelgen/PlistWriter.h"
 

@@ -58,9 +58,9 @@ void lookAtPlayer(const GameScene& level, BoardPicture& picture) {
     const BomberPlayer& player = *level.getState().bomberPlayer;
     picture.player = {player.getPositionX(), player.getPositionY(), player.getPlayerDeadStatus(),
                       player.getPlayerTemporaryDeathStatus(), player.getPlayerRunningStatus()};
-    picture.hud = {level.getState().lifeQuantity,   level.getState().bombQuantity,     level.getState().powerQuantity,
-                   level.getState().speedQuantity,  level.getState().timeLeft,         level.getState().keyFound,
-                   level.getState().armorEnable,    level.getState().kickBombEnable,   level.getState().controlBombEnable};
+    picture.hud = {level.getState().lifeQuantity,  level.getState().bombQuantity,   level.getState().powerQuantity,
+                   level.getState().speedQuantity, level.getState().timeLeft,       level.getState().keyFound,
+                   level.getState().armorEnable,   level.getState().kickBombEnable, level.getState().controlBombEnable};
 }
 
 void lookAtBombs(const GameScene& level, BoardPicture& picture) {

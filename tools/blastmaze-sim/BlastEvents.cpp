@@ -29,7 +29,6 @@ json cellEvent(int frame, const char* name, const engine::Vec2& cell) {
 
 }  // namespace
 
-
 void BlastEvents::startWatching() {
     bombs_ = currentBombs();
     items_ = currentItems();
@@ -113,8 +112,9 @@ void BlastEvents::itemEvents(int frame, std::vector<json>& events) {
 }
 
 bool BlastEvents::isBlastedNow(const engine::Vec2& cell) const {
-    const engine::Vec2 centre = ScreenNames::builtLevel(session_)->getGameUtility()->getBomberPlayerPosArr()
-                                    [static_cast<int>(cell.x)][static_cast<int>(cell.y)];
+    const engine::Vec2 centre = ScreenNames::builtLevel(session_)
+                                    ->getGameUtility()
+                                    ->getBomberPlayerPosArr()[static_cast<int>(cell.x)][static_cast<int>(cell.y)];
     for (const Bomb* bomb : newBlasts_) {
         for (const engine::Rect& arm : {bomb->getLeftExplodingCheckRect(), bomb->getRightExplodingCheckRect(),
                                         bomb->getUpExplodingCheckRect(), bomb->getDownExplodingCheckRect()}) {

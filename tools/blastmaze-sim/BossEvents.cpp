@@ -18,7 +18,6 @@ int tileOf(float coordinate) { return static_cast<int>(coordinate / GameUtility:
 
 }  // namespace
 
-
 void BossEvents::startWatching() { seen_ = current(); }
 
 BossEvents::Seen BossEvents::current() const {

@@ -109,8 +109,8 @@ bool IdleStart::run(const std::string& contentRoot, const Range& range, std::vec
     return true;
 }
 
-bool IdleStart::runOne(LevelSession& session, int level, unsigned seed, int frames,
-                       std::vector<StartFinding>& findings, std::string& error) {
+bool IdleStart::runOne(LevelSession& session, int level, unsigned seed, int frames, std::vector<StartFinding>& findings,
+                       std::string& error) {
     Director& director = Director::getInstance();
     session.getSeed().useFixedSeed(seed);
     session.setLevelNumber(level);
