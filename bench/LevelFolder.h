@@ -11,10 +11,10 @@
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/scene/Director.h"
 #include "engine/store/KeyValueStore.h"
-#include "src/frontend/GameAssetLoader.h"
 #include "src/app/FrontEndWiring.h"
+#include "src/frontend/GameAssetLoader.h"
 #include "src/level/GameScene.h"
-#include "src/level/RandomSeed.h"
+#include "src/level/LevelSession.h"
 #include "src/levelrules/LevelKeys.h"
 #include "src/levelrules/LevelValues.h"
 #include "src/levelrules/TileLayout.h"
@@ -76,23 +76,25 @@ inline std::string makeLevelFolder(const std::string& name, const levelrules::Le
     return folder;
 }
 
-// Loads the content of `folder` (made above), builds its level 1 with a fixed
-// seed and runs it for one frame; the level, or null with `error` saying why.
-inline GameScene* startLevel(const std::string& folder, engine::HeadlessBackend& backend, std::string& error) {
-    RandomSeed::useFixedSeed(1);
-    GameScene::sharedSession().setLevelNumber(1);
-    FrontEndWiring::connect(GameScene::sharedSession());
+// Loads the content of `folder` (made above), builds its level 1 in
+// `session` with a fixed seed and runs it for one frame; the level, or null
+// with `error` saying why.
+inline GameScene* startLevel(const std::string& folder, LevelSession& session, engine::HeadlessBackend& backend,
+                             std::string& error) {
+    session.getSeed().useFixedSeed(1);
+    session.setLevelNumber(1);
+    FrontEndWiring::connect(session);
     // The level is measured playing, not waiting under the how-to card.
     engine::KeyValueStore::getInstance().setIntegerForKey(SavedKeys::HOW_TO_SEEN, 1);
     engine::Scene* scene = nullptr;
-    if (!folder.empty() && GameAssetLoader::loadEverything().empty()) scene = GameScene::createScene();
+    if (!folder.empty() && GameAssetLoader::loadEverything().empty()) scene = GameScene::createScene(session);
     if (!scene) {
-        error = "the level cannot be built: " + GameScene::getBuildError();
+        error = "the level cannot be built: " + session.getBuildError();
         return nullptr;
     }
     engine::Director::getInstance().runWithScene(scene);
     backend.stepFrames(1);
-    return GameScene::getInstance();
+    return session.getLevel();
 }
 
 }  // namespace benchlevel

@@ -45,7 +45,7 @@ levelrules::TileLayout openLayout() {
 }
 
 void layRowOfBombs(GameScene& level) {
-    BomberPlayer* player = level.getBomberPlayer();
+    BomberPlayer* player = level.getState().bomberPlayer;
     const engine::Vec2 home = player->getPosition();
     for (int i = 0; i < kBombs; ++i) {
         player->setPosition(40.0f * (kFirstBombColumn + i) + 20, 40.0f * kBombRow + 20);
@@ -66,7 +66,8 @@ void BM_TwelveBombsChain(benchmark::State& state) {
     store.flush();
     auto backend = std::make_unique<engine::HeadlessBackend>();
     std::string error;
-    GameScene* level = benchlevel::startLevel(folder, *backend, error);
+    LevelSession session;
+    GameScene* level = benchlevel::startLevel(folder, session, *backend, error);
     if (!level) {
         state.SkipWithError(error.c_str());
     } else {
@@ -74,17 +75,18 @@ void BM_TwelveBombsChain(benchmark::State& state) {
         for ([[maybe_unused]] auto _ : state) {
             state.PauseTiming();
             layRowOfBombs(*level);
-            if (level->getActiveBombs().size() != static_cast<std::size_t>(kBombs)) {
-                state.SkipWithError(
-                    ("the row of bombs could not be laid: " + std::to_string(level->getActiveBombs().size()) + " of " +
-                     std::to_string(level->getBombQuantity()) + (level->isGameStopped() ? ", the game is over" : ""))
-                        .c_str());
+            if (level->getBlasts().getActiveBombs().size() != static_cast<std::size_t>(kBombs)) {
+                state.SkipWithError(("the row of bombs could not be laid: " +
+                                     std::to_string(level->getBlasts().getActiveBombs().size()) + " of " +
+                                     std::to_string(level->getState().bombQuantity) +
+                                     (level->getState().gameStopped ? ", the game is over" : ""))
+                                        .c_str());
                 break;
             }
-            level->explodingCommand(level->getActiveBombs().front());
+            level->getBlasts().explodingCommand(level->getBlasts().getActiveBombs().front());
             state.ResumeTiming();
             chainFrames = 0;
-            while (level->getExplodingBombs().size() < static_cast<std::size_t>(kBombs) &&
+            while (level->getBlasts().getExplodingBombs().size() < static_cast<std::size_t>(kBombs) &&
                    chainFrames < kMaxChainFrames) {
                 backend->stepFrames(1);
                 ++chainFrames;

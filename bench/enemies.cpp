@@ -53,21 +53,22 @@ void BM_FrameOfFiftyHunters(benchmark::State& state) {
     engine::KeyValueStore::getInstance().open(folder + "/save.db");
     auto backend = std::make_unique<engine::HeadlessBackend>();
     std::string error;
-    GameScene* level = benchlevel::startLevel(folder, *backend, error);
+    LevelSession session;
+    GameScene* level = benchlevel::startLevel(folder, session, *backend, error);
     if (!level) {
         state.SkipWithError(error.c_str());
     } else {
-        TileGrid board = level->getTileGrid();
+        TileGrid board = level->getState().tileGrid;
         std::vector<engine::Vec2> starts;
-        for (const BaseEnemy* enemy : level->getEnemies()) starts.push_back(enemy->getPosition());
+        for (const BaseEnemy* enemy : level->getState().enemies) starts.push_back(enemy->getPosition());
         for ([[maybe_unused]] auto _ : state) {
             state.PauseTiming();
-            for (std::size_t i = 0; i < starts.size(); ++i) level->getEnemies()[i]->setPosition(starts[i]);
+            for (std::size_t i = 0; i < starts.size(); ++i) level->getState().enemies[i]->setPosition(starts[i]);
             state.ResumeTiming();
-            level->moveEnemy(kFrameTime, board, level->getBomberPlayer());
+            level->moveEnemy(kFrameTime, board, level->getState().bomberPlayer);
         }
         int chasing = 0;
-        for (const BaseEnemy* enemy : level->getEnemies()) chasing += enemy->getChasePlayerActive() ? 1 : 0;
+        for (const BaseEnemy* enemy : level->getState().enemies) chasing += enemy->getChasePlayerActive() ? 1 : 0;
         state.counters["enemies"] = static_cast<double>(starts.size());
         state.counters["chasing"] = chasing;
     }

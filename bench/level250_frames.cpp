@@ -22,7 +22,6 @@
 #include "src/app/FrontEndWiring.h"
 #include "src/app/GameApplication.h"
 #include "src/level/LevelSession.h"
-#include "src/level/RandomSeed.h"
 
 namespace {
 
@@ -44,7 +43,6 @@ void BM_Level250Frames(benchmark::State& state) {
         std::filesystem::temp_directory_path() / ("blastmaze-bench-frames-" + std::to_string(getpid()) + ".db");
     engine::KeyValueStore::getInstance().open(store.string());
     engine::FileUtils::getInstance().setContentRoot(BLASTMAZE_CONTENT_DIR);
-    RandomSeed::useFixedSeed(kSeed);
     Director& director = Director::getInstance();
     std::string error;
     std::unique_ptr<engine::SdlBackend> backend = engine::SdlBackend::openOffscreen(800, 480, director, error);
@@ -55,6 +53,7 @@ void BM_Level250Frames(benchmark::State& state) {
     director.setRenderer(&backend->getRenderer());
     director.setTextMeasurer(&backend->getTextMeasurer());
     LevelSession session;
+    session.getSeed().useFixedSeed(kSeed);
     FrontEndWiring::connect(session);
     GameApplication application(kLevel, session);
     director.setApplication(&application);
@@ -76,7 +75,6 @@ void BM_Level250Frames(benchmark::State& state) {
     director.reset();
     backend.reset();
     engine::KeyValueStore::getInstance().close();
-    RandomSeed::useClock();
     std::error_code ignored;
     std::filesystem::remove(store, ignored);
 }

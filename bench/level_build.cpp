@@ -15,7 +15,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "src/frontend/GameAssetLoader.h"
 #include "src/level/GameScene.h"
-#include "src/level/RandomSeed.h"
+#include "src/level/LevelSession.h"
 #include "src/levelrules/LevelKeys.h"
 #include "src/levelrules/LevelValues.h"
 #include "src/levelrules/TileLayout.h"
@@ -59,13 +59,13 @@ void BM_BuildLargestLevel(benchmark::State& state) {
         state.SkipWithError("the generated content is missing");
         return;
     }
-    RandomSeed::useFixedSeed(1);
-    GameScene::sharedSession().setLevelNumber(1);
+    LevelSession session;
+    session.getSeed().useFixedSeed(1);
     for ([[maybe_unused]] auto _ : state) {
-        engine::Scene* level = GameScene::createScene();
+        engine::Scene* level = GameScene::createScene(session);
         state.PauseTiming();
         if (!level) {
-            state.SkipWithError(GameScene::getBuildError().c_str());
+            state.SkipWithError(session.getBuildError().c_str());
             break;
         }
         benchmark::DoNotOptimize(level);

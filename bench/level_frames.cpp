@@ -18,7 +18,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "src/frontend/GameAssetLoader.h"
 #include "src/level/GameScene.h"
-#include "src/level/RandomSeed.h"
+#include "src/level/LevelSession.h"
 #include "src/services/SavedKeys.h"
 
 namespace {
@@ -45,20 +45,20 @@ void play(GameScene& level, long long frame) {
 
 // Null, with `error` saying why, when the level cannot be built. The level
 // before it goes first: a level expects to be the only one.
-GameScene* buildLevel(int number, engine::HeadlessBackend& backend, std::string& error) {
+GameScene* buildLevel(int number, LevelSession& session, engine::HeadlessBackend& backend, std::string& error) {
     engine::Director& director = engine::Director::getInstance();
     director.runWithScene(engine::Scene::create());
     backend.stepFrames(1);
-    RandomSeed::useFixedSeed(1);
-    GameScene::sharedSession().setLevelNumber(number);
-    engine::Scene* scene = GameScene::createScene();
+    session.getSeed().useFixedSeed(1);
+    session.setLevelNumber(number);
+    engine::Scene* scene = GameScene::createScene(session);
     if (!scene) {
-        error = "level " + std::to_string(number) + " cannot be built: " + GameScene::getBuildError();
+        error = "level " + std::to_string(number) + " cannot be built: " + session.getBuildError();
         return nullptr;
     }
     director.runWithScene(scene);
     backend.stepFrames(1);
-    return GameScene::getInstance();
+    return session.getLevel();
 }
 
 void BM_FrameOfLargestLevel(benchmark::State& state) {
@@ -74,9 +74,10 @@ void BM_FrameOfLargestLevel(benchmark::State& state) {
     store.flush();
     auto backend = std::make_unique<engine::HeadlessBackend>();
     std::string error;
+    LevelSession session;
     GameScene* level = nullptr;
     if (GameAssetLoader::loadEverything().empty()) {
-        level = buildLevel(number, *backend, error);
+        level = buildLevel(number, session, *backend, error);
     } else {
         error = "the generated content is missing";
     }
@@ -90,10 +91,10 @@ void BM_FrameOfLargestLevel(benchmark::State& state) {
         }
         play(*level, ++frame);
         backend->stepFrames(1);
-        if (level->getExplodingBombs().size() > 1) ++chainFrames;
-        if (!level->isGameStopped()) continue;
+        if (level->getBlasts().getExplodingBombs().size() > 1) ++chainFrames;
+        if (!level->getState().gameStopped) continue;
         state.PauseTiming();
-        level = buildLevel(number, *backend, error);
+        level = buildLevel(number, session, *backend, error);
         ++builds;
         state.ResumeTiming();
     }

@@ -26,7 +26,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "src/frontend/GameAssetLoader.h"
 #include "src/level/GameScene.h"
-#include "src/level/RandomSeed.h"
+#include "src/level/LevelSession.h"
 
 namespace {
 
@@ -55,9 +55,9 @@ public:
         engine::KeyValueStore::getInstance().open(store_.path() + "/save.db");
         headless_ = std::make_unique<engine::HeadlessBackend>();
         if (!GameAssetLoader::loadEverything().empty()) std::abort();
-        RandomSeed::useFixedSeed(1);
-        GameScene::sharedSession().setLevelNumber(kLevel);
-        engine::Scene* scene = GameScene::createScene();
+        session_.getSeed().useFixedSeed(1);
+        session_.setLevelNumber(kLevel);
+        engine::Scene* scene = GameScene::createScene(session_);
         if (!scene) std::abort();
         Director::getInstance().runWithScene(scene);
         headless_->stepFrames(kFramesBefore);
@@ -135,6 +135,7 @@ private:
         }
     }
 
+    LevelSession session_;
     engine::TemporaryFolder store_;
     std::unique_ptr<engine::HeadlessBackend> headless_;
     std::unique_ptr<engine::SdlBackend> backend_;

@@ -21,7 +21,7 @@
 #include "src/app/FrontEndWiring.h"
 #include "src/frontend/GameAssetLoader.h"
 #include "src/level/GameScene.h"
-#include "src/level/RandomSeed.h"
+#include "src/level/LevelSession.h"
 #include "src/levelrules/LevelKeys.h"
 #include "src/levelrules/LevelValues.h"
 #include "src/services/SavedKeys.h"
@@ -54,7 +54,6 @@ const std::string& contentRoot() {
         // Every frame plays the fuzzed level, none waits under the how-to card.
         engine::KeyValueStore::getInstance().setIntegerForKey(SavedKeys::HOW_TO_SEEN, 1);
         if (!GameAssetLoader::loadEverything().empty()) std::abort();
-        FrontEndWiring::connect(GameScene::sharedSession());
         return pattern;
     }();
     return root;
@@ -65,9 +64,9 @@ void writeFile(const std::string& relativePath, const char* data, std::size_t si
     out.write(data, static_cast<std::streamsize>(size));
 }
 
-void play(engine::HeadlessBackend& backend) {
-    GameScene::sharedSession().setLevelNumber(kLevel);
-    engine::Scene* scene = GameScene::createScene();
+void play(engine::HeadlessBackend& backend, LevelSession& session) {
+    session.setLevelNumber(kLevel);
+    engine::Scene* scene = GameScene::createScene(session);
     if (!scene) return;
     engine::Director::getInstance().runWithScene(scene);
     for (int frame = 0; frame < kFrames; frame += kFramesPerTurn) {
@@ -103,9 +102,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     engine::Director::getInstance().reset();
     {
+        // Outlives the level, which reports its end to it.
+        LevelSession session;
+        FrontEndWiring::connect(session);
         engine::HeadlessBackend backend;
-        RandomSeed::useFixedSeed(static_cast<unsigned int>(size));
-        play(backend);
+        session.getSeed().useFixedSeed(static_cast<unsigned int>(size));
+        play(backend, session);
         engine::Director::getInstance().reset();
     }
     if (layoutNumber >= 0) fs::remove(fs::path(contentRoot()) / levelrules::LevelKeys::layoutPath(layoutNumber));

@@ -20,7 +20,7 @@ void PageTrace::writeEvents(unsigned long long frame) {
     const engine::Scene* scene = engine::Director::getInstance().getRunningScene();
     if (scene != scene_) {
         scene_ = scene;
-        writeLine({{"frame", frame}, {"event", "scene"}, {"scene", ScreenNames::of(scene)}});
+        writeLine({{"frame", frame}, {"event", "scene"}, {"scene", ScreenNames::of(session_, scene)}});
     }
     for (const nlohmann::ordered_json& line : blasts_.eventsOf(static_cast<int>(frame))) writeLine(line);
     for (const nlohmann::ordered_json& line : notices_.eventsOf(static_cast<int>(frame))) writeLine(line);

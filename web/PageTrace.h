@@ -3,6 +3,8 @@
 #include "tools/blastmaze-sim/BlastEvents.h"
 #include "tools/blastmaze-sim/NoticeEvents.h"
 
+class LevelSession;
+
 namespace engine {
 class Scene;
 }
@@ -13,10 +15,14 @@ class Scene;
 // word "trace".
 class PageTrace {
 public:
+    // The levels traced are the session's.
+    explicit PageTrace(const LevelSession& session) : session_(session), blasts_(session) {}
+
     void startWatching();
     void writeEvents(unsigned long long frame);
 
 private:
+    const LevelSession& session_;
     const engine::Scene* scene_ = nullptr;
     BlastEvents blasts_;
     NoticeEvents notices_;

@@ -22,9 +22,7 @@
 #include "platform/web/WebPlatformPart.h"
 #include "src/app/FrontEndWiring.h"
 #include "src/app/GameApplication.h"
-#include "src/level/GameScene.h"
 #include "src/level/LevelSession.h"
-#include "src/level/RandomSeed.h"
 #include "src/services/DownloadLinkImageGame.h"
 #include "src/services/NoticeUrl.h"
 #include "src/services/SavedKeys.h"
@@ -52,7 +50,9 @@ struct WebGame {
     std::unique_ptr<web::WebPlatformPart> platformPart;
     std::unique_ptr<GameApplication> application;
     std::unique_ptr<WebBackend> backend;
-    PageTrace trace;
+    // The page's levels; its trace reads them as blastmaze-sim's does.
+    LevelSession session;
+    PageTrace trace{session};
 };
 
 WebGame& game() {
@@ -165,12 +165,9 @@ int main(int argc, char** argv) {
     }
     director.setRenderer(&web.backend->getRenderer());
     director.setTextMeasurer(&web.backend->getTextMeasurer());
-    if (web.options.seedGiven) RandomSeed::useFixedSeed(web.options.seed);
-    // The levels of the page's run live in the shared session, which its
-    // trace reads as blastmaze-sim's does.
-    LevelSession& session = GameScene::sharedSession();
-    FrontEndWiring::connect(session);
-    web.application = std::make_unique<GameApplication>(web.options.level, session);
+    if (web.options.seedGiven) web.session.getSeed().useFixedSeed(web.options.seed);
+    FrontEndWiring::connect(web.session);
+    web.application = std::make_unique<GameApplication>(web.options.level, web.session);
     director.setApplication(web.application.get());
     if (web.options.trace) web.trace.startWatching();
     if (!web.application->applicationDidFinishLaunching()) {

@@ -20,7 +20,7 @@ struct HttpClientOptions {
     long connectTimeoutMs = 10000;
     long totalTimeoutMs = 30000;
     // The game fetches a few small text files and one picture.
-    std::size_t maxBodyBytes = 4 * 1024 * 1024;
+    std::size_t maxBodyBytes = std::size_t{4} * 1024 * 1024;
     long maxRedirects = 5;
 };
 

@@ -21,17 +21,20 @@ void GameUtility::initEntity() {
 }
 
 void GameUtility::initTilePosArr() {
+    // Tiles are an even number of units wide: their middle is a whole unit.
+    const int halfTile = tileSize / 2;
     for (int column = 0; column < columnCount; ++column) {
         for (int row = 0; row < rowCount; ++row) {
-            tilePosArr[column][row] = Vec2(tileSize * column + tileSize / 2, tileSize * row);
+            tilePosArr[column][row] = Vec2(tileSize * column + halfTile, tileSize * row);
         }
     }
 }
 
 void GameUtility::initBomberPlayerPosArr() {
+    const int halfTile = tileSize / 2;
     for (int column = 0; column < columnCount; ++column) {
         for (int row = 0; row < rowCount; ++row) {
-            bomberPlayerPosArr[column][row] = Vec2(tileSize * column + tileSize / 2, tileSize * row + tileSize / 2);
+            bomberPlayerPosArr[column][row] = Vec2(tileSize * column + halfTile, tileSize * row + halfTile);
         }
     }
 }

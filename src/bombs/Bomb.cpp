@@ -340,7 +340,7 @@ bool Bomb::isEnemyCollidedPlayer(const BomberPlayer* player) const {
     return isWalkerAhead(player->getPosition());
 }
 
-bool Bomb::isEnemyCollidedEnemy(std::vector<BaseEnemy*> enemies) const {
+bool Bomb::isEnemyCollidedEnemy(const std::vector<BaseEnemy*>& enemies) const {
     for (const BaseEnemy* enemy : enemies) {
         if (isWalkerAhead(enemy->getPosition())) return true;
     }

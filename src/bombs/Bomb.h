@@ -73,7 +73,7 @@ public:
     bool isEnemyCollidedTile(const TileGrid& tiles) const;
     bool isEnemyCollidedBomb() const;
     bool isEnemyCollidedPlayer(const BomberPlayer* player) const;
-    bool isEnemyCollidedEnemy(std::vector<BaseEnemy*> enemies) const;
+    bool isEnemyCollidedEnemy(const std::vector<BaseEnemy*>& enemies) const;
 
     // The tiles the coming blast breaks; the scene fills and reads it.
     std::vector<Environment*>& getExplodeTileList() { return explodeTileList; }

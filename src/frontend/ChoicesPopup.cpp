@@ -49,7 +49,7 @@ void flipVolume(MButton* button, const Toggle& toggle) {
 
 }  // namespace
 
-void ChoicesPopup::addChoices(const Layout& layout, std::function<void(int)> choose) {
+void ChoicesPopup::addChoices(const Layout& layout, const std::function<void(int)>& choose) {
     const float normal = layout.scaleNormal;
     const float touch = layout.scaleTouch;
     soundButton = addPanelButton(kSoundToggle.onFrame, layout.sound, normal, touch,

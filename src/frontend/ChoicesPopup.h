@@ -35,7 +35,7 @@ protected:
         float indicatorZ;
     };
 
-    void addChoices(const Layout& layout, std::function<void(int)> choose);
+    void addChoices(const Layout& layout, const std::function<void(int)>& choose);
     // The toggles and the indicator as the volumes and the store have them.
     void showChoices();
     void placeControlIndicator(int method);

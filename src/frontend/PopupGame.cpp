@@ -56,7 +56,7 @@ TextLabel* PopupGame::addPanelText(const char* text, const char* font, float fon
 }
 
 MButton* PopupGame::addPanelButton(const char* frame, const Vec2& position, float scaleNormal, float scaleTouch,
-                                   std::function<void()> action, int localZOrder, float globalZOrder) {
+                                   const std::function<void()>& action, int localZOrder, float globalZOrder) {
     MButton* button = MButton::createButtonWithFrameName(
         frame, frame, [action](Ref*) { action(); }, scaleNormal, scaleTouch, buttonPriority);
     if (!button) return nullptr;

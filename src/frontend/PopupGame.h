@@ -81,7 +81,7 @@ protected:
                                     const engine::Color3B& colour,
                                     const engine::Vec2& position, int localZOrder, float globalZOrder);
     MButton* addPanelButton(const char* frame, const engine::Vec2& position, float scaleNormal, float scaleTouch,
-                            std::function<void()> action, int localZOrder, float globalZOrder);
+                            const std::function<void()>& action, int localZOrder, float globalZOrder);
     // The pair every level popup has, served over a level's controls.
     void addHomeAndReplay(const engine::Vec2& home, const engine::Vec2& replay, float scaleNormal, float scaleTouch);
     // A message over the menu whose buttons share the popup's own priority.

@@ -39,8 +39,8 @@ const Size kInfoBox(270, 200);
 // counts below the base of its key.
 struct StoreGood {
     PowerUpType type;
-    const char* iconFrame;
     int price;
+    const char* iconFrame;
     const char* key;
     int cap;
     int step;
@@ -51,22 +51,22 @@ struct StoreGood {
 };
 
 const StoreGood kStoreGoods[] = {
-    {PU_BOMB, "power_up_bomb.png", 10, SavedKeys::BOMB_QUANTITY, 5, 1, nullptr, {-340, 110}, {-340, -115},
+    {PU_BOMB, 10, "power_up_bomb.png", SavedKeys::BOMB_QUANTITY, 5, 1, nullptr, {-340, 110}, {-340, -115},
      "Increases the number of bombs, up to 5 bombs"},
-    {PU_POWER, "power_up_power.png", 10, SavedKeys::POWER_QUANTITY, 5, 1, nullptr, {-250, 110}, {-245, -115},
+    {PU_POWER, 10, "power_up_power.png", SavedKeys::POWER_QUANTITY, 5, 1, nullptr, {-250, 110}, {-245, -115},
      "Increases the length of bomb explosions, up to 5 units"},
-    {PU_SPEED, "power_up_speed.png", 20, SavedKeys::SPEED_QUANTITY, 5, 1, nullptr, {-160, 110}, {-150, -115},
+    {PU_SPEED, 20, "power_up_speed.png", SavedKeys::SPEED_QUANTITY, 5, 1, nullptr, {-160, 110}, {-150, -115},
      "Increases the speed of the player, up to 5 units"},
-    {PU_LIFE, "power_up_life.png", 30, SavedKeys::LIFE_QUANTITY, 5, 1, nullptr, {-70, 110}, {-55, -115},
+    {PU_LIFE, 30, "power_up_life.png", SavedKeys::LIFE_QUANTITY, 5, 1, nullptr, {-70, 110}, {-55, -115},
      "Increases the number of lives, up to 5 lives"},
     // The time tile sits 5 units higher than the rest of its row.
-    {PU_TIME, "power_up_time.png", 30, SavedKeys::TIME_QUANTITY, 360, 30, nullptr, {-340, 5}, {-340, -165},
+    {PU_TIME, 30, "power_up_time.png", SavedKeys::TIME_QUANTITY, 360, 30, nullptr, {-340, 5}, {-340, -165},
      "Adds 30 seconds to the clock, up to 6 minutes"},
-    {PU_ARMOR, "power_up_armor.png", 20, SavedKeys::ARMOR_ENABLE, 1, 1, "pu_armor_label.png", {-250, 0}, {-245, -165},
+    {PU_ARMOR, 20, "power_up_armor.png", SavedKeys::ARMOR_ENABLE, 1, 1, "pu_armor_label.png", {-250, 0}, {-245, -165},
      "Protects the player for a set time"},
-    {PU_KICK, "power_up_kick.png", 30, SavedKeys::KICK_BOMB_ENABLE, 1, 1, "pu_kick_label.png", {-160, 0}, {-150, -165},
+    {PU_KICK, 30, "power_up_kick.png", SavedKeys::KICK_BOMB_ENABLE, 1, 1, "pu_kick_label.png", {-160, 0}, {-150, -165},
      "Gives the player the 'kick bomb' ability"},
-    {PU_CONTROL, "power_up_control.png", 35, SavedKeys::CONTROL_BOMB_ENABLE, 1, 1, "pu_control_label.png", {-70, 0},
+    {PU_CONTROL, 35, "power_up_control.png", SavedKeys::CONTROL_BOMB_ENABLE, 1, 1, "pu_control_label.png", {-70, 0},
      {-55, -165}, "Gives the player the 'control bomb explosion' ability"},
 };
 

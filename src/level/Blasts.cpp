@@ -147,7 +147,7 @@ void Blasts::explodeActivePowerUp(const Rect& left, const Rect& right, const Rec
     }
 }
 
-void Blasts::explodeTile(std::vector<Environment*> tiles) {
+void Blasts::explodeTile(const std::vector<Environment*>& tiles) {
     const Vec2 centred(0.5f, 0.5f);
     for (Environment* tile : tiles) {
         // A tile a second blast reaches while it still breaks is centred

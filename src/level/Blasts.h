@@ -59,7 +59,7 @@ public:
     const std::vector<Bomb*>& getExplodingBombs() const { return explodingBombs; }
 
 private:
-    void explodeTile(std::vector<Environment*> tiles);
+    void explodeTile(const std::vector<Environment*>& tiles);
     void explodeActivePowerUp(const engine::Rect& left, const engine::Rect& right, const engine::Rect& up,
                               const engine::Rect& down);
     void explodeOtherBomb(Bomb* bomb, const engine::Rect& left, const engine::Rect& right, const engine::Rect& up,

@@ -20,7 +20,6 @@
 #include "src/enemies/EnemyBaseBullet.h"
 #include "src/level/KeyboardSteering.h"
 #include "src/level/LevelBanner.h"
-#include "src/level/RandomSeed.h"
 #include "src/player/BomberPlayer.h"
 #include "src/player/PlayerPowerUp.h"
 #include "src/services/CallBackNativeAd.h"
@@ -44,11 +43,6 @@ constexpr float kLevelBannerSeconds = 2;
 }  // namespace
 
 // ---- the level layer's life ----
-
-LevelSession& GameScene::sharedSession() {
-    static LevelSession frontEnd;
-    return frontEnd;
-}
 
 GameScene::GameScene(LevelSession& levelSession)
     : session(levelSession),
@@ -87,7 +81,7 @@ GameScene::~GameScene() {
 }
 
 bool GameScene::initScene() {
-    RandomSeed::seedLevel();
+    session.getSeed().seedLevel();
     state.boardLayer = Node::create();
     addChild(state.boardLayer);
     gameUtility = GameUtility::create();

@@ -56,19 +56,6 @@ public:
     static engine::Scene* createScene(LevelSession& session);
     // The session's current layer; an empty, unbuilt one when there is none.
     static GameScene* currentOrEmpty(LevelSession& session);
-    LevelSession& getSession() const { return session; }
-
-    // One session for a whole process, and a way to its level, for the
-    // tools and tests that drive a level from outside; the game itself
-    // hands its session down and uses none of these.
-    static LevelSession& sharedSession();
-    static engine::Scene* createScene() { return createScene(sharedSession()); }
-    static const std::string& getBuildError() { return sharedSession().getBuildError(); }
-    static GameScene* getInstance() { return currentOrEmpty(sharedSession()); }
-    static bool hasInstance() { return sharedSession().hasLevel(); }
-    static void clearInstance() { sharedSession().forgetLevel(); }
-    static bool isGamePlaying() { return sharedSession().isPlaying(); }
-    static void setGameLevel(int level) { sharedSession().chooseLevel(level); }
 
     // The build, in order; false when the level cannot be built.
     bool initScene();
@@ -112,80 +99,30 @@ public:
     void finishPlayerLivesIndicating(float dt);
     void playerFinishExplosionProof(float dt);
 
-    // ---- the parts, for those who steer, blast and end the level ----
+    // ---- what the controls and the game over popup ask of the level ----
     void receiveJoystickCommand(float angle, bool force) { motion.receiveJoystickCommand(angle, force); }
-    void setPlayerDirection(float angle) { motion.setPlayerDirection(angle); }
     void pausePlayerMove() { motion.pausePlayerMove(); }
     void putBombCommand() { blasts.putBombCommand(); }
     void explodeCommand() { blasts.explodeCommand(); }
-    void explodingCommand(Bomb* bomb) { blasts.explodingCommand(bomb); }
-    std::array<int, 4> checkDirLenExplosion(Bomb* bomb) { return blasts.checkDirLenExplosion(bomb); }
-    void powerUpDetection(const engine::Vec2& cell) { blasts.powerUpDetection(cell); }
-    void checkExplodeEnemy(const engine::Rect& left, const engine::Rect& right, const engine::Rect& up,
-                           const engine::Rect& down) {
-        blasts.checkExplodeEnemy(left, right, up, down);
-    }
-    void handleBombEatenByEnemy(const engine::Vec2& cell) { blasts.handleBombEatenByEnemy(cell); }
-    void handleBombKickedByEnemy(const engine::Vec2& cell, moveDirection direction) {
-        blasts.handleBombKickedByEnemy(cell, direction);
-    }
-    void handleBombCollideEnemyBulletByIndex(const engine::Vec2& cell) {
-        blasts.handleBombCollideEnemyBulletByIndex(cell);
-    }
     bool isEnemyBulletCollideExplosion(const EnemyBaseBullet* bullet) const;
     void continueFromReward(GameOverType reason) { outcome.continueFromReward(reason); }
-    void checkCompleteLevel(float dt) { outcome.checkCompleteLevel(dt); }
-    bool isLevelCompleted() const { return outcome.isLevelCompleted(); }
 
     void onEnter() override;
     void onExit() override;
 
-    // ---- what the level shows and holds ----
+    // ---- the level's parts, for those who watch or drive it from outside ----
     const LevelState& getState() const { return state; }
-    bool isGameStopped() const { return state.gameStopped; }
-    int getGoldQuantity() const { return state.goldQuantity; }
-    int getBombQuantity() const { return state.bombQuantity; }
-    int getPowerQuantity() const { return state.powerQuantity; }
-    int getLifeQuantity() const { return state.lifeQuantity; }
-    int getSpeedQuantity() const { return state.speedQuantity; }
-    int getTimeLeft() const { return state.timeLeft; }
-    bool getArmorEnable() const { return state.armorEnable; }
-    bool getKickBombEnable() const { return state.kickBombEnable; }
-    bool getControlBombEnable() const { return state.controlBombEnable; }
-    bool getKeyFound() const { return state.keyFound; }
-    bool getPlayerExplosionProof() const { return state.playerExplosionProof; }
-    int getLevelColumns() const { return state.levelColumns; }
-    BomberPlayer* getBomberPlayer() const { return state.bomberPlayer; }
-    const std::vector<BaseEnemy*>& getEnemies() const { return state.enemies; }
-    const TileGrid& getTileGrid() const { return state.tileGrid; }
+    const LevelHud& getHud() const { return hud; }
+    PlayerMotion& getMotion() { return motion; }
+    const PlayerMotion& getMotion() const { return motion; }
+    Blasts& getBlasts() { return blasts; }
+    const Blasts& getBlasts() const { return blasts; }
+    LevelOutcome& getOutcome() { return outcome; }
+    const LevelOutcome& getOutcome() const { return outcome; }
     GameUtility* getGameUtility() const { return gameUtility.get(); }
     BombPool& getBombs() const { return *bombs; }
     BulletPools& getBullets() const { return *bullets; }
     const EnemySurroundings& getEnemySurroundings() const { return surroundings; }
-    engine::Node* getBoardLayer() const { return state.boardLayer; }
-    engine::Follow* getCameraFollow() const { return builder.getCameraFollow(); }
-    engine::Sprite* getExitDoor() const { return state.exitDoor; }
-    const engine::Rect& getExitDoorRect() const { return state.exitDoorRect; }
-    const engine::Vec2& getPlayerStartPos() const { return state.playerStartPos; }
-    const std::vector<PlayerPowerUp*>& getPowerUps() const { return state.powerUps; }
-    const std::vector<PlayerPowerUp*>& getActivePowerUps() const { return state.activePowerUps; }
-    int getActiveBombCount() const { return blasts.getActiveBombCount(); }
-    const std::vector<Bomb*>& getActiveBombs() const { return blasts.getActiveBombs(); }
-    const std::vector<Bomb*>& getExplodingBombs() const { return blasts.getExplodingBombs(); }
-    moveDirection getPlayerDirection() const { return motion.getPlayerDirection(); }
-    float getLastJoystickAngle() const { return motion.getLastJoystickAngle(); }
-    const std::vector<engine::RefPtr<Environment>>& getCollidedTiles() const { return motion.getCollidedTiles(); }
-    const engine::Vec2& getBlockingBombIndex() const { return motion.getBlockingBombIndex(); }
-    engine::Sprite* getHudBar() const { return hud.getHudBar(); }
-    engine::TextLabel* getLivesLabel() const { return hud.getLivesLabel(); }
-    engine::TextLabel* getBombLabel() const { return hud.getBombLabel(); }
-    engine::TextLabel* getPowerLabel() const { return hud.getPowerLabel(); }
-    engine::TextLabel* getSpeedLabel() const { return hud.getSpeedLabel(); }
-    engine::TextLabel* getTimeLabel() const { return hud.getTimeLabel(); }
-    engine::Sprite* getKeyIcon() const { return hud.getIcon(LevelHud::Icon::Key); }
-    engine::Sprite* getControlIcon() const { return hud.getIcon(LevelHud::Icon::Control); }
-    engine::Sprite* getKickIcon() const { return hud.getIcon(LevelHud::Icon::Kick); }
-    engine::Sprite* getArmorIcon() const { return hud.getIcon(LevelHud::Icon::Armor); }
     MButton* getBombButton() const { return bombButton; }
     MButton* getExplodeButton() const { return explodeButton; }
     MButton* getPauseButton() const { return pauseButton; }

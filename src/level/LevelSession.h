@@ -4,15 +4,17 @@
 #include <utility>
 
 #include "src/level/LevelScreens.h"
+#include "src/level/RandomSeed.h"
 #include "src/level/ScreenRoutes.h"
 
 class GameScene;
 
 // What outlives one level layer: the number of the level to build or being
-// played, why the last build failed, whether a level is being played, and
-// the layer of the current level. Every level layer is handed the session
-// that built it (GameScene::createScene) and reports its own end to it. The
-// front end's screens share it too, and find in it where they lead.
+// played, how its build is seeded, why the last build failed, whether a
+// level is being played, and the layer of the current level. Every level
+// layer is handed the session that built it (GameScene::createScene) and
+// reports its own end to it. The front end's screens share it too, and find
+// in it where they lead.
 class LevelSession {
 public:
     // 1 to 250.
@@ -20,6 +22,10 @@ public:
     void setLevelNumber(int number) { levelNumber = number; }
     // The level the next build makes, remembered in the store as the current one.
     void chooseLevel(int number);
+
+    // The clock's, unless a tool or test fixes it.
+    RandomSeed& getSeed() { return seed; }
+    const RandomSeed& getSeed() const { return seed; }
 
     const std::string& getBuildError() const { return buildError; }
     void failBuild(const std::string& reason);
@@ -46,6 +52,7 @@ public:
 
 private:
     int levelNumber = 1;
+    RandomSeed seed;
     std::string buildError;
     bool playing = false;
     GameScene* level = nullptr;

@@ -118,20 +118,20 @@ void PlayerMotion::slidePlayer(float dt, moveDirection direction, const Vec2& bl
     const float off = slide - centre;
     const Vec2 across = mover.horizontal ? Vec2(0, 1) : Vec2(1, 0);
     const float travel = state.bomberPlayer->getBomberPlayerSpeed() * dt;
-    float slid = slide;
+    const auto slideTo = [&](float slid) {
+        state.bomberPlayer->setPosition(mover.horizontal ? Vec2(position.x, slid) : Vec2(slid, position.y));
+    };
     if (off >= kSlideReach && !isBombAt(blockingCell + across)) {
         state.bomberPlayer->runBomberPlayer(mover.plusSide);
         const float target = centre + kTile;
-        slid = slide + travel < target - kSlideSnap ? slide + travel : target;
+        slideTo(slide + travel < target - kSlideSnap ? slide + travel : target);
     } else if (off <= -kSlideReach && !isBombAt(blockingCell - across)) {
         state.bomberPlayer->runBomberPlayer(mover.minusSide);
         const float target = centre - kTile;
-        slid = slide - travel > target + kSlideSnap ? slide - travel : target;
+        slideTo(slide - travel > target + kSlideSnap ? slide - travel : target);
     } else {
         state.bomberPlayer->runBomberPlayer(direction);
-        return;
     }
-    state.bomberPlayer->setPosition(mover.horizontal ? Vec2(position.x, slid) : Vec2(slid, position.y));
 }
 
 bool PlayerMotion::isBombAt(const Vec2& cell) const {

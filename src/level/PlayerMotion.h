@@ -36,8 +36,6 @@ public:
 
     moveDirection getPlayerDirection() const { return playerDirection; }
     float getLastJoystickAngle() const { return lastJoystickAngle; }
-    const std::vector<engine::RefPtr<Environment>>& getCollidedTiles() const { return collidedTiles; }
-    const engine::Vec2& getBlockingBombIndex() const { return blockingBombIndex; }
 
 private:
     void movePlayerAlong(float dt, moveDirection direction);

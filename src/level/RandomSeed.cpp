@@ -3,10 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
-bool RandomSeed::fixed = false;
-unsigned int RandomSeed::fixedSeed = 0;
-
-void RandomSeed::seedLevel() {
+void RandomSeed::seedLevel() const {
     std::srand(fixed ? fixedSeed : static_cast<unsigned int>(std::time(nullptr)));
 }
 
@@ -14,5 +11,3 @@ void RandomSeed::useFixedSeed(unsigned int seed) {
     fixed = true;
     fixedSeed = seed;
 }
-
-void RandomSeed::useClock() { fixed = false; }

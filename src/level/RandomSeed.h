@@ -2,14 +2,13 @@
 
 // Seeds the standard generator once per level build. A level normally takes
 // the current time, so its random parts differ from play to play; tools and
-// tests fix the seed to replay a level exactly.
+// tests fix the seed of their session to replay a level exactly.
 class RandomSeed {
 public:
-    static void seedLevel();
-    static void useFixedSeed(unsigned int seed);
-    static void useClock();
+    void seedLevel() const;
+    void useFixedSeed(unsigned int seed);
 
 private:
-    static bool fixed;
-    static unsigned int fixedSeed;
+    bool fixed = false;
+    unsigned int fixedSeed = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,7 +25,7 @@ public:
 private:
     static int index(Cell cell) { return cell.row * kBoardColumns + cell.column; }
 
-    std::array<int, kBoardColumns * kBoardRows> types_{};
+    std::array<int, std::size_t{kBoardColumns} * kBoardRows> types_{};
 };
 
 }  // namespace levelrules

@@ -17,8 +17,8 @@
 // device; a failed fetch leaves its result empty and nothing shows.
 class DownloadLinkImageGame : public engine::Ref {
 public:
-    static constexpr std::size_t TEXT_BODY_CAP = 64 * 1024;
-    static constexpr std::size_t PICTURE_BODY_CAP = 2 * 1024 * 1024;
+    static constexpr std::size_t TEXT_BODY_CAP = std::size_t{64} * 1024;
+    static constexpr std::size_t PICTURE_BODY_CAP = std::size_t{2} * 1024 * 1024;
 
     // Creates the downloader, and so starts its fetches, on the first call.
     static DownloadLinkImageGame* getInstance();

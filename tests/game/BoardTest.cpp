@@ -60,7 +60,7 @@ TEST_F(Board, TablesGiveTileCentresAnchorsAndRowOrders) {
     EXPECT_EQ(utility->getTileSize(), 40);
     EXPECT_EQ(level->getBombs().getBombCount(), 10);
     ASSERT_NE(level->getBombs().getExplosionPool(), nullptr);
-    EXPECT_EQ(level->getBombs().getExplosionPool()->getParent(), level->getBoardLayer());
+    EXPECT_EQ(level->getBombs().getExplosionPool()->getParent(), level->getState().boardLayer);
 }
 
 TEST_F(Board, ALaidBombMarksItsTileUntilTheMarkIsCleared) {
@@ -97,7 +97,7 @@ TEST_F(Board, TheBombPoolReusesHiddenBombsAndGrowsOnlyWhenAllAreInUse) {
     }
     EXPECT_EQ(bombs.getBombCount(), 12);
     EXPECT_EQ(laid[10], bombs.getBombPool()[10]);
-    EXPECT_EQ(laid[11]->getParent(), level->getBoardLayer());
+    EXPECT_EQ(laid[11]->getParent(), level->getState().boardLayer);
 
     laid[4]->setVisible(false);
     EXPECT_EQ(bombs.getBomb(), laid[4]) << "the first hidden bomb comes back";
@@ -110,7 +110,7 @@ TEST_F(Board, TheNextLevelStartsWithAFreshBoardAndPool) {
         first->getBombs().activateBombPosByIndex(first->getBombs().getBomb(), 1 + i % 7, 1 + i / 7);
     }
     leaveLevel();
-    EXPECT_FALSE(GameScene::isGamePlaying());
+    EXPECT_FALSE(session.isPlaying());
 
     GameScene* second = buildRoom();
     EXPECT_EQ(second->getBombs().getBombCount(), 10);
@@ -149,7 +149,7 @@ TEST_F(Board, ABulletPoolHandsOutItsFirstHiddenBulletAndGrowsOnlyWhenAllAreOut) 
     }
     EXPECT_EQ(pools.getBossBulletCount(3), 6);
     EXPECT_EQ(out[5], pools.getBossBulletPool(3)[5]);
-    EXPECT_EQ(out[5]->getParent(), level->getBoardLayer());
+    EXPECT_EQ(out[5]->getParent(), level->getState().boardLayer);
     EXPECT_EQ(out[5]->getBulletKind(), 3);
     EXPECT_EQ(out[5]->getBulletDirection(), DIR_NONE);
     EXPECT_EQ(pools.getBossBulletCount(2), 0) << "the other kinds keep their own pools";

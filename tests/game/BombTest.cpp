@@ -255,9 +255,9 @@ TEST_F(BombTest, AKickedBombStopsAtTheCentreOfTheLastCellBeforeAWall) {
         const Vec2 heading[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
         // The scene's frame: test, then stop or move on.
         for (int frame = 0; frame < 300 && bomb->getRunStatus(); ++frame) {
-            const bool blocked = bomb->isEnemyCollidedTile(level->getTileGrid()) || bomb->isEnemyCollidedBomb() ||
-                                 bomb->isEnemyCollidedPlayer(level->getBomberPlayer()) ||
-                                 bomb->isEnemyCollidedEnemy(level->getEnemies());
+            const bool blocked = bomb->isEnemyCollidedTile(level->getState().tileGrid) || bomb->isEnemyCollidedBomb() ||
+                                 bomb->isEnemyCollidedPlayer(level->getState().bomberPlayer) ||
+                                 bomb->isEnemyCollidedEnemy(level->getState().enemies);
             if (blocked) {
                 bomb->bombStopMove();
             } else {
@@ -276,7 +276,7 @@ TEST_F(BombTest, AKickedBombStopsAtTheCentreOfTheLastCellBeforeAWall) {
 }
 
 TEST_F(BombTest, ASlidingBombIsStoppedByABombThePlayerOrAnEnemyWithinOneTileAhead) {
-    BomberPlayer* player = level->getBomberPlayer();
+    BomberPlayer* player = level->getState().bomberPlayer;
     engine::RefPtr<BaseEnemy> enemy = BaseEnemy::create(0, level->getEnemySurroundings());
     Bomb* bomb = layBomb(5, 5);
     EXPECT_FALSE(bomb->isEnemyCollidedPlayer(player)) << "a bomb at rest blocks nothing";

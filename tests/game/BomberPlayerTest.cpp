@@ -21,7 +21,7 @@ protected:
         fixture.values.randomTileCount = 3;
         level = buildFixture(fixture);
         ASSERT_NE(level, nullptr);
-        player = level->getBomberPlayer();
+        player = level->getState().bomberPlayer;
     }
 
     bool shows(const std::string& frame) const {
@@ -142,7 +142,7 @@ TEST_F(Player, TheMovementRectangleIsTheTileSquareNarrowedAcrossTheWayOfTravel) 
 }
 
 TEST_F(Player, OnlyTilesThatAreNotEmptyCollideAndNothingDoesWithoutAWay) {
-    const TileGrid& grid = level->getTileGrid();
+    const TileGrid& grid = level->getState().tileGrid;
     const Environment* wall = grid[0][1];
     const Environment* floor = grid[2][1];
     // In the middle of (1, 1): touching the wall on its left, the floor on its right.

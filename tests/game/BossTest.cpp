@@ -60,7 +60,7 @@ protected:
     // stands where the test put it.
     void flyFrames(EnemyBaseBoss* boss, int frames) {
         for (int i = 0; i < frames; ++i) {
-            boss->bulletMoveCommand(kFrameTime, board, level->getBomberPlayer());
+            boss->bulletMoveCommand(kFrameTime, board, level->getState().bomberPlayer);
             level->carryOutRequests();
             step();
         }
@@ -119,7 +119,7 @@ TEST_F(Bosses, TheLineOfFireIsTheRowOrColumnWithinReachWithNothingThatStopsABlas
         const int stepColumn = (c.playerColumn > c.bossColumn) - (c.playerColumn < c.bossColumn);
         const int stepRow = (c.playerRow > c.bossRow) - (c.playerRow < c.bossRow);
         if (c.bombBetween) markBomb(c.bossColumn + stepColumn, c.bossRow + stepRow);
-        boss->attackDetect(board, level->getBomberPlayer());
+        boss->attackDetect(board, level->getState().bomberPlayer);
         EXPECT_EQ(boss->getAttackingStatus(), c.shoots) << c.what;
         EXPECT_EQ(boss->getEnemyRun(), !c.shoots) << c.what << ": an attack stands the boss still";
         if (c.bombBetween) markBomb(c.bossColumn + stepColumn, c.bossRow + stepRow, false);
@@ -200,16 +200,16 @@ TEST_F(Bosses, ABossDeadDuringItsWindUpFiresNothingAndItsFlyingBulletsStopWhereT
     boss->enemyHitExplosion();
     ASSERT_TRUE(boss->getEnemyDeadStatus());
     const Vec2 stopped = bullet->getPosition();
-    const int lives = level->getLifeQuantity();
+    const int lives = level->getState().lifeQuantity;
     runFrames(boss, 150);
     EXPECT_EQ(boss->getActiveBullets().size(), 1u) << "no bullet after death";
     EXPECT_EQ(bullet->getPosition(), stopped);
     EXPECT_TRUE(bullet->isVisible());
     EXPECT_TRUE(bullet->getRunStatus());
     // Even the player walking into it is not hit.
-    level->getBomberPlayer()->setPosition(stopped);
+    level->getState().bomberPlayer->setPosition(stopped);
     runFrames(boss, 5);
-    EXPECT_EQ(level->getLifeQuantity(), lives);
+    EXPECT_EQ(level->getState().lifeQuantity, lives);
 }
 
 TEST_F(Bosses, BulletsStopAtTheCentreOfTheTileBeforeTheFirstSolidOrBreakableTile) {
@@ -344,7 +344,7 @@ TEST_F(Bosses, ABulletSetsOffTheBombAheadAndBurstsInABlast) {
     // The blast now reaches along row 7 and column 7; a bullet flying into
     // its lower arm bursts there, before the bomb's own tile would stop it.
     step(2);
-    const std::vector<Bomb*>& exploding = level->getExplodingBombs();
+    const std::vector<Bomb*>& exploding = level->getBlasts().getExplodingBombs();
     ASSERT_NE(std::find(exploding.begin(), exploding.end(), bomb), exploding.end());
     EnemyBaseBoss* second = placeBoss(kBoss4, 7, 4);
     ASSERT_NE(second, nullptr);
@@ -372,13 +372,13 @@ TEST_F(Bosses, ABulletThatMeetsThePlayerKillsItEvenAsItMeetsATileInTheSameFrame)
         EnemyBaseBoss* boss = placeBoss(kBoss2, c.bossColumn, 7);
         ASSERT_NE(boss, nullptr);
         putPlayerAt(c.playerColumn, 7);
-        const int lives = level->getLifeQuantity();
+        const int lives = level->getState().lifeQuantity;
         EnemyBaseBullet* bullet = fire(boss, DIR_RIGHT);
         ASSERT_NE(bullet, nullptr);
         EXPECT_EQ(flyUntilStopped(boss, bullet), c.frames) << c.what;
         EXPECT_NEAR(bullet->getPositionX(), c.stopX, 0.01) << c.what;
-        EXPECT_EQ(level->getLifeQuantity(), lives - 1) << c.what;
-        EXPECT_TRUE(level->getBomberPlayer()->getPlayerTemporaryDeathStatus()) << c.what;
+        EXPECT_EQ(level->getState().lifeQuantity, lives - 1) << c.what;
+        EXPECT_TRUE(level->getState().bomberPlayer->getPlayerTemporaryDeathStatus()) << c.what;
         boss->removeFromParent();
         // Out of the protection that follows a hit.
         step(60);
@@ -399,7 +399,7 @@ TEST_F(Bosses, TheFifthBossPlansThroughCratesButItsBulletsStopAtThem) {
     EXPECT_EQ(std::find(around.begin(), around.end(), tile(3, 5)), around.end());
     EXPECT_GT(around.size(), through.size());
 
-    fifth->attackDetect(board, level->getBomberPlayer());
+    fifth->attackDetect(board, level->getState().bomberPlayer);
     EXPECT_FALSE(fifth->getAttackingStatus()) << "the crate is in the line of fire";
     fifth->setPosition(centre(2, 5));
     EnemyBaseBullet* bullet = fire(fifth, DIR_RIGHT);

@@ -164,10 +164,10 @@ TEST_F(EnemyChase, AHunterThatEatsBombsSwallowsThoseOnItsRoute) {
     putPlayerAt(6, 5);
     runFrames(enemy, 1);
     EXPECT_EQ(enemy->getChasePath().size(), 5u) << "straight over the bomb";
-    EXPECT_FALSE(level->getActiveBombs().empty()) << "two tiles ahead it is not close yet";
+    EXPECT_FALSE(level->getBlasts().getActiveBombs().empty()) << "two tiles ahead it is not close yet";
     runFrames(enemy, 40);
     EXPECT_TRUE(enemy->getChasePlayerActive());
-    EXPECT_TRUE(level->getActiveBombs().empty());
+    EXPECT_TRUE(level->getBlasts().getActiveBombs().empty());
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_F(EnemyHealth, HealthOneDiesAtOnceShowingZeroThenLeavesTheBoardAfterItsDyin
     runFrames(enemy, 35);
     EXPECT_FALSE(enemy->isVisible());
     EXPECT_EQ(enemy->getPosition(), kParkingPosition);
-    EXPECT_EQ(enemy->getParent(), level->getBoardLayer()) << "it stays in the scene graph";
+    EXPECT_EQ(enemy->getParent(), level->getState().boardLayer) << "it stays in the scene graph";
     runFrames(enemy, 30);
     EXPECT_FALSE(enemy->getRemainLivesIndicator()->isVisible()) << "the heart's own timer hides it";
 }

@@ -152,18 +152,19 @@ TEST_F(EnemyMovement, AnEaterSwallowsABombAheadAndAKickerSendsItSlidingBothWalki
     };
     for (const Case& c : {Case{kEnemy1, true, false, false}, Case{kEnemy2, false, true, false},
                           Case{kEnemy3, false, false, true}}) {
-        Bomb* bomb = level->getGameUtility()->isPosBombAlreadyUsedByIndex(5, 1) ? level->getActiveBombs().back()
-                                                                              : layBombAt(5, 1);
+        Bomb* bomb = level->getGameUtility()->isPosBombAlreadyUsedByIndex(5, 1)
+                         ? level->getBlasts().getActiveBombs().back()
+                         : layBombAt(5, 1);
         ASSERT_NE(bomb, nullptr);
         BaseEnemy* enemy = placeEnemy(c.type, 4, 1, DIR_RIGHT);
         ASSERT_NE(enemy, nullptr);
         enemy->setPositionX(centre(4, 1).x - 1);
         EXPECT_FALSE(enemy->isEnemyCollidedBomb()) << "41 units short of the bomb's centre";
-        EXPECT_EQ(level->getActiveBombs().size(), 1u);
+        EXPECT_EQ(level->getBlasts().getActiveBombs().size(), 1u);
         enemy->setPositionX(centre(4, 1).x);
         EXPECT_EQ(enemy->isEnemyCollidedBomb(), c.stopped) << c.type;
         level->carryOutRequests();
-        EXPECT_EQ(level->getActiveBombs().empty(), c.eaten) << c.type;
+        EXPECT_EQ(level->getBlasts().getActiveBombs().empty(), c.eaten) << c.type;
         EXPECT_EQ(level->getGameUtility()->isPosBombAlreadyUsedByIndex(5, 1), !c.eaten) << c.type;
         EXPECT_EQ(bomb->getBombDirection(), c.kicked ? DIR_RIGHT : DIR_NONE) << c.type;
         runFrames(enemy, 20);
@@ -184,9 +185,9 @@ TEST_F(EnemyMovement, AStraightChaserThatEatsBombsSwallowsTheOneInItsWay) {
     putPlayerAt(6, 5);
     runFrames(enemy, 21);
     EXPECT_TRUE(enemy->getChasePlayerActive()) << "its line runs over bombs";
-    EXPECT_FALSE(level->getActiveBombs().empty()) << "not yet on the centre of the tile before the bomb";
+    EXPECT_FALSE(level->getBlasts().getActiveBombs().empty()) << "not yet on the centre of the tile before the bomb";
     runFrames(enemy, 2);
-    EXPECT_TRUE(level->getActiveBombs().empty());
+    EXPECT_TRUE(level->getBlasts().getActiveBombs().empty());
     EXPECT_FALSE(level->getGameUtility()->isPosBombAlreadyUsedByIndex(3, 5));
 }
 

@@ -33,7 +33,7 @@ const std::vector<std::string> kRoom = {
 void EnemyTestBed::buildMaze(const std::vector<std::string>& rows) {
     level = buildFixture(levelFromDrawing(rows));
     ASSERT_NE(level, nullptr);
-    board = level->getTileGrid();
+    board = level->getState().tileGrid;
 }
 
 BaseEnemy* EnemyTestBed::placeEnemy(int type, int column, int row, moveDirection direction, int health) {
@@ -43,7 +43,7 @@ BaseEnemy* EnemyTestBed::placeEnemy(int type, int column, int row, moveDirection
     enemy->setMaxHealth(health);
     enemy->setHealthRemaining(health);
     enemy->updateLivesQuantity();
-    level->getBoardLayer()->addChild(enemy);
+    level->getState().boardLayer->addChild(enemy);
     enemy->starting();
     enemy->setEnemyDirection(direction);
     enemy->updateGlobalZOrder();
@@ -52,25 +52,27 @@ BaseEnemy* EnemyTestBed::placeEnemy(int type, int column, int row, moveDirection
 
 void EnemyTestBed::runFrames(BaseEnemy* enemy, int frames) {
     for (int i = 0; i < frames; ++i) {
-        enemy->enemyMove(kFrameTime, board, level->getBomberPlayer());
+        enemy->enemyMove(kFrameTime, board, level->getState().bomberPlayer);
         level->carryOutRequests();
         step();
     }
 }
 
-void EnemyTestBed::putPlayerAt(int column, int row) { level->getBomberPlayer()->setPosition(centre(column, row)); }
+void EnemyTestBed::putPlayerAt(int column, int row) {
+    level->getState().bomberPlayer->setPosition(centre(column, row));
+}
 
 void EnemyTestBed::markBomb(int column, int row, bool used) {
     level->getGameUtility()->setPosBombAlreadyUsedByIndex(column, row, used);
 }
 
 Bomb* EnemyTestBed::layBombAt(int column, int row) {
-    BomberPlayer* player = level->getBomberPlayer();
+    BomberPlayer* player = level->getState().bomberPlayer;
     player->setPosition(centre(column, row));
-    const std::size_t before = level->getActiveBombs().size();
+    const std::size_t before = level->getBlasts().getActiveBombs().size();
     level->putBombCommand();
-    player->setPosition(level->getPlayerStartPos());
-    return level->getActiveBombs().size() > before ? level->getActiveBombs().back() : nullptr;
+    player->setPosition(level->getState().playerStartPos);
+    return level->getBlasts().getActiveBombs().size() > before ? level->getBlasts().getActiveBombs().back() : nullptr;
 }
 
 Vec2 EnemyTestBed::centre(int column, int row) { return Vec2(40.0f * column + 20, 40.0f * row + 20); }

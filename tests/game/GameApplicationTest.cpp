@@ -11,7 +11,7 @@ namespace {
 using Application = LevelTestBed;
 
 TEST_F(Application, BackgroundStopsTheFrameLoopAndTheMusicAndForegroundBringsThemBack) {
-    GameApplication application(1, GameScene::sharedSession());
+    GameApplication application(1, session);
     backend->getAudio().clearCalls();
     application.applicationDidEnterBackground();
     EXPECT_FALSE(engine::Director::getInstance().isAnimating());
@@ -27,16 +27,16 @@ TEST_F(Application, TheFirstLevelRunsAndABrokenOneIsExplainedOnScreen) {
     LevelFixture fixture = levelFromDrawing(kOpenRoom);
     fixture.values.randomTileCount = 2;
     writeLevel(3, fixture);
-    GameApplication playable(3, GameScene::sharedSession());
+    GameApplication playable(3, session);
     ASSERT_TRUE(playable.applicationDidFinishLaunching());
     step();
-    EXPECT_TRUE(GameScene::isGamePlaying());
+    EXPECT_TRUE(session.isPlaying());
     leaveLevel();
 
-    GameApplication broken(4, GameScene::sharedSession());
+    GameApplication broken(4, session);
     ASSERT_TRUE(broken.applicationDidFinishLaunching());
     step();
-    EXPECT_FALSE(GameScene::isGamePlaying());
+    EXPECT_FALSE(session.isPlaying());
     bool explained = false;
     for (const engine::Node* child : engine::Director::getInstance().getRunningScene()->getChildren()) {
         const auto* text = dynamic_cast<const engine::TextLabel*>(child);

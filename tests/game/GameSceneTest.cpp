@@ -53,7 +53,7 @@ TEST_F(Level, TheBuildPlaysTheLevelMusicAndAsksForTheAdvertisementsInOrder) {
     EXPECT_EQ(music[0].arguments[0].asString(), "Audio/bg_music_main.mp3");
     EXPECT_TRUE(music[0].arguments[1].asBool());
     EXPECT_EQ(platform.getRequestNames(), (std::vector<std::string>{"loadAdFullScreen", "hideAdBanner"}));
-    EXPECT_TRUE(GameScene::isGamePlaying());
+    EXPECT_TRUE(session.isPlaying());
 }
 
 // The frame that shows a game over draws only pictures the level held from
@@ -70,7 +70,7 @@ TEST_F(Level, EveryFormOfTheGameOverDrawsOnlyPicturesTheLevelHeldFromItsBuild) {
         ASSERT_NE(level, nullptr);
         std::map<std::string, bool> held;
         engine::DrawList::picturesOf(*level, held);
-        GameScene::sharedSession().getScreens().showGameOver(*level, form.reason, form.offersContinue);
+        session.getScreens().showGameOver(*level, form.reason, form.offersContinue);
         PopupGame* popup = popupOf(level);
         ASSERT_NE(popup, nullptr);
         std::map<std::string, bool> drawn;
@@ -87,11 +87,11 @@ TEST_F(Level, EveryFormOfTheGameOverDrawsOnlyPicturesTheLevelHeldFromItsBuild) {
 TEST_F(Level, PausingStopsTheLevelOnceAndOpensOnePopup) {
     GameScene* level = buildRoom();
     level->handlePauseGame();
-    EXPECT_TRUE(level->isGameStopped());
+    EXPECT_TRUE(level->getState().gameStopped);
     EXPECT_TRUE(level->isPaused());
     ASSERT_NE(popupOf(level), nullptr);
     EXPECT_EQ(popupOf(level)->getPopupType(), POPUP_PAUSE);
-    for (const BaseEnemy* enemy : level->getEnemies()) EXPECT_TRUE(enemy->isPaused());
+    for (const BaseEnemy* enemy : level->getState().enemies) EXPECT_TRUE(enemy->isPaused());
     for (const Bomb* bomb : level->getBombs().getBombPool()) EXPECT_TRUE(bomb->isPaused());
     EXPECT_EQ(audioCalls("pauseAllEffects"), 1u);
     EXPECT_EQ(backend->getAudio().getCallsNamed("pauseBackgroundMusic").size(), 0u) << "the music plays on";
@@ -113,7 +113,7 @@ TEST_F(Level, TheBackKeyPausesAndClosesThePausePopupOnlyOnceItHasShown) {
     pressBack();
     PopupGame* popup = popupOf(level);
     ASSERT_NE(popup, nullptr);
-    EXPECT_TRUE(level->isGameStopped());
+    EXPECT_TRUE(level->getState().gameStopped);
 
     pressBack();
     EXPECT_EQ(popupOf(level), popup) << "still popping in: the back key does nothing";
@@ -125,11 +125,11 @@ TEST_F(Level, TheBackKeyPausesAndClosesThePausePopupOnlyOnceItHasShown) {
     EXPECT_NE(popupOf(level), nullptr) << "it pops out over 0.2 s";
     step(12);
     EXPECT_EQ(popupOf(level), nullptr);
-    EXPECT_FALSE(level->isGameStopped());
+    EXPECT_FALSE(level->getState().gameStopped);
     EXPECT_FALSE(level->isPaused());
     EXPECT_EQ(audioCalls("resumeAllEffects"), 1u);
-    for (const BaseEnemy* enemy : level->getEnemies()) EXPECT_FALSE(enemy->isPaused());
-    EXPECT_FALSE(level->getBomberPlayer()->getPlayerRunningStatus()) << "the player stands until told to walk";
+    for (const BaseEnemy* enemy : level->getState().enemies) EXPECT_FALSE(enemy->isPaused());
+    EXPECT_FALSE(level->getState().bomberPlayer->getPlayerRunningStatus()) << "the player stands until told to walk";
 }
 
 TEST_F(Level, TheBackKeyLeavesAPopupAloneWhenNoLevelIsBeingPlayed) {
@@ -139,11 +139,11 @@ TEST_F(Level, TheBackKeyLeavesAPopupAloneWhenNoLevelIsBeingPlayed) {
     PopupGame* popup = popupOf(level);
     ASSERT_TRUE(popup && popup->isFinishedShow());
 
-    GameScene::clearInstance();
+    session.forgetLevel();
     pressBack();
     step(15);
     EXPECT_EQ(popupOf(level), popup);
-    EXPECT_TRUE(level->isGameStopped());
+    EXPECT_TRUE(level->getState().gameStopped);
 }
 
 TEST_F(Level, TheResumeButtonClosesThePopupAtOnceAndThePopupSwallowsOtherTouches) {
@@ -166,7 +166,7 @@ TEST_F(Level, TheResumeButtonClosesThePopupAtOnceAndThePopupSwallowsOtherTouches
     backend->touchUp(2, Vec2(520, 190));
     step();
     EXPECT_EQ(popupOf(level), nullptr);
-    EXPECT_FALSE(level->isGameStopped());
+    EXPECT_FALSE(level->getState().gameStopped);
 }
 
 TEST_F(Level, TheFootstepEffectLoopsWhileThePlayerRunsAndIsStoppedEveryStandingFrame) {
@@ -175,14 +175,14 @@ TEST_F(Level, TheFootstepEffectLoopsWhileThePlayerRunsAndIsStoppedEveryStandingF
     step(3);
     EXPECT_EQ(audioCalls("stopEffect"), stopsBefore + 3);
 
-    level->getBomberPlayer()->setPlayerRunningStatus(true);
+    level->getState().bomberPlayer->setPlayerRunningStatus(true);
     step(4);
     const auto plays = backend->getAudio().getCallsNamed("playEffect");
     ASSERT_EQ(plays.size(), 1u);
     EXPECT_EQ(plays[0].arguments[0].asString(), "Audio/move.wav");
     EXPECT_TRUE(plays[0].arguments[1].asBool());
 
-    level->getBomberPlayer()->setPlayerRunningStatus(false);
+    level->getState().bomberPlayer->setPlayerRunningStatus(false);
     step();
     const auto stops = backend->getAudio().getCallsNamed("stopEffect");
     EXPECT_EQ(stops.back().arguments[0].asInt(), 1) << "the id the loop was given";
@@ -194,9 +194,9 @@ TEST_F(Level, TheCameraStaysStillOnANarrowBoardAndScrollsAWideOne) {
         "#.........#", "#.........#", "#.........#", "#S........#", "###########",
     });
     for (float x : {60.f, 380.f}) {
-        narrow->getBomberPlayer()->setPosition(x, 60);
+        narrow->getState().bomberPlayer->setPosition(x, 60);
         step();
-        EXPECT_EQ(narrow->getBoardLayer()->getPositionX(), 180) << x;
+        EXPECT_EQ(narrow->getState().boardLayer->getPositionX(), 180) << x;
     }
     leaveLevel();
 
@@ -206,9 +206,9 @@ TEST_F(Level, TheCameraStaysStillOnANarrowBoardAndScrollsAWideOne) {
     GameScene* level = buildRoom(wide);
     const std::pair<float, float> cases[] = {{60, 180}, {1000, -600}, {1940, -1380}};
     for (const auto& [x, layerX] : cases) {
-        level->getBomberPlayer()->setPosition(x, 60);
+        level->getState().bomberPlayer->setPosition(x, 60);
         step();
-        EXPECT_EQ(level->getBoardLayer()->getPositionX(), layerX) << x;
+        EXPECT_EQ(level->getState().boardLayer->getPositionX(), layerX) << x;
     }
 }
 
@@ -222,43 +222,43 @@ TEST_F(Level, StoredPurchasesSetTheStartingQuantitiesAndLeavingSpendsThemAndSave
     store.flush();
 
     GameScene* level = buildRoom();
-    EXPECT_EQ(level->getGoldQuantity(), 7);
-    EXPECT_EQ(level->getBombQuantity(), 4);
-    EXPECT_EQ(level->getPowerQuantity(), 1);
-    EXPECT_EQ(level->getLifeQuantity(), 2) << "a stored 1 counts as the base of 2";
-    EXPECT_EQ(level->getTimeLeft(), 330);
-    EXPECT_EQ(level->getTimeLabel()->getString(), "5:30");
-    EXPECT_TRUE(level->getKickBombEnable());
-    EXPECT_TRUE(level->getBomberPlayer()->getCanKickBomb());
-    EXPECT_EQ(level->getBomberPlayer()->getBomberPlayerSpeed(), 140);
-    EXPECT_FALSE(level->getArmorEnable());
-    EXPECT_FALSE(level->getControlBombEnable());
+    EXPECT_EQ(level->getState().goldQuantity, 7);
+    EXPECT_EQ(level->getState().bombQuantity, 4);
+    EXPECT_EQ(level->getState().powerQuantity, 1);
+    EXPECT_EQ(level->getState().lifeQuantity, 2) << "a stored 1 counts as the base of 2";
+    EXPECT_EQ(level->getState().timeLeft, 330);
+    EXPECT_EQ(level->getHud().getTimeLabel()->getString(), "5:30");
+    EXPECT_TRUE(level->getState().kickBombEnable);
+    EXPECT_TRUE(level->getState().bomberPlayer->getCanKickBomb());
+    EXPECT_EQ(level->getState().bomberPlayer->getBomberPlayerSpeed(), 140);
+    EXPECT_FALSE(level->getState().armorEnable);
+    EXPECT_FALSE(level->getState().controlBombEnable);
 
     leaveLevel();
     for (const char* key : SavedKeys::PURCHASE_KEYS) EXPECT_EQ(store.getIntegerForKey(key), 0) << key;
     EXPECT_EQ(store.getIntegerForKey(SavedKeys::GOLD_QUANTITY), 7);
-    EXPECT_FALSE(GameScene::isGamePlaying());
+    EXPECT_FALSE(session.isPlaying());
 }
 
 TEST_F(Level, AStoredShieldProtectsForFifteenTicksFromTheStart) {
     engine::KeyValueStore::getInstance().setIntegerForKey(SavedKeys::ARMOR_ENABLE, 1);
     GameScene* level = buildRoom();
-    engine::Sprite* shield = level->getBomberPlayer()->getShieldSprite();
+    engine::Sprite* shield = level->getState().bomberPlayer->getShieldSprite();
     EXPECT_TRUE(shield->isVisible());
     step(14 * 60 - 1);
-    EXPECT_TRUE(level->getArmorEnable());
+    EXPECT_TRUE(level->getState().armorEnable);
     step(60);
-    EXPECT_FALSE(level->getArmorEnable());
+    EXPECT_FALSE(level->getState().armorEnable);
     EXPECT_FALSE(shield->isVisible());
 }
 
 TEST_F(Level, ThePlayerStandsOnItsStartCellDrawnInFrontOfItsRow) {
     GameScene* level = buildRoom();
-    const BomberPlayer* player = level->getBomberPlayer();
+    const BomberPlayer* player = level->getState().bomberPlayer;
     EXPECT_EQ(player->getPosition(), Vec2(60, 60));
     EXPECT_EQ(player->getGlobalZOrder(), 21);
     EXPECT_EQ(player->getSmallBomberPlayerRect().size.width, 40.f / 3);
-    for (const BaseEnemy* enemy : level->getEnemies()) {
+    for (const BaseEnemy* enemy : level->getState().enemies) {
         const int row = static_cast<int>(enemy->getPositionY() / 40);
         EXPECT_EQ(enemy->getGlobalZOrder(), 22 - 2 * row + 1);
         EXPECT_GE(enemy->getPosition().distance(player->getPosition()), 160);
@@ -266,8 +266,8 @@ TEST_F(Level, ThePlayerStandsOnItsStartCellDrawnInFrontOfItsRow) {
 }
 
 TEST_F(Level, ChoosingALevelRemembersItAsTheCurrentOne) {
-    GameScene::setGameLevel(37);
-    EXPECT_EQ(GameScene::sharedSession().getLevelNumber(), 37);
+    session.chooseLevel(37);
+    EXPECT_EQ(session.getLevelNumber(), 37);
     EXPECT_EQ(engine::KeyValueStore::getInstance().getIntegerForKey(SavedKeys::GAME_CURRENT_LEVEL), 37);
 }
 

@@ -52,20 +52,24 @@ protected:
         return count;
     }
 
+    // Lives, bombs, power and speed, as the bar shows them.
+    std::vector<std::string> quantityLabels() const {
+        const LevelHud& hud = level->getHud();
+        return {hud.getLivesLabel()->getString(), hud.getBombLabel()->getString(), hud.getPowerLabel()->getString(),
+                hud.getSpeedLabel()->getString()};
+    }
+
     GameScene* level = nullptr;
 };
 
 TEST_F(Hud, WithNothingStoredTheBarShowsTheBaseQuantitiesAndEmptyIcons) {
     build();
-    EXPECT_EQ(level->getLivesLabel()->getString(), "2");
-    EXPECT_EQ(level->getBombLabel()->getString(), "1");
-    EXPECT_EQ(level->getPowerLabel()->getString(), "1");
-    EXPECT_EQ(level->getSpeedLabel()->getString(), "1");
-    EXPECT_EQ(level->getTimeLabel()->getString(), "4:00");
-    EXPECT_TRUE(shows(level->getKeyIcon(), "pu_key_label.png"));
-    EXPECT_TRUE(shows(level->getControlIcon(), "pu_control_label.png"));
-    EXPECT_TRUE(shows(level->getKickIcon(), "pu_kick_label.png"));
-    EXPECT_TRUE(shows(level->getArmorIcon(), "pu_armor_label.png"));
+    EXPECT_EQ(quantityLabels(), (std::vector<std::string>{"2", "1", "1", "1"}));
+    EXPECT_EQ(level->getHud().getTimeLabel()->getString(), "4:00");
+    EXPECT_TRUE(shows(level->getHud().getIcon(LevelHud::Icon::Key), "pu_key_label.png"));
+    EXPECT_TRUE(shows(level->getHud().getIcon(LevelHud::Icon::Control), "pu_control_label.png"));
+    EXPECT_TRUE(shows(level->getHud().getIcon(LevelHud::Icon::Kick), "pu_kick_label.png"));
+    EXPECT_TRUE(shows(level->getHud().getIcon(LevelHud::Icon::Armor), "pu_armor_label.png"));
     ASSERT_NE(level->getExplodeButton(), nullptr);
     EXPECT_FALSE(level->getExplodeButton()->isVisible());
     ASSERT_NE(level->getBombButton(), nullptr);
@@ -80,19 +84,16 @@ TEST_F(Hud, StoredPurchasesShowOnTheBar) {
            {SavedKeys::SPEED_QUANTITY, 2},
            {SavedKeys::CONTROL_BOMB_ENABLE, 1},
            {SavedKeys::KICK_BOMB_ENABLE, 1}});
-    EXPECT_EQ(level->getLivesLabel()->getString(), "5");
-    EXPECT_EQ(level->getBombLabel()->getString(), "3");
-    EXPECT_EQ(level->getPowerLabel()->getString(), "4");
-    EXPECT_EQ(level->getSpeedLabel()->getString(), "2");
-    EXPECT_TRUE(shows(level->getControlIcon(), "power_up_control.png"));
-    EXPECT_TRUE(shows(level->getKickIcon(), "power_up_kick.png"));
+    EXPECT_EQ(quantityLabels(), (std::vector<std::string>{"5", "3", "4", "2"}));
+    EXPECT_TRUE(shows(level->getHud().getIcon(LevelHud::Icon::Control), "power_up_control.png"));
+    EXPECT_TRUE(shows(level->getHud().getIcon(LevelHud::Icon::Kick), "power_up_kick.png"));
     EXPECT_TRUE(level->getExplodeButton()->isVisible());
 }
 
 TEST_F(Hud, GoldPickedUpOnAFullPurseKeepsItFull) {
     build({{SavedKeys::GOLD_QUANTITY, 2147483647}}, PU_GOLD);
     pickUp(PU_GOLD);
-    EXPECT_EQ(level->getGoldQuantity(), 2147483647);
+    EXPECT_EQ(level->getState().goldQuantity, 2147483647);
 }
 
 TEST_F(Hud, EveryPickUpHasItsEffectAndPlaysTheEatSound) {
@@ -118,27 +119,27 @@ TEST_F(Hud, EveryPickUpHasItsEffectAndPlaysTheEatSound) {
         SCOPED_TRACE(c.type);
         build({}, c.type);
         pickUp(c.type);
-        EXPECT_TRUE(level->getActivePowerUps().empty()) << "the item is taken off the board";
-        EXPECT_EQ(level->getLivesLabel()->getString(), c.lives);
-        EXPECT_EQ(level->getBombLabel()->getString(), c.bombs);
-        EXPECT_EQ(level->getPowerLabel()->getString(), c.power);
-        EXPECT_EQ(level->getSpeedLabel()->getString(), c.speed);
-        EXPECT_EQ(level->getTimeLeft(), c.time);
-        EXPECT_EQ(level->getTimeLabel()->getString(), "4:00") << "the clock catches up at its own tick";
-        EXPECT_EQ(level->getGoldQuantity(), c.gold);
-        EXPECT_EQ(level->getArmorEnable(), c.armor);
-        EXPECT_EQ(level->getBomberPlayer()->getShieldSprite()->isVisible(), c.armor);
-        EXPECT_EQ(shows(level->getArmorIcon(), "power_up_armor.png"), c.armor);
-        EXPECT_EQ(level->getKickBombEnable(), c.kick);
-        EXPECT_EQ(level->getBomberPlayer()->getCanKickBomb(), c.kick);
-        EXPECT_EQ(shows(level->getKickIcon(), "power_up_kick.png"), c.kick);
-        EXPECT_EQ(level->getControlBombEnable(), c.control);
+        EXPECT_TRUE(level->getState().activePowerUps.empty()) << "the item is taken off the board";
+        EXPECT_EQ(level->getHud().getLivesLabel()->getString(), c.lives);
+        EXPECT_EQ(level->getHud().getBombLabel()->getString(), c.bombs);
+        EXPECT_EQ(level->getHud().getPowerLabel()->getString(), c.power);
+        EXPECT_EQ(level->getHud().getSpeedLabel()->getString(), c.speed);
+        EXPECT_EQ(level->getState().timeLeft, c.time);
+        EXPECT_EQ(level->getHud().getTimeLabel()->getString(), "4:00") << "the clock catches up at its own tick";
+        EXPECT_EQ(level->getState().goldQuantity, c.gold);
+        EXPECT_EQ(level->getState().armorEnable, c.armor);
+        EXPECT_EQ(level->getState().bomberPlayer->getShieldSprite()->isVisible(), c.armor);
+        EXPECT_EQ(shows(level->getHud().getIcon(LevelHud::Icon::Armor), "power_up_armor.png"), c.armor);
+        EXPECT_EQ(level->getState().kickBombEnable, c.kick);
+        EXPECT_EQ(level->getState().bomberPlayer->getCanKickBomb(), c.kick);
+        EXPECT_EQ(shows(level->getHud().getIcon(LevelHud::Icon::Kick), "power_up_kick.png"), c.kick);
+        EXPECT_EQ(level->getState().controlBombEnable, c.control);
         EXPECT_EQ(level->getExplodeButton()->isVisible(), c.control);
-        EXPECT_EQ(shows(level->getControlIcon(), "power_up_control.png"), c.control);
-        EXPECT_EQ(level->getKeyFound(), c.key);
-        EXPECT_EQ(shows(level->getKeyIcon(), "power_up_key.png"), c.key);
-        EXPECT_EQ(shows(level->getExitDoor(), "door_on.png"), c.key);
-        EXPECT_EQ(level->getBomberPlayer()->getBomberPlayerSpeed(), c.type == PU_SPEED ? 130 : 120);
+        EXPECT_EQ(shows(level->getHud().getIcon(LevelHud::Icon::Control), "power_up_control.png"), c.control);
+        EXPECT_EQ(level->getState().keyFound, c.key);
+        EXPECT_EQ(shows(level->getHud().getIcon(LevelHud::Icon::Key), "power_up_key.png"), c.key);
+        EXPECT_EQ(shows(level->getState().exitDoor, "door_on.png"), c.key);
+        EXPECT_EQ(level->getState().bomberPlayer->getBomberPlayerSpeed(), c.type == PU_SPEED ? 130 : 120);
         EXPECT_EQ(effects("Audio/eat_item.wav"), 1u);
         leaveLevel();
         TearDown();
@@ -149,46 +150,46 @@ TEST_F(Hud, EveryPickUpHasItsEffectAndPlaysTheEatSound) {
 TEST_F(Hud, AnItemIsTakenOnlyWhenThePlayersCentreIsOnIt) {
     build({}, PU_BOMB);
     PlayerPowerUp* item = nullptr;
-    for (PlayerPowerUp* candidate : level->getPowerUps()) {
+    for (PlayerPowerUp* candidate : level->getState().powerUps) {
         if (candidate->getPowerUpType() == PU_BOMB) item = candidate;
     }
     ASSERT_NE(item, nullptr);
-    level->getBomberPlayer()->setPosition(item->getPosition());
+    level->getState().bomberPlayer->setPosition(item->getPosition());
     step();
-    EXPECT_EQ(level->getBombQuantity(), 1) << "still under its crate";
+    EXPECT_EQ(level->getState().bombQuantity, 1) << "still under its crate";
 
-    level->powerUpDetection(item->getIndexInBoard());
-    level->getBomberPlayer()->setPosition(item->getPosition() + engine::Vec2(0, -25));
+    level->getBlasts().powerUpDetection(item->getIndexInBoard());
+    level->getState().bomberPlayer->setPosition(item->getPosition() + engine::Vec2(0, -25));
     step();
-    EXPECT_EQ(level->getBombQuantity(), 1) << "the player's centre is off the item";
-    level->getBomberPlayer()->setPosition(item->getPosition());
+    EXPECT_EQ(level->getState().bombQuantity, 1) << "the player's centre is off the item";
+    level->getState().bomberPlayer->setPosition(item->getPosition());
     step();
-    EXPECT_EQ(level->getBombQuantity(), 2);
+    EXPECT_EQ(level->getState().bombQuantity, 2);
 }
 
 TEST_F(Hud, TheShieldEndsOnItsFifteenthTickAndAShieldedPlayerLosesNothing) {
     build({}, PU_ARMOR);
     pickUp(PU_ARMOR);
     level->handlePlayerDie();
-    EXPECT_EQ(level->getLifeQuantity(), 2);
-    EXPECT_FALSE(level->getBomberPlayer()->getPlayerTemporaryDeathStatus());
+    EXPECT_EQ(level->getState().lifeQuantity, 2);
+    EXPECT_FALSE(level->getState().bomberPlayer->getPlayerTemporaryDeathStatus());
 
     step(15 * kSecond - 3);
-    EXPECT_TRUE(level->getArmorEnable()) << "fourteen ticks";
+    EXPECT_TRUE(level->getState().armorEnable) << "fourteen ticks";
     step(3);
-    EXPECT_FALSE(level->getArmorEnable()) << "the fifteenth";
-    EXPECT_FALSE(level->getBomberPlayer()->getShieldSprite()->isVisible());
-    EXPECT_TRUE(shows(level->getArmorIcon(), "pu_armor_label.png"));
+    EXPECT_FALSE(level->getState().armorEnable) << "the fifteenth";
+    EXPECT_FALSE(level->getState().bomberPlayer->getShieldSprite()->isVisible());
+    EXPECT_TRUE(shows(level->getHud().getIcon(LevelHud::Icon::Armor), "pu_armor_label.png"));
     level->handlePlayerDie();
-    EXPECT_EQ(level->getLifeQuantity(), 1);
+    EXPECT_EQ(level->getState().lifeQuantity, 1);
 }
 
 TEST_F(Hud, AHitFreezesThePlayerForAThirdAndProtectsItForHalfASecond) {
     build();
-    BomberPlayer* player = level->getBomberPlayer();
+    BomberPlayer* player = level->getState().bomberPlayer;
     level->handlePlayerDie();
-    EXPECT_EQ(level->getLifeQuantity(), 1);
-    EXPECT_EQ(level->getLivesLabel()->getString(), "1");
+    EXPECT_EQ(level->getState().lifeQuantity, 1);
+    EXPECT_EQ(level->getHud().getLivesLabel()->getString(), "1");
     EXPECT_EQ(player->getRemainLiveLabel()->getString(), "1");
     EXPECT_TRUE(player->getRemainLiveIndicator()->isVisible());
     EXPECT_TRUE(player->getPlayerTemporaryDeathStatus());
@@ -196,14 +197,14 @@ TEST_F(Hud, AHitFreezesThePlayerForAThirdAndProtectsItForHalfASecond) {
     step(17);
     EXPECT_TRUE(player->getPlayerTemporaryDeathStatus()) << "0.28 s";
     level->handlePlayerDie();
-    EXPECT_EQ(level->getLifeQuantity(), 1) << "protected";
+    EXPECT_EQ(level->getState().lifeQuantity, 1) << "protected";
     step(2);
     EXPECT_FALSE(player->getPlayerTemporaryDeathStatus()) << "0.32 s";
-    EXPECT_TRUE(level->getPlayerExplosionProof());
+    EXPECT_TRUE(level->getState().playerExplosionProof);
     step(10);
-    EXPECT_TRUE(level->getPlayerExplosionProof()) << "0.48 s";
+    EXPECT_TRUE(level->getState().playerExplosionProof) << "0.48 s";
     step(2);
-    EXPECT_FALSE(level->getPlayerExplosionProof()) << "0.52 s";
+    EXPECT_FALSE(level->getState().playerExplosionProof) << "0.52 s";
 
     step(2 * kSecond - 33);
     EXPECT_TRUE(player->getRemainLiveIndicator()->isVisible()) << "one tick of the indicator";
@@ -213,11 +214,11 @@ TEST_F(Hud, AHitFreezesThePlayerForAThirdAndProtectsItForHalfASecond) {
 
 TEST_F(Hud, ASecondHitOrASecondArmourStartsItsSecondsAfresh) {
     build({{SavedKeys::LIFE_QUANTITY, 3}});
-    BomberPlayer* player = level->getBomberPlayer();
+    BomberPlayer* player = level->getState().bomberPlayer;
     level->handlePlayerDie();
     step(36);
     level->handlePlayerDie();
-    ASSERT_EQ(level->getLifeQuantity(), 1);
+    ASSERT_EQ(level->getState().lifeQuantity, 1);
     step(2 * kSecond - 3);
     EXPECT_TRUE(player->getRemainLiveIndicator()->isVisible()) << "two seconds from the second hit";
     step(3);
@@ -227,9 +228,9 @@ TEST_F(Hud, ASecondHitOrASecondArmourStartsItsSecondsAfresh) {
     step(7 * kSecond + 30);
     level->handlePlayerHitPowerUP(PU_ARMOR);
     step(15 * kSecond - 3);
-    EXPECT_TRUE(level->getArmorEnable()) << "fifteen ticks from the second armour";
+    EXPECT_TRUE(level->getState().armorEnable) << "fifteen ticks from the second armour";
     step(3);
-    EXPECT_FALSE(level->getArmorEnable());
+    EXPECT_FALSE(level->getState().armorEnable);
 }
 
 TEST_F(Hud, ALostLifeTakesKickAndRemoteDetonationOnly) {
@@ -240,26 +241,26 @@ TEST_F(Hud, ALostLifeTakesKickAndRemoteDetonationOnly) {
            {SavedKeys::KICK_BOMB_ENABLE, 1},
            {SavedKeys::CONTROL_BOMB_ENABLE, 1}});
     level->handlePlayerDie();
-    EXPECT_FALSE(level->getKickBombEnable());
-    EXPECT_FALSE(level->getBomberPlayer()->getCanKickBomb());
-    EXPECT_TRUE(shows(level->getKickIcon(), "pu_kick_label.png"));
-    EXPECT_FALSE(level->getControlBombEnable());
+    EXPECT_FALSE(level->getState().kickBombEnable);
+    EXPECT_FALSE(level->getState().bomberPlayer->getCanKickBomb());
+    EXPECT_TRUE(shows(level->getHud().getIcon(LevelHud::Icon::Kick), "pu_kick_label.png"));
+    EXPECT_FALSE(level->getState().controlBombEnable);
     EXPECT_FALSE(level->getExplodeButton()->isVisible());
-    EXPECT_TRUE(shows(level->getControlIcon(), "pu_control_label.png"));
-    EXPECT_EQ(level->getBombQuantity(), 3);
-    EXPECT_EQ(level->getPowerQuantity(), 2);
-    EXPECT_EQ(level->getSpeedQuantity(), 2);
-    EXPECT_EQ(level->getBomberPlayer()->getBomberPlayerSpeed(), 130);
-    EXPECT_EQ(level->getTimeLeft(), 240);
+    EXPECT_TRUE(shows(level->getHud().getIcon(LevelHud::Icon::Control), "pu_control_label.png"));
+    EXPECT_EQ(level->getState().bombQuantity, 3);
+    EXPECT_EQ(level->getState().powerQuantity, 2);
+    EXPECT_EQ(level->getState().speedQuantity, 2);
+    EXPECT_EQ(level->getState().bomberPlayer->getBomberPlayerSpeed(), 130);
+    EXPECT_EQ(level->getState().timeLeft, 240);
 }
 
 TEST_F(Hud, TwoEnemiesTouchingThePlayerInOneFrameCostOneLife) {
     build({}, -1, 2);
-    ASSERT_EQ(level->getEnemies().size(), 2u);
-    level->getBomberPlayer()->setPosition(level->getEnemies().front()->getPosition());
+    ASSERT_EQ(level->getState().enemies.size(), 2u);
+    level->getState().bomberPlayer->setPosition(level->getState().enemies.front()->getPosition());
     step();
-    EXPECT_EQ(level->getLifeQuantity(), 1);
-    EXPECT_FALSE(level->isGameStopped());
+    EXPECT_EQ(level->getState().lifeQuantity, 1);
+    EXPECT_FALSE(level->getState().gameStopped);
 }
 
 TEST_F(Hud, TheLastLifeStopsTheLevelAndTheDyingPlayerStaysFrozen) {
@@ -267,11 +268,11 @@ TEST_F(Hud, TheLastLifeStopsTheLevelAndTheDyingPlayerStaysFrozen) {
     level->handlePlayerDie();
     step(kSecond);
     level->handlePlayerDie();
-    EXPECT_EQ(level->getLifeQuantity(), 0);
-    EXPECT_TRUE(level->isGameStopped());
-    EXPECT_TRUE(level->getBomberPlayer()->getPlayerDeadStatus());
+    EXPECT_EQ(level->getState().lifeQuantity, 0);
+    EXPECT_TRUE(level->getState().gameStopped);
+    EXPECT_TRUE(level->getState().bomberPlayer->getPlayerDeadStatus());
     step(kSecond);
-    EXPECT_TRUE(level->getBomberPlayer()->getPlayerTemporaryDeathStatus());
+    EXPECT_TRUE(level->getState().bomberPlayer->getPlayerTemporaryDeathStatus());
 }
 
 TEST_F(Hud, SpaceLaysABombAndEOrLeftCtrlSetItOffOnlyWhileTheExplodeButtonShows) {
@@ -279,8 +280,8 @@ TEST_F(Hud, SpaceLaysABombAndEOrLeftCtrlSetItOffOnlyWhileTheExplodeButtonShows) 
     backend->keyPress(KeyCode::Space);
     backend->keyRelease(KeyCode::Space);
     step();
-    ASSERT_EQ(level->getActiveBombs().size(), 1u);
-    Bomb* bomb = level->getActiveBombs().front();
+    ASSERT_EQ(level->getBlasts().getActiveBombs().size(), 1u);
+    Bomb* bomb = level->getBlasts().getActiveBombs().front();
 
     backend->keyPress(KeyCode::E);
     step();
@@ -299,7 +300,7 @@ TEST_F(Hud, TheKeysGoThroughTheButtonsOwnCallbacks) {
     backend->keyPress(KeyCode::Space);
     step();
     EXPECT_EQ(presses, 1);
-    EXPECT_TRUE(level->getActiveBombs().empty());
+    EXPECT_TRUE(level->getBlasts().getActiveBombs().empty());
     level->getBombButton()->setEnabled(false);
     backend->keyPress(KeyCode::Space);
     step();

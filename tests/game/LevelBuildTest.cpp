@@ -35,8 +35,8 @@ const std::vector<std::string> kSmallRoom = {
 std::vector<std::pair<int, int>> cellsOfType(const GameScene& level, bool (*matches)(int type)) {
     std::vector<std::pair<int, int>> cells;
     for (int row = 0; row < 11; ++row) {
-        for (int column = 0; column < level.getLevelColumns(); ++column) {
-            if (matches(level.getTileGrid()[column][row]->getEnvironmentType())) cells.emplace_back(column, row);
+        for (int column = 0; column < level.getState().levelColumns; ++column) {
+            if (matches(level.getState().tileGrid[column][row]->getEnvironmentType())) cells.emplace_back(column, row);
         }
     }
     return cells;
@@ -58,12 +58,14 @@ TEST_F(LevelBuild, MoreRandomTilesThanCellsFillEveryCellNotKeptFree) {
     ASSERT_NE(level, nullptr);
 
     // Kept free: the door's cell and the start with its two open neighbours.
-    std::set<std::pair<int, int>> keptFree = {cellOf(level->getExitDoor()->getPosition()), {1, 1}, {2, 1}, {1, 2}};
+    std::set<std::pair<int, int>> keptFree = {
+        cellOf(level->getState().exitDoor->getPosition()), {1, 1}, {2, 1}, {1, 2}};
     const auto empty = cellsOfType(*level, isEmpty);
     const std::set<std::pair<int, int>> emptyCells(empty.begin(), empty.end());
     EXPECT_EQ(emptyCells, keptFree);
     EXPECT_EQ(cellsOfType(*level, isBreakable).size(), 45u - keptFree.size());
-    EXPECT_EQ(cellOf(level->getExitDoor()->getPosition()).first, 5) << "the door stands in column levelColumns - 2";
+    EXPECT_EQ(cellOf(level->getState().exitDoor->getPosition()).first, 5)
+        << "the door stands in column levelColumns - 2";
 }
 
 TEST_F(LevelBuild, AFixedEnemyCellIsEmptiedAndHoldsEveryEnemyOfItsSlot) {
@@ -78,9 +80,9 @@ TEST_F(LevelBuild, AFixedEnemyCellIsEmptiedAndHoldsEveryEnemyOfItsSlot) {
     GameScene* level = buildFixture(fixture);
     ASSERT_NE(level, nullptr);
 
-    EXPECT_EQ(level->getTileGrid()[12][3]->getEnvironmentType(), ENV_EMPTY);
-    ASSERT_EQ(level->getEnemies().size(), 2u);
-    for (const BaseEnemy* enemy : level->getEnemies()) {
+    EXPECT_EQ(level->getState().tileGrid[12][3]->getEnvironmentType(), ENV_EMPTY);
+    ASSERT_EQ(level->getState().enemies.size(), 2u);
+    for (const BaseEnemy* enemy : level->getState().enemies) {
         EXPECT_EQ(cellOf(enemy->getPosition()), std::make_pair(12, 3)) << "placed on the centre, one frame walked";
         EXPECT_EQ(enemy->getHealthRemaining(), 3);
         EXPECT_EQ(enemy->getMaxHealth(), 3);
@@ -98,9 +100,9 @@ TEST_F(LevelBuild, SlotsWithoutAKindOrWithoutEnemiesAreSkipped) {
     GameScene* level = buildFixture(fixture);
     ASSERT_NE(level, nullptr);
 
-    ASSERT_EQ(level->getEnemies().size(), 1u);
-    EXPECT_EQ(level->getEnemies()[0]->getEnemyType(), kEnemy2);
-    EXPECT_EQ(cellOf(level->getEnemies()[0]->getPosition()), std::make_pair(5, 9));
+    ASSERT_EQ(level->getState().enemies.size(), 1u);
+    EXPECT_EQ(level->getState().enemies[0]->getEnemyType(), kEnemy2);
+    EXPECT_EQ(cellOf(level->getState().enemies[0]->getPosition()), std::make_pair(5, 9));
 }
 
 TEST_F(LevelBuild, TheFloorTakesTypeAWhereColumnAndRowShareTheirParity) {
@@ -111,7 +113,7 @@ TEST_F(LevelBuild, TheFloorTakesTypeAWhereColumnAndRowShareTheirParity) {
 
     engine::SpriteFrameCache& frames = engine::SpriteFrameCache::getInstance();
     int floors = 0;
-    for (engine::Node* child : level->getBoardLayer()->getChildren()) {
+    for (engine::Node* child : level->getState().boardLayer->getChildren()) {
         auto* tile = dynamic_cast<Environment*>(child);
         if (!tile || tile->getEnvironmentType() < ENV_FLOOR_FIRST || tile->getEnvironmentType() > ENV_FLOOR_LAST) {
             continue;
@@ -135,7 +137,7 @@ TEST_F(LevelBuild, EachAreaShowsItsOwnBackground) {
     for (const auto& [levelNumber, picture] : cases) {
         writeLevel(levelNumber, fixture);
         GameScene* level = buildLevel(levelNumber);
-        ASSERT_NE(level, nullptr) << GameScene::getBuildError();
+        ASSERT_NE(level, nullptr) << session.getBuildError();
         const engine::Sprite* background = nullptr;
         for (engine::Node* child : level->getChildren()) {
             if (child->getGlobalZOrder() == -2) background = dynamic_cast<engine::Sprite*>(child);
@@ -161,7 +163,7 @@ TEST_F(LevelBuild, ABossKeepsUpToTwoFreeCellsEachWayUpToTheFirstTile) {
     GameScene* level = buildFixture(fixture);
     ASSERT_NE(level, nullptr);
 
-    const TileGrid& grid = level->getTileGrid();
+    const TileGrid& grid = level->getState().tileGrid;
     const std::pair<int, int> keptFree[] = {{5, 5}, {4, 5}, {3, 5}, {5, 6}, {5, 7}, {5, 4}};
     for (const auto& [column, row] : keptFree) {
         EXPECT_EQ(grid[column][row]->getEnvironmentType(), ENV_EMPTY) << column << ", " << row;
@@ -186,15 +188,15 @@ TEST_F(LevelBuild, WithTooFewBreakableTilesTheLastItemsAndTheGoldAreLeftOut) {
     ASSERT_NE(level, nullptr);
 
     std::vector<int> types;
-    for (const PlayerPowerUp* item : level->getPowerUps()) types.push_back(item->getPowerUpType());
+    for (const PlayerPowerUp* item : level->getState().powerUps) types.push_back(item->getPowerUpType());
     const std::vector<int> expected = {PU_KEY, PU_ARMOR, PU_BOMB, PU_BOMB, PU_KICK, PU_KICK, PU_KICK,
                                        PU_POWER, PU_POWER, PU_POWER};
     EXPECT_EQ(types, expected);
     std::set<std::pair<int, int>> cells;
-    for (const PlayerPowerUp* item : level->getPowerUps()) {
+    for (const PlayerPowerUp* item : level->getState().powerUps) {
         const auto cell = cellOf(item->getPosition());
         cells.insert(cell);
-        EXPECT_TRUE(isBreakable(level->getTileGrid()[cell.first][cell.second]->getEnvironmentType()));
+        EXPECT_TRUE(isBreakable(level->getState().tileGrid[cell.first][cell.second]->getEnvironmentType()));
         EXPECT_EQ(item->getGlobalZOrder(), 22 - 2 * cell.second - 1) << "behind the tile of its row";
         EXPECT_FALSE(item->isVisible());
     }
@@ -249,9 +251,9 @@ TEST_F(LevelBuild, BrokenFilesStopTheBuildNamingTheFileAndTheRuleAndCostNothing)
         broken.breakIt(fixture);
         writeLevel(4, fixture);
         EXPECT_EQ(buildLevel(4), nullptr) << broken.what;
-        EXPECT_EQ(GameScene::getBuildError().rfind(std::string("level 4: ") + broken.error, 0), 0u)
-            << broken.what << ": " << GameScene::getBuildError();
-        EXPECT_FALSE(GameScene::isGamePlaying());
+        EXPECT_EQ(session.getBuildError().rfind(std::string("level 4: ") + broken.error, 0), 0u)
+            << broken.what << ": " << session.getBuildError();
+        EXPECT_FALSE(session.isPlaying());
         step();
     }
     EXPECT_EQ(store.getIntegerForKey(SavedKeys::BOMB_QUANTITY), 3) << "a refused level spends no purchase";
@@ -308,9 +310,9 @@ TEST_F(LevelBuild, WhatLevelcheckRejectsTheGameRefusesWithTheSameRule) {
         rejected.breakIt(fixture);
         writeLevel(3, fixture);
         EXPECT_EQ(buildLevel(3), nullptr) << rejected.what;
-        EXPECT_EQ(GameScene::getBuildError().rfind(std::string("level 3: ") + rejected.error, 0), 0u)
-            << rejected.what << ": " << GameScene::getBuildError();
-        expectLevelcheckAgrees(root, GameScene::getBuildError());
+        EXPECT_EQ(session.getBuildError().rfind(std::string("level 3: ") + rejected.error, 0), 0u)
+            << rejected.what << ": " << session.getBuildError();
+        expectLevelcheckAgrees(root, session.getBuildError());
         step();
     }
 }
@@ -353,11 +355,11 @@ TEST_F(LevelBuild, AValueThatIsNotAWholeNumberOrAnUnknownKeyIsRefused) {
         }
         writeFile(levelrules::LevelKeys::levelPath(5), text);
         EXPECT_EQ(buildLevel(5), nullptr) << value.element;
-        EXPECT_EQ(GameScene::getBuildError().rfind(std::string("level 5: ") + value.error, 0), 0u)
-            << value.element << ": " << GameScene::getBuildError();
+        EXPECT_EQ(session.getBuildError().rfind(std::string("level 5: ") + value.error, 0), 0u)
+            << value.element << ": " << session.getBuildError();
         // An unreadable file is worded by each reader on its own.
         if (std::string(value.error).find("unreadable") == std::string::npos) {
-            expectLevelcheckAgrees(root, GameScene::getBuildError());
+            expectLevelcheckAgrees(root, session.getBuildError());
         }
         step();
     }
@@ -365,24 +367,24 @@ TEST_F(LevelBuild, AValueThatIsNotAWholeNumberOrAnUnknownKeyIsRefused) {
 
 TEST_F(LevelBuild, MissingAndUnreadableFilesAreNamed) {
     EXPECT_EQ(buildLevel(9), nullptr);
-    EXPECT_NE(GameScene::getBuildError().find("GameProperty/Property/Property_Level_9.plist: unreadable file"),
+    EXPECT_NE(session.getBuildError().find("GameProperty/Property/Property_Level_9.plist: unreadable file"),
               std::string::npos)
-        << GameScene::getBuildError();
+        << session.getBuildError();
     step();
 
     writeFile("GameProperty/Property/Property_Level_9.plist", "<plist><dict><key>random_item_1</key>");
     EXPECT_EQ(buildLevel(9), nullptr);
-    EXPECT_NE(GameScene::getBuildError().find("Property_Level_9.plist: unreadable file"), std::string::npos)
-        << GameScene::getBuildError();
+    EXPECT_NE(session.getBuildError().find("Property_Level_9.plist: unreadable file"), std::string::npos)
+        << session.getBuildError();
     step();
 
     LevelFixture fixture = levelFromDrawing(kSmallRoom);
     writeLevel(9, fixture);
     writeFile("GameProperty/FixedTitle/Fixed_Title_9.plist", "not a property list");
     EXPECT_EQ(buildLevel(9), nullptr);
-    EXPECT_NE(GameScene::getBuildError().find("GameProperty/FixedTitle/Fixed_Title_9.plist: unreadable file"),
+    EXPECT_NE(session.getBuildError().find("GameProperty/FixedTitle/Fixed_Title_9.plist: unreadable file"),
               std::string::npos)
-        << GameScene::getBuildError();
+        << session.getBuildError();
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ protected:
         for (int slot = 0; slot < enemies; ++slot) fixture.values.slots[slot] = {0, 1, 1, 608};
         writeLevel(levelNumber, fixture);
         level = buildLevel(levelNumber);
-        EXPECT_NE(level, nullptr) << GameScene::getBuildError();
+        EXPECT_NE(level, nullptr) << session.getBuildError();
         return level;
     }
 
@@ -78,12 +78,12 @@ protected:
 
     void standInTheOpenDoor() {
         takeItem(level, PU_KEY);
-        level->getBomberPlayer()->setPosition(level->getExitDoor()->getPosition());
+        level->getState().bomberPlayer->setPosition(level->getState().exitDoor->getPosition());
     }
 
     void killEveryEnemy() {
         const engine::Rect everywhere(-1000, -1000, 10000, 10000);
-        level->checkExplodeEnemy(everywhere, everywhere, everywhere, everywhere);
+        level->getBlasts().checkExplodeEnemy(everywhere, everywhere, everywhere, everywhere);
     }
 
     GameScene* level = nullptr;
@@ -91,19 +91,19 @@ protected:
 
 TEST_F(LevelEnd, TheClockTicksFromTheBuildAndRunsOutShowingZero) {
     build();
-    EXPECT_EQ(level->getTimeLabel()->getString(), "4:00");
+    EXPECT_EQ(level->getHud().getTimeLabel()->getString(), "4:00");
     step(kSecond - 2);
-    EXPECT_EQ(level->getTimeLabel()->getString(), "4:00");
+    EXPECT_EQ(level->getHud().getTimeLabel()->getString(), "4:00");
     step(1);
-    EXPECT_EQ(level->getTimeLabel()->getString(), "3:59");
+    EXPECT_EQ(level->getHud().getTimeLabel()->getString(), "3:59");
 
     step(239 * kSecond - 1);
-    EXPECT_EQ(level->getTimeLabel()->getString(), "0:01");
-    EXPECT_TRUE(GameScene::isGamePlaying());
+    EXPECT_EQ(level->getHud().getTimeLabel()->getString(), "0:01");
+    EXPECT_TRUE(session.isPlaying());
     step(1);
-    EXPECT_EQ(level->getTimeLabel()->getString(), "0:00");
-    EXPECT_FALSE(GameScene::isGamePlaying());
-    EXPECT_TRUE(level->isGameStopped());
+    EXPECT_EQ(level->getHud().getTimeLabel()->getString(), "0:00");
+    EXPECT_FALSE(session.isPlaying());
+    EXPECT_TRUE(level->getState().gameStopped);
     EXPECT_EQ(musicPlays("Audio/bg_music_level_fail.mp3"), 1u);
 
     step(kPopupWait - 1);
@@ -112,20 +112,20 @@ TEST_F(LevelEnd, TheClockTicksFromTheBuildAndRunsOutShowingZero) {
     ASSERT_NE(popup(), nullptr) << "the wait runs although the layer is paused";
     EXPECT_EQ(popup()->getPopupType(), POPUP_GAME_OVER_TIME);
     EXPECT_EQ(requests("showAdFullScreenWithNoCallBack"), 1u);
-    EXPECT_EQ(level->getTimeLabel()->getString(), "0:00");
+    EXPECT_EQ(level->getHud().getTimeLabel()->getString(), "0:00");
 }
 
 TEST_F(LevelEnd, TheLastLifeLostEndsTheLevelOnceAndTheClockNeverEndsItAgain) {
     build();
     loseEveryLife();
-    EXPECT_FALSE(GameScene::isGamePlaying());
-    const int timeAtTheEnd = level->getTimeLeft();
+    EXPECT_FALSE(session.isPlaying());
+    const int timeAtTheEnd = level->getState().timeLeft;
     step(kPopupWait);
     ASSERT_NE(popup(), nullptr);
     EXPECT_EQ(popup()->getPopupType(), POPUP_GAME_OVER_LIVES);
 
     step(250 * kSecond);
-    EXPECT_EQ(level->getTimeLeft(), timeAtTheEnd);
+    EXPECT_EQ(level->getState().timeLeft, timeAtTheEnd);
     EXPECT_EQ(musicPlays("Audio/bg_music_level_fail.mp3"), 1u);
     EXPECT_EQ(stored(SavedKeys::GAME_OVER_COUNTER), 1);
     EXPECT_EQ(requests("showAdFullScreenWithNoCallBack"), 1u);
@@ -137,13 +137,13 @@ TEST_F(LevelEnd, AContinueAfterRunningOutOfTimeGivesThirtySecondsAndNoSecondCont
     ASSERT_NE(popup(), nullptr);
     popup()->removeFromParent();
     level->continueFromReward(OVER_TIME);
-    EXPECT_TRUE(GameScene::isGamePlaying());
-    EXPECT_FALSE(level->isGameStopped());
-    EXPECT_EQ(level->getTimeLeft(), 30);
-    EXPECT_EQ(level->getTimeLabel()->getString(), "0:00");
+    EXPECT_TRUE(session.isPlaying());
+    EXPECT_FALSE(level->getState().gameStopped);
+    EXPECT_EQ(level->getState().timeLeft, 30);
+    EXPECT_EQ(level->getHud().getTimeLabel()->getString(), "0:00");
     EXPECT_EQ(musicPlays("Audio/bg_music_main.mp3"), 2u);
     step(kSecond);
-    EXPECT_EQ(level->getTimeLabel()->getString(), "0:29");
+    EXPECT_EQ(level->getHud().getTimeLabel()->getString(), "0:29");
 
     step(29 * kSecond + kPopupWait);
     ASSERT_NE(popup(), nullptr);
@@ -157,20 +157,20 @@ TEST_F(LevelEnd, AContinueAfterLosingEveryLifeGivesOneLifeAndAFreshShield) {
     step(kPopupWait);
     popup()->removeFromParent();
     level->continueFromReward(OVER_LIVES);
-    EXPECT_EQ(level->getLifeQuantity(), 1);
-    EXPECT_EQ(level->getLivesLabel()->getString(), "1");
-    EXPECT_FALSE(level->getBomberPlayer()->getPlayerDeadStatus());
-    EXPECT_FALSE(level->getBomberPlayer()->getPlayerTemporaryDeathStatus());
-    EXPECT_TRUE(level->getArmorEnable());
-    EXPECT_FALSE(level->getPlayerExplosionProof());
+    EXPECT_EQ(level->getState().lifeQuantity, 1);
+    EXPECT_EQ(level->getHud().getLivesLabel()->getString(), "1");
+    EXPECT_FALSE(level->getState().bomberPlayer->getPlayerDeadStatus());
+    EXPECT_FALSE(level->getState().bomberPlayer->getPlayerTemporaryDeathStatus());
+    EXPECT_TRUE(level->getState().armorEnable);
+    EXPECT_FALSE(level->getState().playerExplosionProof);
 
     step(14 * kSecond);
     level->handlePlayerDie();
-    EXPECT_EQ(level->getLifeQuantity(), 1) << "still shielded on the fourteenth tick";
+    EXPECT_EQ(level->getState().lifeQuantity, 1) << "still shielded on the fourteenth tick";
     step(kSecond);
-    EXPECT_FALSE(level->getArmorEnable());
+    EXPECT_FALSE(level->getState().armorEnable);
     level->handlePlayerDie();
-    EXPECT_EQ(level->getLifeQuantity(), 0);
+    EXPECT_EQ(level->getState().lifeQuantity, 0);
     step(kPopupWait);
     ASSERT_NE(popup(), nullptr);
     EXPECT_EQ(popup()->getPopupType(), POPUP_GAME_OVER);
@@ -178,21 +178,21 @@ TEST_F(LevelEnd, AContinueAfterLosingEveryLifeGivesOneLifeAndAFreshShield) {
 
 TEST_F(LevelEnd, TheDoorEndsTheLevelOnlyWithTheKeyNoEnemyAndALifeLeft) {
     build(1);
-    level->getBomberPlayer()->setPosition(level->getExitDoor()->getPosition());
+    level->getState().bomberPlayer->setPosition(level->getState().exitDoor->getPosition());
     step();
-    EXPECT_FALSE(level->isLevelCompleted()) << "no key yet";
+    EXPECT_FALSE(level->getOutcome().isLevelCompleted()) << "no key yet";
 
     standInTheOpenDoor();
     step();
-    EXPECT_FALSE(level->isLevelCompleted()) << "an enemy is alive";
+    EXPECT_FALSE(level->getOutcome().isLevelCompleted()) << "an enemy is alive";
 
     killEveryEnemy();
-    EXPECT_TRUE(level->getEnemies().empty());
-    EXPECT_FALSE(level->isLevelCompleted());
+    EXPECT_TRUE(level->getState().enemies.empty());
+    EXPECT_FALSE(level->getOutcome().isLevelCompleted());
     step();
-    EXPECT_TRUE(level->isLevelCompleted()) << "the frame after the last enemy died";
-    EXPECT_TRUE(level->isGameStopped());
-    EXPECT_TRUE(GameScene::isGamePlaying());
+    EXPECT_TRUE(level->getOutcome().isLevelCompleted()) << "the frame after the last enemy died";
+    EXPECT_TRUE(level->getState().gameStopped);
+    EXPECT_TRUE(session.isPlaying());
     EXPECT_EQ(musicPlays("Audio/bg_music_level_complete.mp3"), 1u);
 }
 
@@ -204,9 +204,9 @@ TEST_F(LevelEnd, ALastLifeLostInTheFrameOfTheCompletionLeavesItACompletion) {
     const engine::Scene* levelScene = engine::Director::getInstance().getRunningScene();
     // The completion test comes first in the frame; a blast reaching the door
     // later in the same frame still hurts the player.
-    level->checkCompleteLevel(0);
+    level->getOutcome().checkCompleteLevel(0);
     level->handlePlayerDie();
-    EXPECT_TRUE(GameScene::isGamePlaying());
+    EXPECT_TRUE(session.isPlaying());
     EXPECT_FALSE(level->isPaused());
     EXPECT_EQ(musicPlays("Audio/bg_music_level_fail.mp3"), 0u);
 
@@ -219,9 +219,9 @@ TEST_F(LevelEnd, ADeadPlayerInTheOpenDoorNeverCompletes) {
     build();
     takeItem(level, PU_KEY);
     loseEveryLife();
-    level->getBomberPlayer()->setPosition(level->getExitDoor()->getPosition());
-    level->checkCompleteLevel(0);
-    EXPECT_FALSE(level->isLevelCompleted());
+    level->getState().bomberPlayer->setPosition(level->getState().exitDoor->getPosition());
+    level->getOutcome().checkCompleteLevel(0);
+    EXPECT_FALSE(level->getOutcome().isLevelCompleted());
 }
 
 TEST_F(LevelEnd, CompletingALevelStoresTheNextAndRaisesTheHighLevel) {
@@ -237,8 +237,8 @@ TEST_F(LevelEnd, CompletingALevelStoresTheNextAndRaisesTheHighLevel) {
         build(0, c.level);
         standInTheOpenDoor();
         step();
-        ASSERT_TRUE(level->isLevelCompleted());
-        EXPECT_EQ(GameScene::sharedSession().getLevelNumber(), c.current);
+        ASSERT_TRUE(level->getOutcome().isLevelCompleted());
+        EXPECT_EQ(session.getLevelNumber(), c.current);
         EXPECT_EQ(stored(SavedKeys::GAME_CURRENT_LEVEL), c.current);
         EXPECT_EQ(stored(SavedKeys::GAME_HIGH_LEVEL), c.highAfter);
         leaveLevel();
@@ -258,7 +258,7 @@ TEST_F(LevelEnd, BannersNameTheLevelAsItOpensAndTheGoldGainedAsItIsWon) {
         fixture.values.goldCount = 2;
         writeLevel(37, fixture);
         level = buildLevel(37);
-        ASSERT_NE(level, nullptr) << GameScene::getBuildError();
+        ASSERT_NE(level, nullptr) << session.getBuildError();
         step();
         EXPECT_TRUE(shows(*level, "Level 37"));
         step(2 * kSecond);
@@ -267,7 +267,7 @@ TEST_F(LevelEnd, BannersNameTheLevelAsItOpensAndTheGoldGainedAsItIsWon) {
         for (int gold = 0; gold < c.goldTaken; ++gold) takeItem(level, PU_GOLD);
         standInTheOpenDoor();
         step();
-        ASSERT_TRUE(level->isLevelCompleted());
+        ASSERT_TRUE(level->getOutcome().isLevelCompleted());
         EXPECT_TRUE(shows(*level, "Level complete"));
         EXPECT_TRUE(shows(*level, c.gained)) << "only the gold of this level counts";
         leaveLevel();
@@ -283,9 +283,9 @@ TEST_F(LevelEnd, TheLevelSelectFollowsACompletionAfterTheWaitAndAFade) {
     EXPECT_EQ(engine::Director::getInstance().getRunningScene(), levelScene);
     step(2);
     EXPECT_NE(engine::Director::getInstance().getRunningScene(), levelScene) << "the fade starts";
-    EXPECT_TRUE(GameScene::hasInstance()) << "the level fades out";
+    EXPECT_TRUE(session.hasLevel()) << "the level fades out";
     step(30);
-    EXPECT_FALSE(GameScene::hasInstance());
+    EXPECT_FALSE(session.hasLevel());
 }
 
 TEST_F(LevelEnd, GameOversAreCountedUntilTheRatingIsAnsweredAndStopAtTheTop) {

@@ -10,10 +10,9 @@
 #include "engine/store/KeyValueStore.h"
 #include "src/app/FrontEndWiring.h"
 #include "src/frontend/GameAssetLoader.h"
-#include "src/level/RandomSeed.h"
+#include "src/levelrules/LevelKeys.h"
 #include "src/player/BomberPlayer.h"
 #include "src/player/PlayerPowerUp.h"
-#include "src/levelrules/LevelKeys.h"
 #include "src/services/SavedKeys.h"
 #include "tools/levelgen/LayoutDrawing.h"
 #include "tools/levelgen/PlistWriter.h"
@@ -71,9 +70,8 @@ void LevelTestBed::SetUp() {
     // load serves every test's folder.
     static const bool loaded = GameAssetLoader::loadEverything().empty();
     ASSERT_TRUE(loaded) << "the generated sprite sheets are missing from " << BLASTMAZE_CONTENT_DIR;
-    RandomSeed::useFixedSeed(kSeed);
-    GameScene::sharedSession().setLevelNumber(1);
-    FrontEndWiring::connect(GameScene::sharedSession());
+    session.getSeed().useFixedSeed(kSeed);
+    FrontEndWiring::connect(session);
 }
 
 void LevelTestBed::TearDown() {
@@ -81,7 +79,6 @@ void LevelTestBed::TearDown() {
     backend.reset();
     engine::MessageBridge::getInstance().setPlatformPart(nullptr);
     engine::KeyValueStore::getInstance().close();
-    RandomSeed::useClock();
     std::error_code ignored;
     fs::remove_all(root, ignored);
 }
@@ -101,26 +98,26 @@ void LevelTestBed::writeLevel(int level, LevelFixture fixture) const {
 }
 
 GameScene* LevelTestBed::buildLevel(int level) {
-    GameScene::sharedSession().setLevelNumber(level);
-    engine::Scene* scene = GameScene::createScene();
+    session.setLevelNumber(level);
+    engine::Scene* scene = GameScene::createScene(session);
     if (!scene) return nullptr;
     engine::Director::getInstance().runWithScene(scene);
     step();
-    return GameScene::getInstance();
+    return session.getLevel();
 }
 
 GameScene* LevelTestBed::buildFixture(const LevelFixture& fixture) {
     writeLevel(1, fixture);
     GameScene* level = buildLevel(1);
-    EXPECT_NE(level, nullptr) << GameScene::getBuildError();
+    EXPECT_NE(level, nullptr) << session.getBuildError();
     return level;
 }
 
 void LevelTestBed::takeItem(GameScene* level, PowerUpType type) {
-    for (PlayerPowerUp* item : level->getPowerUps()) {
+    for (PlayerPowerUp* item : level->getState().powerUps) {
         if (item->getPowerUpType() != type) continue;
-        level->powerUpDetection(item->getIndexInBoard());
-        level->getBomberPlayer()->setPosition(item->getPosition());
+        level->getBlasts().powerUpDetection(item->getIndexInBoard());
+        level->getState().bomberPlayer->setPosition(item->getPosition());
         step();
         return;
     }

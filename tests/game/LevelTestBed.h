@@ -9,6 +9,7 @@
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/bridge/RecordingPlatformPart.h"
 #include "src/level/GameScene.h"
+#include "src/level/LevelSession.h"
 #include "src/levelrules/LevelValues.h"
 #include "src/levelrules/TileLayout.h"
 #include "src/player/PowerUpType.h"
@@ -57,6 +58,9 @@ protected:
     // Uncovers the level's item of that type and walks the player onto it for a frame.
     void takeItem(GameScene* level, PowerUpType type);
 
+    // The levels the test builds and the front end it shows; a fresh one
+    // for every test.
+    LevelSession session;
     std::unique_ptr<engine::HeadlessBackend> backend;
     engine::RecordingPlatformPart platform;
     std::string root;

@@ -41,7 +41,7 @@ protected:
     }
 
     void showMenu(typeMenuScene type) {
-        engine::Director::getInstance().runWithScene(MenuScene::scene(type, GameScene::sharedSession()));
+        engine::Director::getInstance().runWithScene(MenuScene::scene(type, session));
         step();
     }
 
@@ -82,7 +82,7 @@ protected:
 TEST_F(MainMenu, TheLoadingScreenFillsItsBarInTwoJumpsAndTurnsIntoTheMenu) {
     engine::SpriteFrameCache::getInstance().removeSpriteFrames();
     backend->getAudio().clearCalls();
-    GameApplication application(GameApplication::kFirstSceneIsTheMenu, GameScene::sharedSession());
+    GameApplication application(GameApplication::kFirstSceneIsTheMenu, session);
     ASSERT_TRUE(application.applicationDidFinishLaunching());
     step();
     ASSERT_NE(menu(), nullptr);
@@ -187,7 +187,7 @@ TEST_F(MainMenu, TheBackKeyOpensTheExitPopupAndClosesItOnlyOnceItIsShown) {
 }
 
 TEST_F(MainMenu, TheUpdateNoticeIgnoresTheBackKeyAndMakesNoRequests) {
-    engine::Director::getInstance().runWithScene(MenuScene::sceneUpdateGame(GameScene::sharedSession()));
+    engine::Director::getInstance().runWithScene(MenuScene::sceneUpdateGame(session));
     step();
     ASSERT_NE(menu(), nullptr);
     EXPECT_TRUE(menu()->isShowingUpdate());

@@ -43,7 +43,7 @@ class Walking : public LevelTestBed {
 protected:
     GameScene* build(const std::vector<std::string>& drawing = kWalkRoom) {
         level = buildFixture(levelFromDrawing(drawing));
-        player = level->getBomberPlayer();
+        player = level->getState().bomberPlayer;
         return level;
     }
 
@@ -74,35 +74,35 @@ TEST_F(Walking, AnglesTurnIntoTheFourWaysWithTheBoundariesGoingToRightAndLeft) {
         {-90, DIR_DOWN},   {-45.001f, DIR_DOWN}, {-45, DIR_RIGHT},
     };
     for (const Case& c : cases) {
-        level->setPlayerDirection(c.angle);
-        EXPECT_EQ(level->getPlayerDirection(), c.expected) << c.angle;
+        level->getMotion().setPlayerDirection(c.angle);
+        EXPECT_EQ(level->getMotion().getPlayerDirection(), c.expected) << c.angle;
     }
     // Out of range the last way is kept.
     for (float outside : {-180.0f, 180.5f, -200.0f, std::nanf("")}) {
-        level->setPlayerDirection(90);
-        level->setPlayerDirection(outside);
-        EXPECT_EQ(level->getPlayerDirection(), DIR_UP) << outside;
+        level->getMotion().setPlayerDirection(90);
+        level->getMotion().setPlayerDirection(outside);
+        EXPECT_EQ(level->getMotion().getPlayerDirection(), DIR_UP) << outside;
     }
 }
 
 TEST_F(Walking, AWobbleOfLessThanADegreeIsNoNewCommandUnlessATouchHasJustBegun) {
     build();
     level->receiveJoystickCommand(44.5f, true);
-    EXPECT_EQ(level->getPlayerDirection(), DIR_RIGHT);
+    EXPECT_EQ(level->getMotion().getPlayerDirection(), DIR_RIGHT);
     level->pausePlayerMove();
 
     level->receiveJoystickCommand(45.4f, false);
-    EXPECT_EQ(level->getPlayerDirection(), DIR_RIGHT) << "0.9 degrees is the same command";
-    EXPECT_FLOAT_EQ(level->getLastJoystickAngle(), 44.5f);
+    EXPECT_EQ(level->getMotion().getPlayerDirection(), DIR_RIGHT) << "0.9 degrees is the same command";
+    EXPECT_FLOAT_EQ(level->getMotion().getLastJoystickAngle(), 44.5f);
     EXPECT_FALSE(player->getPlayerRunningStatus()) << "an ignored command does not start the player";
 
     level->receiveJoystickCommand(45.4f, true);
-    EXPECT_EQ(level->getPlayerDirection(), DIR_UP) << "a new touch always counts";
+    EXPECT_EQ(level->getMotion().getPlayerDirection(), DIR_UP) << "a new touch always counts";
     EXPECT_TRUE(player->getPlayerRunningStatus());
 
     level->receiveJoystickCommand(44.3f, false);
-    EXPECT_EQ(level->getPlayerDirection(), DIR_RIGHT) << "1.1 degrees is a new command";
-    EXPECT_FLOAT_EQ(level->getLastJoystickAngle(), 44.3f);
+    EXPECT_EQ(level->getMotion().getPlayerDirection(), DIR_RIGHT) << "1.1 degrees is a new command";
+    EXPECT_FLOAT_EQ(level->getMotion().getLastJoystickAngle(), 44.3f);
 }
 
 TEST_F(Walking, TheSpeedStepSetsHowFarThePlayerWalksEachFrame) {
@@ -136,7 +136,7 @@ TEST_F(Walking, NoSpeedCarriesThePlayerThroughAWallOrOffTheBoard) {
     step(30);
     EXPECT_FLOAT_EQ(player->getPositionX(), 300) << "stopped before the wall";
     level->putBombCommand();
-    EXPECT_EQ(level->getActiveBombs().size(), 1u);
+    EXPECT_EQ(level->getBlasts().getActiveBombs().size(), 1u);
 }
 
 TEST_F(Walking, EachWayStopsInTheMiddleOfTheLastCellBeforeTheWall) {
@@ -224,8 +224,6 @@ TEST_F(Walking, APlayerOnlyTwoOrThreeUnitsOffStopsAndWalksOnTheSpot) {
         EXPECT_FLOAT_EQ(player->getPositionX(), 180) << "pulled back to the middle of its cell";
         EXPECT_FLOAT_EQ(player->getPositionY(), y);
         EXPECT_EQ(player->getActualDirection(), DIR_RIGHT);
-        ASSERT_EQ(level->getCollidedTiles().size(), 1u);
-        EXPECT_EQ(level->getCollidedTiles()[0]->getIndexInBoard(), Vec2(5, 3));
     }
 }
 
@@ -233,7 +231,6 @@ TEST_F(Walking, NoSlideWhenTwoTilesOrATileAndABombBlock) {
     build(kTwoBlockRoom);
     walkFrom(Vec2(180, 144), 0);
     step(5);
-    EXPECT_EQ(level->getCollidedTiles().size(), 2u);
     EXPECT_FLOAT_EQ(player->getPositionY(), 144) << "two tiles";
     EXPECT_EQ(player->getActualDirection(), DIR_RIGHT);
 
@@ -254,7 +251,6 @@ TEST_F(Walking, ABombAloneIsSlidRoundButABombBesideTheBlockStopsTheSlide) {
     layBombAt(5, 3);
     walkFrom(Vec2(180, 144), 0);
     step();
-    EXPECT_EQ(level->getBlockingBombIndex(), Vec2(5, 3));
     EXPECT_EQ(player->getActualDirection(), DIR_UP);
     EXPECT_FLOAT_EQ(player->getPositionY(), 146);
 
@@ -276,7 +272,6 @@ TEST_F(Walking, ThePlayerWalksOffItsOwnBombAndIsStoppedByItOnTheWayBack) {
     level->receiveJoystickCommand(180, true);
     step(20);
     EXPECT_FLOAT_EQ(player->getPositionX(), 220) << "back in the middle of the next cell";
-    EXPECT_EQ(level->getBlockingBombIndex(), Vec2(4, 5));
 }
 
 TEST_F(Walking, AKickingPlayerSetsTheBombAheadSlidingAndStandsInTheMiddleOfItsCell) {
@@ -284,8 +279,8 @@ TEST_F(Walking, AKickingPlayerSetsTheBombAheadSlidingAndStandsInTheMiddleOfItsCe
         build();
         player->setPosition(180, 220);
         level->putBombCommand();
-        ASSERT_EQ(level->getActiveBombs().size(), 1u);
-        Bomb* bomb = level->getActiveBombs().front();
+        ASSERT_EQ(level->getBlasts().getActiveBombs().size(), 1u);
+        Bomb* bomb = level->getBlasts().getActiveBombs().front();
         level->receiveJoystickCommand(180, true);
         step(20);
         ASSERT_FLOAT_EQ(player->getPositionX(), 140);
@@ -293,7 +288,6 @@ TEST_F(Walking, AKickingPlayerSetsTheBombAheadSlidingAndStandsInTheMiddleOfItsCe
         level->receiveJoystickCommand(0, true);
         step();
         EXPECT_FLOAT_EQ(player->getPositionX(), 140) << "stopped by the bomb ahead";
-        EXPECT_EQ(level->getBlockingBombIndex(), Vec2(4, 5));
         EXPECT_EQ(bomb->getRunStatus(), kicks);
         if (kicks) {
             EXPECT_EQ(bomb->getBombDirection(), DIR_RIGHT);

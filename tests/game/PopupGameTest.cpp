@@ -68,7 +68,7 @@ const PopupButtons kLevelPopups[] = {
 class Popups : public LevelTestBed {
 protected:
     GameScene* buildRoom() {
-        if (GameScene::hasInstance()) leaveLevel();
+        if (session.hasLevel()) leaveLevel();
         level = buildFixture(levelFromDrawing(kTwoCrateRoom));
         return level;
     }
@@ -85,7 +85,7 @@ protected:
         if (opening == Opening::OutOfLives) return popupOf(level);
         // What the level opens once its one continue is spent.
         popupOf(level)->removeFromParent();
-        PopupGame* noContinue = PopupFactory::create(POPUP_GAME_OVER, GameScene::sharedSession());
+        PopupGame* noContinue = PopupFactory::create(POPUP_GAME_OVER, session);
         level->addChild(noContinue);
         return noContinue;
     }
@@ -112,7 +112,7 @@ protected:
 
     // The main menu with the popup one of its buttons opens, just opened.
     PopupGame* openOverMenu(void (MenuScene::*button)()) {
-        Director::getInstance().runWithScene(MenuScene::scene(MENU_WITHOUT_LOADING, GameScene::sharedSession()));
+        Director::getInstance().runWithScene(MenuScene::scene(MENU_WITHOUT_LOADING, session));
         step();
         menu = runningScreen<MenuScene>();
         (menu->*button)();
@@ -156,12 +156,12 @@ TEST_F(Popups, HomeActsOnlyAfterTheShowAnimationAndOnlyOnce) {
         step(kShowFrames - 2);
         tap(c.home);
         EXPECT_EQ(runningScreen<GameScene>(), level) << "still popping in";
-        EXPECT_TRUE(GameScene::hasInstance());
+        EXPECT_TRUE(session.hasLevel());
 
         step();
         ASSERT_TRUE(popup->isFinishedShow());
         tap(c.home);
-        EXPECT_FALSE(GameScene::hasInstance()) << "the level is forgotten at once";
+        EXPECT_FALSE(session.hasLevel()) << "the level is forgotten at once";
         EXPECT_TRUE(Director::getInstance().isFading());
         engine::Scene* levelSelect = Director::getInstance().getRunningScene();
         ASSERT_NE(runningScreen<TableMenuScene>(), nullptr);
@@ -175,7 +175,7 @@ TEST_F(Popups, HomeActsOnlyAfterTheShowAnimationAndOnlyOnce) {
 TEST_F(Popups, ReplayPassesThroughTheTransitionSceneToTheSameLevel) {
     for (const PopupButtons& c : kLevelPopups) {
         SCOPED_TRACE(c.name);
-        if (GameScene::hasInstance()) leaveLevel();
+        if (session.hasLevel()) leaveLevel();
         writeLevel(3, levelFromDrawing(kTwoCrateRoom));
         level = buildLevel(3);
         ASSERT_NE(level, nullptr);
@@ -188,7 +188,7 @@ TEST_F(Popups, ReplayPassesThroughTheTransitionSceneToTheSameLevel) {
         tap(c.replay);
         ASSERT_NE(runningScreen<PopupScene>(), nullptr) << "at once, without a fade";
         EXPECT_FALSE(Director::getInstance().isFading());
-        EXPECT_FALSE(GameScene::hasInstance()) << "the old level is gone";
+        EXPECT_FALSE(session.hasLevel()) << "the old level is gone";
         engine::Scene* transition = Director::getInstance().getRunningScene();
         popup->callbackReplayGame();
 
@@ -201,30 +201,30 @@ TEST_F(Popups, ReplayPassesThroughTheTransitionSceneToTheSameLevel) {
         EXPECT_TRUE(Director::getInstance().isFading());
         GameScene* replayed = runningScreen<GameScene>();
         ASSERT_NE(replayed, nullptr);
-        EXPECT_EQ(GameScene::sharedSession().getLevelNumber(), 3);
-        EXPECT_TRUE(GameScene::isGamePlaying());
+        EXPECT_EQ(session.getLevelNumber(), 3);
+        EXPECT_TRUE(session.isPlaying());
         step(5);
         EXPECT_TRUE(Director::getInstance().isFading());
         step();  // 0.1 s
         EXPECT_FALSE(Director::getInstance().isFading());
         EXPECT_EQ(runningScreen<GameScene>(), replayed);
-        EXPECT_FALSE(replayed->isGameStopped());
+        EXPECT_FALSE(replayed->getState().gameStopped);
     }
 }
 
 TEST_F(Popups, ATransitionSceneOfAnotherKindStaysPut) {
-    Director::getInstance().runWithScene(PopupScene::scene(static_cast<typePopupScene>(1), GameScene::sharedSession()));
+    Director::getInstance().runWithScene(PopupScene::scene(static_cast<typePopupScene>(1), session));
     step(2 * kSecond);
     PopupScene* transition = runningScreen<PopupScene>();
     ASSERT_NE(transition, nullptr);
     EXPECT_EQ(transition->getChildrenCount(), 1u) << "only its background";
     EXPECT_FALSE(Director::getInstance().isFading());
-    EXPECT_FALSE(GameScene::hasInstance());
+    EXPECT_FALSE(session.hasLevel());
 }
 
 TEST_F(Popups, EnteringTheGameFadesToTheCurrentLevel) {
     writeLevel(5, levelFromDrawing(kTwoCrateRoom));
-    GameScene::sharedSession().setLevelNumber(5);
+    session.setLevelNumber(5);
     PopupGame* settings = openOverMenu(&MenuScene::callbackSettingGame);
     settings->enterGameScene();
     step(30);
@@ -232,7 +232,7 @@ TEST_F(Popups, EnteringTheGameFadesToTheCurrentLevel) {
     step();  // 0.5 s
     ASSERT_NE(runningScreen<GameScene>(), nullptr);
     EXPECT_FALSE(Director::getInstance().isFading());
-    EXPECT_TRUE(GameScene::isGamePlaying());
+    EXPECT_TRUE(session.isPlaying());
 }
 
 TEST_F(Popups, ExitAsksThePlatformToQuitOnlyAfterTheQuestionHasShown) {
@@ -259,7 +259,7 @@ TEST_F(Popups, TheUpdateButtonOpensTheMoreGamesPageEvenBeforeTheLoadingScreenHas
     for (const bool sheetsLoaded : {true, false}) {
         SCOPED_TRACE(sheetsLoaded);
         if (!sheetsLoaded) engine::SpriteFrameCache::getInstance().removeSpriteFrames();
-        Director::getInstance().replaceScene(MenuScene::sceneUpdateGame(GameScene::sharedSession()));
+        Director::getInstance().replaceScene(MenuScene::sceneUpdateGame(session));
         step(kLongShowFrames);
         const std::size_t before = requests("moreGame");
         tap(Vec2(400, 225));
@@ -269,7 +269,7 @@ TEST_F(Popups, TheUpdateButtonOpensTheMoreGamesPageEvenBeforeTheLoadingScreenHas
 
 TEST_F(Popups, TheExitQuestionAskedOverTheLoadingScreenHasItsButtons) {
     engine::SpriteFrameCache::getInstance().removeSpriteFrames();
-    Director::getInstance().runWithScene(MenuScene::scene(MENU_WITH_LOADING, GameScene::sharedSession()));
+    Director::getInstance().runWithScene(MenuScene::scene(MENU_WITH_LOADING, session));
     step();
     pressBack();
     menu = runningScreen<MenuScene>();
@@ -403,7 +403,7 @@ TEST_F(PopupSettings, TheIndicatorMarksTheStoredMethodAndFollowsAChoice) {
     tap(kSettingChoices.joystick);
     EXPECT_EQ(stored(SavedKeys::CONTROL_METHOD), 1);
     EXPECT_EQ(settings->getControlIndicator()->getPosition(), settings->getJoystickBox()->getPosition());
-    EXPECT_FALSE(GameScene::hasInstance()) << "the menu's choice builds no level";
+    EXPECT_FALSE(session.hasLevel()) << "the menu's choice builds no level";
 }
 
 TEST_F(Popups, APayoutClosesAContinuePopupAndContinuesForItsReason) {
@@ -421,9 +421,9 @@ TEST_F(Popups, APayoutClosesAContinuePopupAndContinuesForItsReason) {
     platform.clearRequests();
     payOut();
     EXPECT_EQ(popupOf(level), nullptr);
-    EXPECT_TRUE(GameScene::isGamePlaying());
-    EXPECT_EQ(level->getLifeQuantity(), 1);
-    EXPECT_TRUE(level->getArmorEnable());
+    EXPECT_TRUE(session.isPlaying());
+    EXPECT_EQ(level->getState().lifeQuantity, 1);
+    EXPECT_TRUE(level->getState().armorEnable);
     EXPECT_EQ(requests("loadRewardedVideoAd"), 1u);
     EXPECT_FALSE(engine::MessageBridge::getInstance().hasCallback("getRewardFromAd"));
 
@@ -434,9 +434,9 @@ TEST_F(Popups, APayoutClosesAContinuePopupAndContinuesForItsReason) {
     EXPECT_EQ(outOfTime->getGameOverType(), OVER_TIME);
     payOut();
     EXPECT_EQ(popupOf(level), nullptr);
-    EXPECT_TRUE(GameScene::isGamePlaying());
-    EXPECT_EQ(level->getTimeLeft(), 30);
-    EXPECT_EQ(level->getLifeQuantity(), 2);
+    EXPECT_TRUE(session.isPlaying());
+    EXPECT_EQ(level->getState().timeLeft, 30);
+    EXPECT_EQ(level->getState().lifeQuantity, 2);
 }
 
 TEST_F(Popups, APayoutNobodyAskedForGrantsNothing) {
@@ -444,15 +444,15 @@ TEST_F(Popups, APayoutNobodyAskedForGrantsNothing) {
     PopupGame* pause = open(Opening::Pause);
     payOut();
     EXPECT_EQ(popupOf(level), pause);
-    EXPECT_TRUE(level->isGameStopped());
+    EXPECT_TRUE(level->getState().gameStopped);
     pause->removePopup();
 
     GameOverPopup* gameOver = gameOverOf(open(Opening::NoContinue));
     EXPECT_EQ(gameOver->getGameOverType(), GameOverPopup::NO_GAME_OVER);
     payOut();
     EXPECT_EQ(popupOf(level), gameOver);
-    EXPECT_FALSE(GameScene::isGamePlaying());
-    EXPECT_EQ(level->getLifeQuantity(), 0);
+    EXPECT_FALSE(session.isPlaying());
+    EXPECT_EQ(level->getState().lifeQuantity, 0);
 }
 
 // A listener just behind every popup's own, standing for whatever lies
@@ -484,7 +484,7 @@ TEST_F(Popups, EveryPopupClaimsTheTouchesItsButtonsDoNotTake) {
     for (typePopupGame type : {POPUP_PAUSE, POPUP_GAME_OVER, POPUP_GAME_OVER_LIVES, POPUP_GAME_OVER_TIME, POPUP_EXIT,
                                POPUP_SETTING, POPUP_UPDATE}) {
         SCOPED_TRACE(type);
-        PopupGame* popup = PopupFactory::create(type, GameScene::sharedSession());
+        PopupGame* popup = PopupFactory::create(type, session);
         screen->addChild(popup);
         tap(corner);
         step(kLongShowFrames);
@@ -513,10 +513,10 @@ TEST_F(Popups, HowToCardHoldsLevelOneUntilDismissedOnce) {
         PopupGame* card = popupOf(level);
         ASSERT_NE(card, nullptr);
         EXPECT_EQ(card->getPopupType(), POPUP_HOW_TO);
-        const int clock = level->getTimeLeft();
+        const int clock = level->getState().timeLeft;
         step(3 * kSecond);
-        EXPECT_TRUE(level->isGameStopped());
-        EXPECT_EQ(level->getTimeLeft(), clock) << "the clock waits for the card";
+        EXPECT_TRUE(level->getState().gameStopped);
+        EXPECT_EQ(level->getState().timeLeft, clock) << "the clock waits for the card";
 
         if (way.byKey) {
             backend->keyPress(engine::KeyCode::Space);
@@ -527,11 +527,11 @@ TEST_F(Popups, HowToCardHoldsLevelOneUntilDismissedOnce) {
         }
         step(kHideFrames);
         EXPECT_EQ(popupOf(level), nullptr);
-        EXPECT_FALSE(level->isGameStopped());
-        EXPECT_EQ(level->getActiveBombCount(), 0);
+        EXPECT_FALSE(level->getState().gameStopped);
+        EXPECT_EQ(level->getBlasts().getActiveBombCount(), 0);
         EXPECT_EQ(stored(SavedKeys::HOW_TO_SEEN), 1);
         step(2 * kSecond);
-        EXPECT_LT(level->getTimeLeft(), clock) << "the clock runs again";
+        EXPECT_LT(level->getState().timeLeft, clock) << "the clock runs again";
 
         ASSERT_NE(buildRoom(), nullptr);
         EXPECT_EQ(popupOf(level), nullptr) << "a second start shows no card";
@@ -544,7 +544,7 @@ TEST_F(Popups, HowToCardIsForLevelOneOnly) {
     level = buildLevel(2);
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(popupOf(level), nullptr);
-    EXPECT_FALSE(level->isGameStopped());
+    EXPECT_FALSE(level->getState().gameStopped);
 }
 
 TEST_F(Popups, SettingsOpensTheHowToCardAgain) {

@@ -210,7 +210,7 @@ TEST_F(RemoteNotices, WithNoNetworkNothingChanges) {
         refusing = gone.url(kFolder);
     }
     DownloadLinkImageGame::setBaseUrl(refusing);
-    engine::Director::getInstance().runWithScene(MenuScene::scene(MENU_WITHOUT_LOADING, GameScene::sharedSession()));
+    engine::Director::getInstance().runWithScene(MenuScene::scene(MENU_WITHOUT_LOADING, session));
     step();
     engine::Scene* menuScene = engine::Director::getInstance().getRunningScene();
     RefPtr<DownloadLinkImageGame> downloader = fetchAll();
@@ -223,7 +223,7 @@ TEST_F(RemoteNotices, WithNoNetworkNothingChanges) {
 
     GameScene* level = buildFixture(levelFromDrawing(kTwoCrateRoom));
     ASSERT_NE(level, nullptr);
-    PopupGame* pause = PopupFactory::create(POPUP_PAUSE, GameScene::sharedSession());
+    PopupGame* pause = PopupFactory::create(POPUP_PAUSE, session);
     ASSERT_NE(pause, nullptr);
     level->addChild(pause);
     step(60);
@@ -238,7 +238,7 @@ TEST_F(RemoteNotices, AnUpdateAnswerReplacesTheLoadingScreenWhichNeverFinishes) 
     } cases[] = {{"true", true}, {"true\n", false}};
     for (const auto& entry : cases) {
         server.setRoute(kUpdateTarget, entry.body);
-        engine::Director::getInstance().runWithScene(MenuScene::scene(MENU_WITH_LOADING, GameScene::sharedSession()));
+        engine::Director::getInstance().runWithScene(MenuScene::scene(MENU_WITH_LOADING, session));
         step();
         ASSERT_NE(runningMenu(), nullptr);
         ASSERT_NE(runningMenu()->getLoadingLayer(), nullptr);
@@ -262,7 +262,7 @@ TEST_F(RemoteNotices, AnUpdateAnswerReplacesALevelToo) {
     ASSERT_NE(buildFixture(levelFromDrawing(kTwoCrateRoom)), nullptr);
     RefPtr<DownloadLinkImageGame> downloader = fetchAll();
     step();
-    EXPECT_FALSE(GameScene::hasInstance());
+    EXPECT_FALSE(session.hasLevel());
     ASSERT_NE(runningMenu(), nullptr);
     EXPECT_TRUE(runningMenu()->isShowingUpdate());
 }

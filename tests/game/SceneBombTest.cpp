@@ -65,33 +65,33 @@ protected:
     }
 
     void standAt(int column, int row) {
-        level->getBomberPlayer()->setPosition(level->getGameUtility()->getBomberPlayerPosArr()[column][row]);
+        level->getState().bomberPlayer->setPosition(level->getGameUtility()->getBomberPlayerPosArr()[column][row]);
     }
 
     // The bomb laid where the player stands, or null when laying was refused.
     Bomb* layAt(int column, int row) {
         standAt(column, row);
-        const std::size_t before = level->getActiveBombs().size();
+        const std::size_t before = level->getBlasts().getActiveBombs().size();
         level->putBombCommand();
-        if (level->getActiveBombs().size() == before) return nullptr;
-        return level->getActiveBombs().back();
+        if (level->getBlasts().getActiveBombs().size() == before) return nullptr;
+        return level->getBlasts().getActiveBombs().back();
     }
 
     bool marked(int column, int row) const {
         return level->getGameUtility()->isPosBombAlreadyUsedByIndex(column, row);
     }
 
-    int tileType(int column, int row) const { return level->getTileGrid()[column][row]->getEnvironmentType(); }
+    int tileType(int column, int row) const { return level->getState().tileGrid[column][row]->getEnvironmentType(); }
 
     static bool blastOnScreen(const Bomb* bomb) { return bomb->isVisible() && bomb->getAlreadyExploded(); }
 
     bool isRevealed(const PlayerPowerUp* item) const {
-        const std::vector<PlayerPowerUp*>& lying = level->getActivePowerUps();
+        const std::vector<PlayerPowerUp*>& lying = level->getState().activePowerUps;
         return std::find(lying.begin(), lying.end(), item) != lying.end();
     }
 
     PlayerPowerUp* itemOfType(PowerUpType type) const {
-        for (PlayerPowerUp* item : level->getPowerUps()) {
+        for (PlayerPowerUp* item : level->getState().powerUps) {
             if (item->getPowerUpType() == type) return item;
         }
         return nullptr;
@@ -102,7 +102,7 @@ protected:
 
 TEST_F(SceneBombs, WithOneBombTheNextIsLaidOnlyWhenTheFirstBlastHasEnded) {
     ASSERT_NE(build(kRoom), nullptr);
-    ASSERT_EQ(level->getBombQuantity(), 1);
+    ASSERT_EQ(level->getState().bombQuantity, 1);
     Bomb* first = layAt(2, 2);
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(marked(2, 2));
@@ -123,8 +123,8 @@ TEST_F(SceneBombs, WithOneBombTheNextIsLaidOnlyWhenTheFirstBlastHasEnded) {
     EXPECT_FALSE(marked(2, 2));
     EXPECT_EQ(second, first) << "the idle bomb comes back from the pool";
     EXPECT_EQ(second->getExplodingPriority(), 1);
-    EXPECT_EQ(level->getActiveBombCount(), 1);
-    EXPECT_TRUE(level->getExplodingBombs().empty());
+    EXPECT_EQ(level->getBlasts().getActiveBombCount(), 1);
+    EXPECT_TRUE(level->getBlasts().getExplodingBombs().empty());
 }
 
 TEST_F(SceneBombs, LayingIsRefusedOnABombOrATileOrWhileStopped) {
@@ -136,7 +136,7 @@ TEST_F(SceneBombs, LayingIsRefusedOnABombOrATileOrWhileStopped) {
     EXPECT_EQ(layAt(3, 3), nullptr);
     level->handleUnpauseGame();
     EXPECT_NE(layAt(3, 3), nullptr);
-    EXPECT_EQ(level->getActiveBombCount(), 2);
+    EXPECT_EQ(level->getBlasts().getActiveBombCount(), 2);
 }
 
 TEST_F(SceneBombs, AnArmStopsAtTheFirstTileBreakingOnlyTheFirstCrateAndPassesFences) {
@@ -146,14 +146,14 @@ TEST_F(SceneBombs, AnArmStopsAtTheFirstTileBreakingOnlyTheFirstCrateAndPassesFen
     Bomb* bomb = layAt(2, 5);
     ASSERT_NE(bomb, nullptr);
 
-    const std::array<int, 4> lengths = level->checkDirLenExplosion(bomb);
+    const std::array<int, 4> lengths = level->getBlasts().checkDirLenExplosion(bomb);
     // Left over the fence to the wall, right one cell to the crate, up three
     // cells of floor, down three to the wall.
     EXPECT_EQ(lengths, (std::array<int, 4>{1, 1, 3, 3}));
     ASSERT_EQ(bomb->getExplodeTileList().size(), 1u);
-    EXPECT_EQ(bomb->getExplodeTileList()[0], level->getTileGrid()[4][5]);
+    EXPECT_EQ(bomb->getExplodeTileList()[0], level->getState().tileGrid[4][5]);
 
-    level->explodingCommand(bomb);
+    level->getBlasts().explodingCommand(bomb);
     step(60);
     EXPECT_EQ(tileType(4, 5), ENV_EMPTY) << "broken 0.75 s after the blast";
     EXPECT_EQ(tileType(5, 5), crate) << "behind the first crate nothing breaks";
@@ -162,20 +162,20 @@ TEST_F(SceneBombs, AnArmStopsAtTheFirstTileBreakingOnlyTheFirstCrateAndPassesFen
 
 TEST_F(SceneBombs, ACrateReachedAgainWhileBreakingStaysCentredOnItsCell) {
     ASSERT_NE(build(kCrateBetween, {{SavedKeys::BOMB_QUANTITY, 2}}), nullptr);
-    const Environment* crate = level->getTileGrid()[4][5];
+    const Environment* crate = level->getState().tileGrid[4][5];
     const engine::Rect cell(160, 200, 40, 40);
     Bomb* left = layAt(3, 5);
     Bomb* right = layAt(5, 5);
     ASSERT_NE(right, nullptr);
 
-    level->explodingCommand(left);
+    level->getBlasts().explodingCommand(left);
     step();
     EXPECT_FLOAT_EQ(crate->getPositionY(), 220) << "centred: raised by half a tile";
     EXPECT_EQ(crate->getEnvRect(), cell);
 
     // The second blast finds the crate still breaking and breaks it again.
-    level->explodingCommand(right);
-    EXPECT_EQ(right->getExplodeTileList(), std::vector<Environment*>{level->getTileGrid()[4][5]});
+    level->getBlasts().explodingCommand(right);
+    EXPECT_EQ(right->getExplodeTileList(), std::vector<Environment*>{level->getState().tileGrid[4][5]});
     step();
     EXPECT_FLOAT_EQ(crate->getPositionY(), 220) << "not raised a second time";
     EXPECT_EQ(crate->getEnvRect(), cell) << "it still blocks its own cell only";
@@ -192,7 +192,7 @@ TEST_F(SceneBombs, AnUncoveredItemSurvivesItsBlastAndDiesInTheNextButTheKeyNever
     ASSERT_NE(extraBomb, nullptr);
     EXPECT_FALSE(key->isVisible());
 
-    level->explodingCommand(layAt(4, 5));
+    level->getBlasts().explodingCommand(layAt(4, 5));
     step(2);
     EXPECT_TRUE(isRevealed(key));
     EXPECT_TRUE(isRevealed(extraBomb)) << "uncovered while the crate is still breaking";
@@ -201,7 +201,7 @@ TEST_F(SceneBombs, AnUncoveredItemSurvivesItsBlastAndDiesInTheNextButTheKeyNever
     step(60);
     EXPECT_TRUE(isRevealed(extraBomb)) << "the blast that uncovered it left it";
 
-    level->explodingCommand(layAt(4, 5));
+    level->getBlasts().explodingCommand(layAt(4, 5));
     step(2);
     EXPECT_FALSE(isRevealed(extraBomb));
     EXPECT_FALSE(extraBomb->isVisible());
@@ -219,10 +219,10 @@ TEST_F(SceneBombs, ABombInAnArmGoesOffAtOnceWhateverItsFuse) {
     step(kFuseFrames - 60 + 2);
     EXPECT_TRUE(blastOnScreen(first));
     EXPECT_TRUE(blastOnScreen(second)) << "a second early";
-    EXPECT_EQ(level->getExplodingBombs().size(), 2u);
-    EXPECT_TRUE(level->getActiveBombs().empty());
+    EXPECT_EQ(level->getBlasts().getExplodingBombs().size(), 2u);
+    EXPECT_TRUE(level->getBlasts().getActiveBombs().empty());
     step(kBlastFrames);
-    EXPECT_EQ(level->getActiveBombCount(), 0);
+    EXPECT_EQ(level->getBlasts().getActiveBombCount(), 0);
     EXPECT_FALSE(marked(3, 4));
     EXPECT_FALSE(marked(4, 4));
 }
@@ -267,17 +267,17 @@ TEST_F(SceneBombs, AnEatenBombFreesItsCellAndNumberAtOnce) {
     Bomb* oldest = layAt(2, 2);
     Bomb* eaten = layAt(4, 4);
     Bomb* youngest = layAt(6, 6);
-    level->handleBombEatenByEnemy(Vec2(5, 5));
-    EXPECT_EQ(level->getActiveBombCount(), 3) << "no bomb there, nothing eaten";
+    level->getBlasts().handleBombEatenByEnemy(Vec2(5, 5));
+    EXPECT_EQ(level->getBlasts().getActiveBombCount(), 3) << "no bomb there, nothing eaten";
 
-    level->handleBombEatenByEnemy(Vec2(4, 4));
+    level->getBlasts().handleBombEatenByEnemy(Vec2(4, 4));
     EXPECT_FALSE(eaten->isVisible());
     EXPECT_FALSE(marked(4, 4));
     EXPECT_EQ(eaten->getExplodingPriority(), 1000);
     EXPECT_EQ(oldest->getExplodingPriority(), 1);
     EXPECT_EQ(youngest->getExplodingPriority(), 2);
-    EXPECT_EQ(level->getActiveBombCount(), 2);
-    EXPECT_EQ(level->getActiveBombs(), (std::vector<Bomb*>{oldest, youngest}));
+    EXPECT_EQ(level->getBlasts().getActiveBombCount(), 2);
+    EXPECT_EQ(level->getBlasts().getActiveBombs(), (std::vector<Bomb*>{oldest, youngest}));
     EXPECT_NE(layAt(4, 4), nullptr) << "laid again at once";
 }
 
@@ -285,7 +285,7 @@ TEST_F(SceneBombs, AKickedBombSlidesTakingItsMarkAndStopsInFrontOfTheWall) {
     ASSERT_NE(build(kRoom), nullptr);
     Bomb* bomb = layAt(2, 5);
     standAt(1, 1);
-    level->handleBombKickedByEnemy(Vec2(2, 5), DIR_RIGHT);
+    level->getBlasts().handleBombKickedByEnemy(Vec2(2, 5), DIR_RIGHT);
     EXPECT_TRUE(bomb->getRunStatus());
 
     // 250 units a second: past the edge of (2, 5) after five frames.
@@ -308,12 +308,12 @@ TEST_F(SceneBombs, ABlastKillsTheEnemyInItsArmAndTheListLosesItAfterThePass) {
     fixture.values.slots[1] = {0, 1, 1, 707};
     level = buildFixture(fixture);
     ASSERT_NE(level, nullptr);
-    ASSERT_EQ(level->getEnemies().size(), 2u);
-    BaseEnemy* farAway = level->getEnemies()[1];
+    ASSERT_EQ(level->getState().enemies.size(), 2u);
+    BaseEnemy* farAway = level->getState().enemies[1];
 
-    level->explodingCommand(layAt(4, 5));
+    level->getBlasts().explodingCommand(layAt(4, 5));
     step(2);
-    EXPECT_EQ(level->getEnemies(), std::vector<BaseEnemy*>{farAway});
+    EXPECT_EQ(level->getState().enemies, std::vector<BaseEnemy*>{farAway});
     EXPECT_FALSE(farAway->getEnemyDeadStatus());
 }
 
@@ -329,9 +329,9 @@ TEST_F(SceneBombs, TheRunnerTellsEachEnemyHitAndDeath) {
         fixture.values.slots[0] = {0, c.health, 1, 505};
         level = buildFixture(fixture);
         ASSERT_NE(level, nullptr);
-        HitEvents hits;
+        HitEvents hits(session);
         hits.startWatching();
-        level->explodingCommand(layAt(4, 5));
+        level->getBlasts().explodingCommand(layAt(4, 5));
         std::vector<nlohmann::ordered_json> events;
         for (int frame = 1; frame <= 30; ++frame) {
             step();
@@ -361,11 +361,11 @@ TEST_F(SceneBombs, ABlastHurtsThePlayerOnlyInsideAnArm) {
     // The bomb at (4, 3) with power 1 reaches (3 to 5, 3) and (4, 2 to 4).
     for (const Case& c : {Case{5, 3, 1}, Case{4, 4, 1}, Case{5, 4, 0}, Case{6, 3, 0}}) {
         ASSERT_NE(build(kRoom), nullptr);
-        const int lives = level->getLifeQuantity();
-        level->explodingCommand(layAt(4, 3));
+        const int lives = level->getState().lifeQuantity;
+        level->getBlasts().explodingCommand(layAt(4, 3));
         standAt(c.column, c.row);
         step(3);
-        EXPECT_EQ(lives - level->getLifeQuantity(), c.livesLost) << c.column << ", " << c.row;
+        EXPECT_EQ(lives - level->getState().lifeQuantity, c.livesLost) << c.column << ", " << c.row;
         leaveLevel();
     }
 }
@@ -374,7 +374,7 @@ TEST_F(SceneBombs, ABlastAskedForDuringAPauseGoesOffOnResume) {
     ASSERT_NE(build(kRoom), nullptr);
     Bomb* bomb = layAt(3, 3);
     level->handlePauseGame();
-    level->handleBombCollideEnemyBulletByIndex(Vec2(3, 3));
+    level->getBlasts().handleBombCollideEnemyBulletByIndex(Vec2(3, 3));
     EXPECT_TRUE(bomb->getPauseExploding());
     step(kFuseFrames + 10);
     EXPECT_FALSE(bomb->getAlreadyExploded()) << "neither the request nor the fuse sets it off in the pause";
@@ -384,7 +384,7 @@ TEST_F(SceneBombs, ABlastAskedForDuringAPauseGoesOffOnResume) {
     EXPECT_TRUE(bomb->getAlreadyExploded());
     step(2);
     EXPECT_TRUE(blastOnScreen(bomb));
-    EXPECT_EQ(level->getExplodingBombs(), std::vector<Bomb*>{bomb});
+    EXPECT_EQ(level->getBlasts().getExplodingBombs(), std::vector<Bomb*>{bomb});
 }
 
 TEST_F(SceneBombs, ABombSetOffByABlastRunningThroughAPauseWaitsForTheResume) {
@@ -392,7 +392,7 @@ TEST_F(SceneBombs, ABombSetOffByABlastRunningThroughAPauseWaitsForTheResume) {
     Bomb* first = layAt(3, 3);
     Bomb* second = layAt(4, 3);
     // The blast's first step comes with the next frame, inside the pause.
-    level->explodingCommand(first);
+    level->getBlasts().explodingCommand(first);
     level->handlePauseGame();
     step(3);
     EXPECT_TRUE(blastOnScreen(first)) << "a blast under way runs on in the pause";

@@ -25,7 +25,7 @@ protected:
         LevelFixture fixture = levelFromDrawing(kOpenRoom);
         fixture.values.randomTileCount = 3;
         level = buildFixture(fixture);
-        player = level->getBomberPlayer();
+        player = level->getState().bomberPlayer;
         joystick = level->getJoystick();
         pad = level->getFourDirButton();
     }
@@ -87,25 +87,25 @@ TEST_F(Steering, TheJoystickFollowsTheFingerInsideItsRimAndSendsItsAngle) {
     move(Vec2(320, 200));
     EXPECT_EQ(joystick->getThumbSprite()->getPosition(), Vec2(320, 200)) << "under the finger";
     EXPECT_FLOAT_EQ(joystick->getJoystickAngle(), 0);
-    EXPECT_EQ(level->getPlayerDirection(), DIR_RIGHT);
+    EXPECT_EQ(level->getMotion().getPlayerDirection(), DIR_RIGHT);
     EXPECT_TRUE(player->getPlayerRunningStatus()) << "the first move of a touch steers, even the way of the last";
     move(Vec2(330, 200.1f));
-    EXPECT_FLOAT_EQ(level->getLastJoystickAngle(), 0) << "later wobbles under a degree send nothing";
+    EXPECT_FLOAT_EQ(level->getMotion().getLastJoystickAngle(), 0) << "later wobbles under a degree send nothing";
 
     move(Vec2(300, 300));
     EXPECT_NEAR(joystick->getThumbSprite()->getPositionX(), 300, 1e-4);
     EXPECT_NEAR(joystick->getThumbSprite()->getPositionY(), 243, 1e-4) << "on the rim, 43 out";
     EXPECT_FLOAT_EQ(joystick->getJoystickAngle(), 90);
-    EXPECT_EQ(level->getPlayerDirection(), DIR_UP);
+    EXPECT_EQ(level->getMotion().getPlayerDirection(), DIR_UP);
     EXPECT_TRUE(player->getPlayerRunningStatus());
 
     move(Vec2(250, 200));
     EXPECT_FLOAT_EQ(joystick->getJoystickAngle(), 180);
-    EXPECT_EQ(level->getPlayerDirection(), DIR_LEFT);
+    EXPECT_EQ(level->getMotion().getPlayerDirection(), DIR_LEFT);
     move(Vec2(250, 199));
     EXPECT_NEAR(joystick->getJoystickAngle(), -178.85f, 0.01f) << "just below the horizontal";
     move(Vec2(400, 200));
-    EXPECT_EQ(level->getPlayerDirection(), DIR_RIGHT);
+    EXPECT_EQ(level->getMotion().getPlayerDirection(), DIR_RIGHT);
 
     up(Vec2(250, 199));
     EXPECT_FALSE(player->getPlayerRunningStatus());
@@ -120,8 +120,8 @@ TEST_F(Steering, EveryNewDragOfTheJoystickSetsThePlayerGoingTheWayItPoints) {
         SCOPED_TRACE(drag);
         down(Vec2(300, 200));
         move(Vec2(300, 240));
-        EXPECT_FLOAT_EQ(level->getLastJoystickAngle(), 90);
-        EXPECT_EQ(level->getPlayerDirection(), DIR_UP);
+        EXPECT_FLOAT_EQ(level->getMotion().getLastJoystickAngle(), 90);
+        EXPECT_EQ(level->getMotion().getPlayerDirection(), DIR_UP);
         EXPECT_TRUE(player->getPlayerRunningStatus()) << "the same way as the drag before";
         up(Vec2(300, 240));
         EXPECT_FALSE(player->getPlayerRunningStatus());
@@ -135,7 +135,7 @@ TEST_F(Steering, AButtonKeepsItsFingerFromTheJoystickButAFreeSecondFingerRecentr
     backend->touchDown(1, Vec2(710, 85));
     backend->touchUp(1, Vec2(710, 85));
     step();
-    EXPECT_EQ(level->getActiveBombCount(), 1) << "the bomb button took its finger";
+    EXPECT_EQ(level->getBlasts().getActiveBombCount(), 1) << "the bomb button took its finger";
     EXPECT_EQ(joystick->getBackgroundSprite()->getPosition(), Vec2(300, 200)) << "and the stick never saw it";
     EXPECT_TRUE(player->getPlayerRunningStatus());
 
@@ -153,9 +153,9 @@ TEST_F(Steering, ATouchThatNeverMovesOnlyStopsThePlayer) {
     build(1);
     level->receiveJoystickCommand(90, true);
     down(Vec2(400, 300));
-    EXPECT_FLOAT_EQ(level->getLastJoystickAngle(), 90);
+    EXPECT_FLOAT_EQ(level->getMotion().getLastJoystickAngle(), 90);
     up(Vec2(400, 300));
-    EXPECT_FLOAT_EQ(level->getLastJoystickAngle(), 90);
+    EXPECT_FLOAT_EQ(level->getMotion().getLastJoystickAngle(), 90);
     EXPECT_FALSE(player->getPlayerRunningStatus());
 }
 
@@ -166,7 +166,7 @@ TEST_F(Steering, ADisabledJoystickIgnoresTouches) {
     move(Vec2(300, 300));
     EXPECT_EQ(joystick->getBackgroundSprite()->getPosition(), Vec2(105, 110));
     EXPECT_FALSE(player->getPlayerRunningStatus());
-    EXPECT_FLOAT_EQ(level->getLastJoystickAngle(), 0);
+    EXPECT_FLOAT_EQ(level->getMotion().getLastJoystickAngle(), 0);
 }
 
 TEST_F(Steering, ThePadIsBuiltToItsSizesOpacitiesAndDrawOrders) {
@@ -205,13 +205,13 @@ TEST_F(Steering, ThePadLightsTheArrowOfTheFingersQuarterAndSteers) {
     down(Vec2(105, 160));
     EXPECT_EQ(litArrows(), "u");
     EXPECT_FLOAT_EQ(pad->getTouchAngle(), 90);
-    EXPECT_EQ(level->getPlayerDirection(), DIR_UP);
+    EXPECT_EQ(level->getMotion().getPlayerDirection(), DIR_UP);
     EXPECT_TRUE(player->getPlayerRunningStatus()) << "the pad steers as soon as it is touched";
 
     move(Vec2(155, 110));
     EXPECT_EQ(litArrows(), "r");
     EXPECT_FLOAT_EQ(pad->getTouchAngle(), 0);
-    EXPECT_EQ(level->getPlayerDirection(), DIR_RIGHT);
+    EXPECT_EQ(level->getMotion().getPlayerDirection(), DIR_RIGHT);
 
     move(Vec2(105, 400));
     EXPECT_EQ(litArrows(), "u") << "the finger may leave the pad";
@@ -287,7 +287,7 @@ TEST_F(Steering, ArrowsAndWasdSteerLikeThePadBesideTheTouchControls) {
                           Case{KeyCode::A, DIR_LEFT}, Case{KeyCode::S, DIR_DOWN}}) {
         backend->keyPress(c.key);
         step();
-        EXPECT_EQ(level->getPlayerDirection(), c.way) << static_cast<int>(c.key);
+        EXPECT_EQ(level->getMotion().getPlayerDirection(), c.way) << static_cast<int>(c.key);
         EXPECT_TRUE(player->getPlayerRunningStatus());
         backend->keyRelease(c.key);
         step();
@@ -301,19 +301,19 @@ TEST_F(Steering, LettingGoOfOneKeyGoesBackToTheLastStillHeld) {
     backend->keyPress(KeyCode::RightArrow);
     backend->keyPress(KeyCode::W);
     step();
-    EXPECT_EQ(level->getPlayerDirection(), DIR_UP) << "the newest key steers";
+    EXPECT_EQ(level->getMotion().getPlayerDirection(), DIR_UP) << "the newest key steers";
     backend->keyRelease(KeyCode::W);
     step();
-    EXPECT_EQ(level->getPlayerDirection(), DIR_RIGHT);
+    EXPECT_EQ(level->getMotion().getPlayerDirection(), DIR_RIGHT);
     EXPECT_TRUE(player->getPlayerRunningStatus());
 
     // A key and the pad at once: each leaves the other's work alone until it ends.
     down(Vec2(105, 160));
-    EXPECT_EQ(level->getPlayerDirection(), DIR_UP);
+    EXPECT_EQ(level->getMotion().getPlayerDirection(), DIR_UP);
     EXPECT_EQ(litArrows(), "u");
     backend->keyPress(KeyCode::Space);
     step();
-    EXPECT_EQ(level->getPlayerDirection(), DIR_UP) << "other keys do not steer";
+    EXPECT_EQ(level->getMotion().getPlayerDirection(), DIR_UP) << "other keys do not steer";
     up(Vec2(105, 160));
     EXPECT_FALSE(player->getPlayerRunningStatus());
     backend->keyRelease(KeyCode::RightArrow);

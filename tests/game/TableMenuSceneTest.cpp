@@ -33,7 +33,7 @@ const Vec2 kFirstLevel(112, 360);
 class LevelSelect : public LevelTestBed {
 protected:
     TableMenuScene* show() {
-        engine::Director::getInstance().runWithScene(TableMenuScene::scene(GameScene::sharedSession()));
+        engine::Director::getInstance().runWithScene(TableMenuScene::scene(session));
         step();
         return screen();
     }
@@ -146,8 +146,8 @@ TEST_F(LevelSelect, PlayNowStartsTheClampedCurrentLevelAndALevelButtonItsOwn) {
     show();
     tap(kPlayNowButton);
     step(31);
-    ASSERT_TRUE(GameScene::hasInstance()) << GameScene::getBuildError();
-    EXPECT_EQ(GameScene::sharedSession().getLevelNumber(), 1);
+    ASSERT_TRUE(session.hasLevel()) << session.getBuildError();
+    EXPECT_EQ(session.getLevelNumber(), 1);
     EXPECT_EQ(stored(SavedKeys::GAME_CURRENT_LEVEL), 1);
     leaveLevel();
 
@@ -155,8 +155,8 @@ TEST_F(LevelSelect, PlayNowStartsTheClampedCurrentLevelAndALevelButtonItsOwn) {
     show();
     tap(kFirstLevel);
     step(31);
-    ASSERT_TRUE(GameScene::hasInstance()) << GameScene::getBuildError();
-    EXPECT_EQ(GameScene::sharedSession().getLevelNumber(), 1);
+    ASSERT_TRUE(session.hasLevel()) << session.getBuildError();
+    EXPECT_EQ(session.getLevelNumber(), 1);
     EXPECT_EQ(stored(SavedKeys::GAME_CURRENT_LEVEL), 1);
 }
 
@@ -175,9 +175,9 @@ TEST_F(LevelSelect, TwoFingersLiftedInOneFrameStartOnlyTheFirstChoice) {
         backend->touchUp(0, kFirstLevel);
         backend->touchUp(1, second);
         step(32);
-        ASSERT_TRUE(GameScene::hasInstance()) << "a second scene replaced the level before it ran";
-        EXPECT_TRUE(GameScene::isGamePlaying());
-        EXPECT_EQ(engine::Director::getInstance().getRunningScene()->getChildren().front(), GameScene::getInstance());
+        ASSERT_TRUE(session.hasLevel()) << "a second scene replaced the level before it ran";
+        EXPECT_TRUE(session.isPlaying());
+        EXPECT_EQ(engine::Director::getInstance().getRunningScene()->getChildren().front(), session.getLevel());
         leaveLevel();
     }
 }
@@ -193,7 +193,7 @@ TEST_F(LevelSelect, FingersLiftedUnderTheOpenStoreOpenNoSecondStoreAndStartNoLev
         backend->touchUp(1, waiting);
         step(32);
         ASSERT_NE(screen(), nullptr);
-        EXPECT_FALSE(GameScene::hasInstance());
+        EXPECT_FALSE(session.hasLevel());
         int stores = 0;
         for (const engine::Node* child : screen()->getChildren()) stores += child->getTag() == POPUP_TAG;
         EXPECT_EQ(stores, 1);
@@ -204,7 +204,7 @@ TEST_F(LevelSelect, ALockedButtonStartsNothing) {
     show();
     tap(Vec2(176, 360));
     step(31);
-    EXPECT_FALSE(GameScene::hasInstance());
+    EXPECT_FALSE(session.hasLevel());
     EXPECT_NE(screen(), nullptr);
 }
 
@@ -286,7 +286,7 @@ TEST_F(LevelSelect, ALevelThatCannotBeBuiltSaysWhyAndGoesBackToTheLevelSelect) {
     for (const bool byBackKey : {false, true}) {
         SCOPED_TRACE(byBackKey ? "back key" : "tap");
         engine::Director& director = engine::Director::getInstance();
-        engine::Scene* notice = LevelErrorNotice::scene("level 4: no breakable tile for the key", GameScene::sharedSession());
+        engine::Scene* notice = LevelErrorNotice::scene("level 4: no breakable tile for the key", session);
         if (director.getRunningScene()) {
             director.replaceScene(notice);
         } else {

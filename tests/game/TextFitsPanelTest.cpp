@@ -100,7 +100,7 @@ TEST_F(TextsFitTheirPanels, PopupsNoticesStoreAndLevelSelect) {
     collect("status bar");
     for (const typePopupGame type : {POPUP_PAUSE, POPUP_GAME_OVER, POPUP_GAME_OVER_LIVES, POPUP_GAME_OVER_TIME,
                                      POPUP_EXIT, POPUP_SETTING, POPUP_UPDATE, POPUP_HOW_TO}) {
-        PopupGame* popup = PopupFactory::create(type, GameScene::sharedSession());
+        PopupGame* popup = PopupFactory::create(type, session);
         level->addChild(popup);
         step(kShown);
         collect("popup " + std::to_string(type));
@@ -124,7 +124,7 @@ TEST_F(TextsFitTheirPanels, PopupsNoticesStoreAndLevelSelect) {
         notice->removeFromParent();
     }
 
-    engine::Director::getInstance().replaceScene(TableMenuScene::scene(GameScene::sharedSession()));
+    engine::Director::getInstance().replaceScene(TableMenuScene::scene(session));
     step(kShown);
     collect("level select");
 
@@ -148,7 +148,7 @@ TEST_F(TextsFitTheirPanels, GameOverTitlesStandOutFromTheirPanel) {
     } cases[] = {{POPUP_GAME_OVER, "Game Over"}, {POPUP_GAME_OVER_LIVES, "Out of Lives"},
                  {POPUP_GAME_OVER_TIME, "Out of Time"}};
     for (const auto& c : cases) {
-        PopupGame* popup = PopupFactory::create(c.type, GameScene::sharedSession());
+        PopupGame* popup = PopupFactory::create(c.type, session);
         level->addChild(popup);
         step(kShown);
         const DrawCommand* title = nullptr;
@@ -192,8 +192,8 @@ TEST_F(TextsFitTheirPanels, GameOverTitlesStandOutFromTheirPanel) {
 TEST_F(TextsFitTheirPanels, ClockSitsBetweenItsStopwatchAndTheBarsEnd) {
     GameScene* level = buildFixture(gametest::levelFromDrawing(gametest::kTwoCrateRoom));
     ASSERT_NE(level, nullptr);
-    engine::TextLabel* clock = level->getTimeLabel();
-    const engine::Size bar = level->getHudBar()->getContentSize();
+    engine::TextLabel* clock = level->getHud().getTimeLabel();
+    const engine::Size bar = level->getHud().getHudBar()->getContentSize();
     const float room = 0.1f * bar.height;
     const float stopwatchEnd = 0.866f * bar.width + (0.12f + 0.34f) * bar.height;
     // Where the rounded end, a half circle, leaves less than the line's height.

@@ -24,8 +24,8 @@ void BotDriver::keepScore(int frame) {
     result_.completed = picture_.completed;
 }
 
-bool BotDriver::commandsFor(int frame, std::vector<ScriptCommand>& commands) {
-    if (!GameView::look(picture_)) return false;
+bool BotDriver::commandsFor(int frame, const LevelSession& session, std::vector<ScriptCommand>& commands) {
+    if (!GameView::look(session, picture_)) return false;
     keepScore(frame);
     if (picture_.completed || picture_.over) return false;
     const BotIntent intent = bot_.decide(picture_, frame);

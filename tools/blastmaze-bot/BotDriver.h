@@ -15,7 +15,7 @@ class BotDriver : public FrameDriver {
 public:
     explicit BotDriver(RunResult& result) : result_(result) {}
 
-    bool commandsFor(int frame, std::vector<ScriptCommand>& commands) override;
+    bool commandsFor(int frame, const LevelSession& session, std::vector<ScriptCommand>& commands) override;
 
 private:
     void keepScore(int frame);

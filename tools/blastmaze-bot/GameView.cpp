@@ -43,24 +43,24 @@ bool walksThrough(const BaseEnemy& enemy, int code) {
 }
 
 void lookAtBoard(const GameScene& level, BoardPicture& picture) {
-    picture.columns = level.getLevelColumns();
-    const TileGrid& grid = level.getTileGrid();
+    picture.columns = level.getState().levelColumns;
+    const TileGrid& grid = level.getState().tileGrid;
     for (int row = 0; row < BoardPicture::kRows; ++row) {
         for (int col = 0; col < BoardPicture::kColumns; ++col) {
             picture.cells[row * BoardPicture::kColumns + col] = cellKind(*grid[col][row]);
         }
     }
-    picture.doorCol = BoardPicture::cellOf(level.getExitDoor()->getPositionX());
-    picture.doorRow = BoardPicture::cellOf(level.getExitDoor()->getPositionY());
+    picture.doorCol = BoardPicture::cellOf(level.getState().exitDoor->getPositionX());
+    picture.doorRow = BoardPicture::cellOf(level.getState().exitDoor->getPositionY());
 }
 
 void lookAtPlayer(const GameScene& level, BoardPicture& picture) {
-    const BomberPlayer& player = *level.getBomberPlayer();
+    const BomberPlayer& player = *level.getState().bomberPlayer;
     picture.player = {player.getPositionX(), player.getPositionY(), player.getPlayerDeadStatus(),
                       player.getPlayerTemporaryDeathStatus(), player.getPlayerRunningStatus()};
-    picture.hud = {level.getLifeQuantity(),   level.getBombQuantity(),     level.getPowerQuantity(),
-                   level.getSpeedQuantity(),  level.getTimeLeft(),         level.getKeyFound(),
-                   level.getArmorEnable(),    level.getKickBombEnable(),   level.getControlBombEnable()};
+    picture.hud = {level.getState().lifeQuantity,  level.getState().bombQuantity,   level.getState().powerQuantity,
+                   level.getState().speedQuantity, level.getState().timeLeft,       level.getState().keyFound,
+                   level.getState().armorEnable,   level.getState().kickBombEnable, level.getState().controlBombEnable};
 }
 
 void lookAtBombs(const GameScene& level, BoardPicture& picture) {
@@ -91,7 +91,7 @@ void lookAtBombs(const GameScene& level, BoardPicture& picture) {
 
 void lookAtEnemies(const GameScene& level, BoardPicture& picture) {
     picture.enemies.clear();
-    for (const BaseEnemy* enemy : level.getEnemies()) {
+    for (const BaseEnemy* enemy : level.getState().enemies) {
         if (enemy->getEnemyDeadStatus()) continue;
         BoardPicture::Enemy seen;
         seen.type = enemy->getEnemyType();
@@ -117,7 +117,7 @@ void lookAtEnemies(const GameScene& level, BoardPicture& picture) {
 
 void lookAtItemsAndBullets(const GameScene& level, BoardPicture& picture) {
     picture.items.clear();
-    for (const PlayerPowerUp* item : level.getActivePowerUps()) {
+    for (const PlayerPowerUp* item : level.getState().activePowerUps) {
         picture.items.push_back({item->getPowerUpType(), static_cast<int>(item->getIndexInBoard().x),
                                  static_cast<int>(item->getIndexInBoard().y)});
     }
@@ -132,13 +132,13 @@ void lookAtItemsAndBullets(const GameScene& level, BoardPicture& picture) {
 
 }  // namespace
 
-bool GameView::look(BoardPicture& picture) {
-    const std::string state = SimTrace::state();
+bool GameView::look(const LevelSession& session, BoardPicture& picture) {
+    const std::string state = SimTrace::state(session);
     picture.completed = state == "completed";
     picture.over = state == "gameover";
     picture.playing = state == "playing";
-    if (!GameScene::hasInstance() || !GameScene::getInstance()->getBomberPlayer()) return false;
-    const GameScene& level = *GameScene::getInstance();
+    if (!session.hasLevel() || !session.getLevel()->getState().bomberPlayer) return false;
+    const GameScene& level = *session.getLevel();
     lookAtBoard(level, picture);
     lookAtPlayer(level, picture);
     lookAtBombs(level, picture);

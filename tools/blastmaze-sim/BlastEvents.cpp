@@ -8,6 +8,7 @@
 #include "src/bombs/BombPool.h"
 #include "src/level/GameScene.h"
 #include "src/player/PlayerPowerUp.h"
+#include "tools/blastmaze-sim/ScreenNames.h"
 #include "tools/blastmaze-sim/TraceNames.h"
 
 using json = nlohmann::ordered_json;
@@ -26,8 +27,6 @@ json cellEvent(int frame, const char* name, const engine::Vec2& cell) {
     return {{"frame", frame}, {"event", name}, {"col", static_cast<int>(cell.x)}, {"row", static_cast<int>(cell.y)}};
 }
 
-bool isLevelThere() { return GameScene::hasInstance() && GameScene::getInstance()->getGameUtility(); }
-
 }  // namespace
 
 void BlastEvents::startWatching() {
@@ -37,7 +36,7 @@ void BlastEvents::startWatching() {
 
 std::vector<json> BlastEvents::eventsOf(int frame) {
     std::vector<json> events;
-    if (!isLevelThere()) return events;
+    if (!ScreenNames::builtLevel(session_)) return events;
     bombEvents(frame, events);
     itemEvents(frame, events);
     return events;
@@ -45,10 +44,10 @@ std::vector<json> BlastEvents::eventsOf(int frame) {
 
 BlastEvents::Bombs BlastEvents::currentBombs() const {
     Bombs seen;
-    if (!isLevelThere()) return seen;
-    const GameScene& level = *GameScene::getInstance();
-    const std::vector<Bomb*>& exploding = level.getExplodingBombs();
-    for (Bomb* bomb : level.getBombs().getBombPool()) {
+    const GameScene* level = ScreenNames::builtLevel(session_);
+    if (!level) return seen;
+    const std::vector<Bomb*>& exploding = level->getBlasts().getExplodingBombs();
+    for (Bomb* bomb : level->getBombs().getBombPool()) {
         const bool inBlast = std::find(exploding.begin(), exploding.end(), bomb) != exploding.end();
         seen.emplace_back(bomb, BombSeen{bomb->isVisible(), inBlast, bomb->getIndexPos()});
     }
@@ -57,8 +56,9 @@ BlastEvents::Bombs BlastEvents::currentBombs() const {
 
 BlastEvents::Items BlastEvents::currentItems() const {
     Items seen;
-    if (!isLevelThere()) return seen;
-    for (const PlayerPowerUp* item : GameScene::getInstance()->getActivePowerUps()) {
+    const GameScene* level = ScreenNames::builtLevel(session_);
+    if (!level) return seen;
+    for (const PlayerPowerUp* item : level->getState().activePowerUps) {
         seen.emplace_back(item, ItemSeen{item->getPowerUpType(), item->getIndexInBoard()});
     }
     return seen;
@@ -112,8 +112,9 @@ void BlastEvents::itemEvents(int frame, std::vector<json>& events) {
 }
 
 bool BlastEvents::isBlastedNow(const engine::Vec2& cell) const {
-    const engine::Vec2 centre = GameScene::getInstance()->getGameUtility()->getBomberPlayerPosArr()
-                                    [static_cast<int>(cell.x)][static_cast<int>(cell.y)];
+    const engine::Vec2 centre = ScreenNames::builtLevel(session_)
+                                    ->getGameUtility()
+                                    ->getBomberPlayerPosArr()[static_cast<int>(cell.x)][static_cast<int>(cell.y)];
     for (const Bomb* bomb : newBlasts_) {
         for (const engine::Rect& arm : {bomb->getLeftExplodingCheckRect(), bomb->getRightExplodingCheckRect(),
                                         bomb->getUpExplodingCheckRect(), bomb->getDownExplodingCheckRect()}) {

@@ -8,6 +8,7 @@
 #include "engine/core/Geometry.h"
 
 class Bomb;
+class LevelSession;
 class PlayerPowerUp;
 
 // The trace's bomb, blast, tile and item events, told by comparing the
@@ -16,6 +17,9 @@ class PlayerPowerUp;
 // bomb_eaten, item_revealed, item_destroyed (by a blast) and item_taken.
 class BlastEvents {
 public:
+    // The events of the session's levels.
+    explicit BlastEvents(const LevelSession& session) : session_(session) {}
+
     // What is on the board now is the starting point.
     void startWatching();
     std::vector<nlohmann::ordered_json> eventsOf(int frame);
@@ -44,6 +48,7 @@ private:
     static BombSeen lastSeen(const Bombs& bombs, const Bomb* bomb);
     static bool isAmong(const Items& items, const PlayerPowerUp* item);
 
+    const LevelSession& session_;
     Bombs bombs_;
     Items items_;
     std::vector<Bomb*> newBlasts_;

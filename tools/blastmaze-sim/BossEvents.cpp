@@ -7,6 +7,7 @@
 #include "src/enemies/EnemyBaseBoss.h"
 #include "src/enemies/EnemyBaseBullet.h"
 #include "src/level/GameScene.h"
+#include "tools/blastmaze-sim/ScreenNames.h"
 #include "tools/blastmaze-sim/TraceNames.h"
 
 using json = nlohmann::ordered_json;
@@ -15,28 +16,23 @@ namespace {
 
 int tileOf(float coordinate) { return static_cast<int>(coordinate / GameUtility::kTileSize); }
 
-// Nothing while no level is built.
-const BulletPools* levelBullets() {
-    if (!GameScene::hasInstance() || !GameScene::getInstance()->getGameUtility()) return nullptr;
-    return &GameScene::getInstance()->getBullets();
-}
-
 }  // namespace
 
 void BossEvents::startWatching() { seen_ = current(); }
 
-BossEvents::Seen BossEvents::current() {
+BossEvents::Seen BossEvents::current() const {
     Seen seen;
-    const BulletPools* pools = levelBullets();
-    if (!pools) return seen;
-    for (const BaseEnemy* enemy : GameScene::getInstance()->getEnemies()) {
+    const GameScene* level = ScreenNames::builtLevel(session_);
+    if (!level) return seen;
+    const BulletPools& pools = level->getBullets();
+    for (const BaseEnemy* enemy : level->getState().enemies) {
         const auto* boss = dynamic_cast<const EnemyBaseBoss*>(enemy);
         if (!boss) continue;
         const std::vector<EnemyBaseBullet*>& active = boss->getActiveBullets();
         seen.bosses.push_back({boss, {boss->getAttackingStatus(), active}});
     }
     for (int kind = 1; kind <= BulletPools::kBossKinds; ++kind) {
-        for (const EnemyBaseBullet* bullet : pools->getBossBulletPool(kind)) {
+        for (const EnemyBaseBullet* bullet : pools.getBossBulletPool(kind)) {
             seen.bullets.push_back({bullet, {bullet->isVisible(), bullet->getRunStatus()}});
         }
     }
@@ -112,12 +108,12 @@ void BossEvents::attackEvents(int frame, const Seen& now, std::vector<json>& eve
     }
 }
 
-json BossEvents::bulletsSnapshot() {
+json BossEvents::bulletsSnapshot() const {
     json bullets = json::array();
-    const BulletPools* pools = levelBullets();
-    if (!pools) return bullets;
+    const GameScene* level = ScreenNames::builtLevel(session_);
+    if (!level) return bullets;
     for (int kind = 1; kind <= BulletPools::kBossKinds; ++kind) {
-        for (const EnemyBaseBullet* bullet : pools->getBossBulletPool(kind)) {
+        for (const EnemyBaseBullet* bullet : level->getBullets().getBossBulletPool(kind)) {
             if (!bullet->isVisible()) continue;
             bullets.push_back({{"kind", kind},
                                {"x", bullet->getPositionX()},

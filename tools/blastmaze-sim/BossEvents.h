@@ -7,6 +7,7 @@
 
 class EnemyBaseBoss;
 class EnemyBaseBullet;
+class LevelSession;
 
 // The trace's boss events, told by comparing the bosses and the bullet pools
 // with how they stood after the last frame: bullet_fired (with its kind,
@@ -16,13 +17,16 @@ class EnemyBaseBullet;
 // the snapshots too.
 class BossEvents {
 public:
+    // The events of the session's levels.
+    explicit BossEvents(const LevelSession& session) : session_(session) {}
+
     // The level as it stands now is the starting point.
     void startWatching();
     std::vector<nlohmann::ordered_json> eventsOf(int frame);
 
     // Every bullet out of the pool: flying, bursting, or left where its dead
     // boss stopped it.
-    static nlohmann::ordered_json bulletsSnapshot();
+    nlohmann::ordered_json bulletsSnapshot() const;
 
 private:
     struct SeenBoss {
@@ -39,7 +43,7 @@ private:
         std::vector<std::pair<const EnemyBaseBoss*, SeenBoss>> bosses;
         std::vector<std::pair<const EnemyBaseBullet*, SeenBullet>> bullets;
     };
-    static Seen current();
+    Seen current() const;
     static nlohmann::ordered_json bulletEvent(int frame, const char* name, const EnemyBaseBullet& bullet);
     void bulletEvents(int frame, const Seen& now, std::vector<nlohmann::ordered_json>& events) const;
     void attackEvents(int frame, const Seen& now, std::vector<nlohmann::ordered_json>& events) const;
@@ -47,5 +51,6 @@ private:
     // Whether the boss fired since the last frame; a boss not seen then fired nothing.
     bool hasFiredSince(const EnemyBaseBoss* boss, const SeenBoss& now) const;
 
+    const LevelSession& session_;
     Seen seen_;
 };

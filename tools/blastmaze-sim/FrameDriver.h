@@ -4,6 +4,8 @@
 
 #include "tools/blastmaze-sim/SimScript.h"
 
+class LevelSession;
+
 // Something that plays the level as it goes instead of from a script written
 // beforehand: before every frame it looks at the level and says what the
 // controls send in that frame, exactly as the script's lines of that frame
@@ -12,7 +14,7 @@ class FrameDriver {
 public:
     virtual ~FrameDriver() = default;
 
-    // The commands of `frame`, appended to `commands`; false ends the run
-    // before that frame is stepped.
-    virtual bool commandsFor(int frame, std::vector<ScriptCommand>& commands) = 0;
+    // The commands of `frame`, appended to `commands`, for the level of
+    // `session`; false ends the run before that frame is stepped.
+    virtual bool commandsFor(int frame, const LevelSession& session, std::vector<ScriptCommand>& commands) = 0;
 };

@@ -8,11 +8,11 @@ using json = nlohmann::ordered_json;
 
 void HitEvents::startWatching() { seen_ = current(); }
 
-HitEvents::Seen HitEvents::current() {
-    if (!GameScene::hasInstance() || !GameScene::getInstance()->getBomberPlayer()) return {};
-    const GameScene& level = *GameScene::getInstance();
-    Seen seen{true, level.getLifeQuantity(), level.getArmorEnable(), {}};
-    for (const BaseEnemy* enemy : level.getEnemies()) {
+HitEvents::Seen HitEvents::current() const {
+    if (!session_.hasLevel() || !session_.getLevel()->getState().bomberPlayer) return {};
+    const GameScene& level = *session_.getLevel();
+    Seen seen{true, level.getState().lifeQuantity, level.getState().armorEnable, {}};
+    for (const BaseEnemy* enemy : level.getState().enemies) {
         const int column = static_cast<int>(enemy->getPositionX() / GameUtility::kTileSize);
         const int row = static_cast<int>(enemy->getPositionY() / GameUtility::kTileSize);
         seen.enemies[enemy] = {enemy->getEnemyType(), column, row, enemy->getHealthRemaining(),

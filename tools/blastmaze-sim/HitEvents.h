@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 class BaseEnemy;
+class LevelSession;
 
 // The trace's hit events, told by comparing the player's lives and shield
 // and the enemies' health with how they stood after the last frame:
@@ -14,6 +15,9 @@ class BaseEnemy;
 // enemy's type and cell.
 class HitEvents {
 public:
+    // The events of the session's levels.
+    explicit HitEvents(const LevelSession& session) : session_(session) {}
+
     // The level as it stands now is the starting point.
     void startWatching();
     std::vector<nlohmann::ordered_json> eventsOf(int frame);
@@ -32,8 +36,9 @@ private:
         bool shield = false;
         std::map<const BaseEnemy*, SeenEnemy> enemies;
     };
-    static Seen current();
+    Seen current() const;
     static nlohmann::ordered_json enemyEvent(int frame, const char* name, const SeenEnemy& enemy);
 
+    const LevelSession& session_;
     Seen seen_;
 };

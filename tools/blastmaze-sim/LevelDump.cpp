@@ -23,18 +23,18 @@ json LevelDump::of(const GameScene& level, int levelNumber) {
     for (int row = 0; row < kBoardRowCount; ++row) {
         json types = json::array();
         for (int column = 0; column < kBoardColumnCount; ++column) {
-            types.push_back(level.getTileGrid()[column][row]->getEnvironmentType());
+            types.push_back(level.getState().tileGrid[column][row]->getEnvironmentType());
         }
         tiles.push_back(std::move(types));
     }
     json enemies = json::array();
-    for (const BaseEnemy* enemy : level.getEnemies()) {
+    for (const BaseEnemy* enemy : level.getState().enemies) {
         const json cell = cellOf(enemy->getPosition());
         enemies.push_back({{"type", enemy->getEnemyType()}, {"col", cell[0]}, {"row", cell[1]},
                            {"health", enemy->getHealthRemaining()}});
     }
     json items = json::array();
-    for (const PlayerPowerUp* item : level.getPowerUps()) {
+    for (const PlayerPowerUp* item : level.getState().powerUps) {
         const engine::Vec2 cell = item->getIndexInBoard();
         items.push_back({{"type", TraceNames::item(item->getPowerUpType())},
                          {"col", static_cast<int>(cell.x)},
@@ -43,9 +43,9 @@ json LevelDump::of(const GameScene& level, int levelNumber) {
     return {
         {"level", levelNumber},
         {"area", levelrules::LevelKeys::areaOfLevel(levelNumber)},
-        {"levelColumns", level.getLevelColumns()},
-        {"start", cellOf(level.getPlayerStartPos())},
-        {"door", cellOf(level.getExitDoor()->getPosition())},
+        {"levelColumns", level.getState().levelColumns},
+        {"start", cellOf(level.getState().playerStartPos)},
+        {"door", cellOf(level.getState().exitDoor->getPosition())},
         {"tiles", std::move(tiles)},
         {"enemies", std::move(enemies)},
         {"items", std::move(items)},

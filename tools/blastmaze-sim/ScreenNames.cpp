@@ -5,9 +5,9 @@
 #include "src/frontend/TableMenuScene.h"
 #include "src/level/GameScene.h"
 
-std::string ScreenNames::of(const engine::Scene* scene) {
+std::string ScreenNames::of(const LevelSession& session, const engine::Scene* scene) {
     if (!scene) return "none";
-    if (GameScene::hasInstance() && GameScene::getInstance()->getParent() == scene) return "level";
+    if (session.hasLevel() && session.getLevel()->getParent() == scene) return "level";
     if (scene->getChildren().empty()) return "other";
     const engine::Node* layer = scene->getChildren().front();
     if (dynamic_cast<const MenuScene*>(layer)) return "menu";
@@ -15,15 +15,20 @@ std::string ScreenNames::of(const engine::Scene* scene) {
     return "other";
 }
 
-const engine::Node* ScreenNames::frontScreen() {
-    if (GameScene::hasInstance()) return GameScene::getInstance();
+const engine::Node* ScreenNames::frontScreen(const LevelSession& session) {
+    if (session.hasLevel()) return session.getLevel();
     const engine::Scene* scene = engine::Director::getInstance().getRunningScene();
     if (!scene || scene->getChildren().empty()) return nullptr;
     return scene->getChildren().front();
 }
 
-const PopupGame* ScreenNames::openPopup() {
-    const engine::Node* screen = frontScreen();
+const PopupGame* ScreenNames::openPopup(const LevelSession& session) {
+    const engine::Node* screen = frontScreen(session);
     if (!screen) return nullptr;
     return dynamic_cast<const PopupGame*>(screen->getChildByTag(POPUP_TAG));
+}
+
+const GameScene* ScreenNames::builtLevel(const LevelSession& session) {
+    const GameScene* level = session.getLevel();
+    return level && level->getGameUtility() ? level : nullptr;
 }

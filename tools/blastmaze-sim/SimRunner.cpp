@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/assets/FileUtils.h"
+#include "engine/backends/sdl/SdlBackend.h"
 #include "engine/bridge/MessageBridge.h"
 #include "engine/core/EventQueue.h"
 #include "engine/core/Log.h"
@@ -13,15 +14,13 @@
 #include "engine/input/KeyCode.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
-#include "engine/store/KeyValueStore.h"
-#include "engine/backends/sdl/SdlBackend.h"
 #include "engine/scene/DrawList.h"
 #include "engine/scene/Scene.h"
-#include "src/frontend/GameAssetLoader.h"
-#include "src/level/GameScene.h"
-#include "src/level/RandomSeed.h"
+#include "engine/store/KeyValueStore.h"
 #include "src/app/FrontEndWiring.h"
 #include "src/app/GameApplication.h"
+#include "src/frontend/GameAssetLoader.h"
+#include "src/level/GameScene.h"
 #include "src/services/DownloadLinkImageGame.h"
 #include "src/services/SavedKeys.h"
 #include "tools/blastmaze-sim/BridgeCommand.h"
@@ -76,7 +75,6 @@ SimRunner::~SimRunner() {
     backend_.reset();
     MessageBridge::getInstance().setPlatformPart(nullptr);
     KeyValueStore::getInstance().close();
-    RandomSeed::useClock();
 }
 
 bool SimRunner::complain(const std::string& message) {
@@ -91,18 +89,18 @@ int SimRunner::execute() {
     if (!openSoftwareRenderer()) return kExitCannotRun;
     MessageBridge::getInstance().setPlatformPart(&platform_);
     DownloadLinkImageGame::setBaseUrl(options_.noticeUrl);
-    FrontEndWiring::connect(GameScene::sharedSession());
+    FrontEndWiring::connect(session_);
     if (!startsAtMenu() && !loadContent()) return kExitCannotRun;
 
-    SimTrace trace(trace_, backend_->getAudio(), platform_);
+    SimTrace trace(trace_, backend_->getAudio(), platform_, session_);
     trace.startWatching();
     for (const auto& [key, value] : options_.sets) KeyValueStore::getInstance().setIntegerForKey(key, value);
     KeyValueStore::getInstance().flush();
     // Every level of the run takes the seed, also one the menus build.
-    if (options_.seedGiven) RandomSeed::useFixedSeed(options_.seed);
+    if (options_.seedGiven) session_.getSeed().useFixedSeed(options_.seed);
     if (!(startsAtMenu() ? startMenu() : buildLevel(options_.level))) return kExitCannotRun;
     warnOfLinesAfterTheRun();
-    if (dump_) *dump_ << LevelDump::of(*GameScene::getInstance(), options_.level).dump() << "\n";
+    if (dump_) *dump_ << LevelDump::of(*session_.getLevel(), options_.level).dump() << "\n";
 
     std::unique_ptr<FrameProfile> profile;
     if (!options_.profileFile.empty()) profile = std::make_unique<FrameProfile>(profile_);
@@ -131,7 +129,7 @@ int SimRunner::runFrames(SimTrace& trace, FrameProfile* profile) {
     for (int frame = 1; frame <= options_.frames; ++frame) {
         for (; next < script_.size() && script_[next].frame == frame; ++next) applyOrHold(script_[next], held);
         driven.clear();
-        if (driver_ && !driver_->commandsFor(frame, driven)) break;
+        if (driver_ && !driver_->commandsFor(frame, session_, driven)) break;
         for (const ScriptCommand& command : driven) applyOrHold(command, held);
         awaitNoticeAnswers();
         Director::getInstance().step(Director::kFixedStep);
@@ -264,9 +262,9 @@ void SimRunner::applyTouch(const std::vector<std::string>& arguments) {
 }
 
 bool SimRunner::buildLevel(int level) {
-    GameScene::sharedSession().setLevelNumber(level);
-    Scene* scene = GameScene::createScene();
-    if (!scene) return complain(GameScene::getBuildError());
+    session_.setLevelNumber(level);
+    Scene* scene = GameScene::createScene(session_);
+    if (!scene) return complain(session_.getBuildError());
     Director::getInstance().runWithScene(scene);
     return true;
 }
@@ -284,7 +282,7 @@ bool SimRunner::startMenu() {
         return complain(std::string("cannot find ") + kLoadingPicture + " in " +
                         FileUtils::getInstance().getContentRoot() + " (see --assets)");
     }
-    GameApplication application(GameApplication::kFirstSceneIsTheMenu, GameScene::sharedSession());
+    GameApplication application(GameApplication::kFirstSceneIsTheMenu, session_);
     return application.applicationDidFinishLaunching();
 }
 
@@ -306,20 +304,20 @@ void SimRunner::apply(const ScriptCommand& command) {
         backend_->keyRelease(KeyCode::Back);
     } else if (command.name == "pause") {
         // As the pause button does it, at the event step of the frame.
-        EventQueue::main().post([] {
-            if (GameScene::hasInstance()) GameScene::getInstance()->handlePauseGame();
+        EventQueue::main().post([this] {
+            if (session_.hasLevel()) session_.getLevel()->handlePauseGame();
         });
     } else if (command.name == "dir") {
         // As the controls send it, at the event step of the frame.
         float angle = 0;
         SimScript::readNumber(command.arguments[0], angle);
         const bool force = command.arguments.size() == 2;
-        EventQueue::main().post([angle, force] {
-            if (GameScene::hasInstance()) GameScene::getInstance()->receiveJoystickCommand(angle, force);
+        EventQueue::main().post([this, angle, force] {
+            if (session_.hasLevel()) session_.getLevel()->receiveJoystickCommand(angle, force);
         });
     } else if (command.name == "stop") {
-        EventQueue::main().post([] {
-            if (GameScene::hasInstance()) GameScene::getInstance()->pausePlayerMove();
+        EventQueue::main().post([this] {
+            if (session_.hasLevel()) session_.getLevel()->pausePlayerMove();
         });
     } else if (command.name == "bomb" || command.name == "detonate") {
         applyBombButton(command.name);
@@ -340,9 +338,9 @@ void SimRunner::apply(const ScriptCommand& command) {
 void SimRunner::applyBombButton(const std::string& button) {
     // As the buttons do it, at the event step of the frame.
     const bool lay = button == "bomb";
-    EventQueue::main().post([lay] {
-        if (!GameScene::hasInstance()) return;
-        GameScene* level = GameScene::getInstance();
+    EventQueue::main().post([this, lay] {
+        GameScene* level = session_.getLevel();
+        if (!level) return;
         if (lay) {
             level->putBombCommand();
         } else {

@@ -10,6 +10,7 @@
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/bridge/RecordingPlatformPart.h"
 #include "engine/core/TemporaryFolder.h"
+#include "src/level/LevelSession.h"
 #include "tools/blastmaze-sim/FrameDriver.h"
 #include "tools/blastmaze-sim/FrameProfile.h"
 #include "tools/blastmaze-sim/SimOptions.h"
@@ -68,6 +69,9 @@ private:
 
     const SimOptions& options_;
     FrameDriver* driver_;
+    // The run's levels, menus and popups; the trace and the driver read the
+    // level through it.
+    LevelSession session_;
     std::ostream& errors_;
     std::vector<ScriptCommand> script_;
     std::ofstream traceFile_;

@@ -57,8 +57,6 @@ const char* popupName(typePopupGame type) {
     return "unknown";
 }
 
-const PopupGame* openPopup() { return ScreenNames::openPopup(); }
-
 const char* noticeName(typeNotification type) {
     switch (type) {
     case NOTICE_NOT_ENOUGH_COINS: return "not_enough_coins";
@@ -80,8 +78,16 @@ const GameNotification* openNotice(const PopupGame* popup) {
 }  // namespace
 
 SimTrace::SimTrace(std::ostream* out, const engine::RecordingAudioEngine& audio,
-                   const engine::RecordingPlatformPart& platform)
-    : out_(out), audio_(audio), platform_(platform) {}
+                   const engine::RecordingPlatformPart& platform, const LevelSession& session)
+    : out_(out),
+      audio_(audio),
+      platform_(platform),
+      session_(session),
+      blasts_(session),
+      hits_(session),
+      bosses_(session) {}
+
+const PopupGame* SimTrace::openPopup() const { return ScreenNames::openPopup(session_); }
 
 void SimTrace::startWatching() {
     audioSeen_ = audio_.getCalls().size();
@@ -172,26 +178,27 @@ void SimTrace::writeSceneEvents(int frame) {
     const engine::Scene* scene = engine::Director::getInstance().getRunningScene();
     if (scene == scene_) return;
     scene_ = scene;
-    writeLine({{"frame", frame}, {"event", "scene"}, {"scene", ScreenNames::of(scene)}});
+    writeLine({{"frame", frame}, {"event", "scene"}, {"scene", ScreenNames::of(session_, scene)}});
 }
 
-std::string SimTrace::state() {
-    if (!GameScene::hasInstance()) return "gone";
-    const bool stopped = GameScene::getInstance()->isGameStopped();
-    if (!GameScene::isGamePlaying()) return stopped ? "gameover" : "gone";
-    if (GameScene::getInstance()->isLevelCompleted()) return "completed";
+std::string SimTrace::state(const LevelSession& session) {
+    const GameScene* level = session.getLevel();
+    if (!level) return "gone";
+    const bool stopped = level->getState().gameStopped;
+    if (!session.isPlaying()) return stopped ? "gameover" : "gone";
+    if (level->getOutcome().isLevelCompleted()) return "completed";
     return stopped ? "paused" : "playing";
 }
 
 void SimTrace::writeSnapshot(int frame) {
-    json line = {{"frame", frame}, {"t", frame * kStepSeconds}, {"state", state()}};
-    if (GameScene::hasInstance() && GameScene::getInstance()->getBomberPlayer()) line.update(levelSnapshot());
+    json line = {{"frame", frame}, {"t", frame * kStepSeconds}, {"state", state(session_)}};
+    if (session_.hasLevel() && session_.getLevel()->getState().bomberPlayer) line.update(levelSnapshot());
     writeLine(line);
 }
 
-json SimTrace::levelSnapshot() {
-    const GameScene& level = *GameScene::getInstance();
-    const BomberPlayer& player = *level.getBomberPlayer();
+json SimTrace::levelSnapshot() const {
+    const GameScene& level = *session_.getLevel();
+    const BomberPlayer& player = *level.getState().bomberPlayer;
     json bombs = json::array();
     for (const Bomb* bomb : level.getBombs().getBombPool()) {
         if (!bomb->isVisible()) continue;
@@ -203,7 +210,7 @@ json SimTrace::levelSnapshot() {
                          {"exploding", bomb->getAlreadyExploded()}});
     }
     json enemies = json::array();
-    for (const BaseEnemy* enemy : level.getEnemies()) {
+    for (const BaseEnemy* enemy : level.getState().enemies) {
         enemies.push_back({{"type", enemy->getEnemyType()},
                            {"x", enemy->getPositionX()},
                            {"y", enemy->getPositionY()},
@@ -212,7 +219,7 @@ json SimTrace::levelSnapshot() {
                            {"dead", enemy->getEnemyDeadStatus()}});
     }
     json items = json::array();
-    for (const PlayerPowerUp* item : level.getActivePowerUps()) {
+    for (const PlayerPowerUp* item : level.getState().activePowerUps) {
         items.push_back({{"type", TraceNames::item(item->getPowerUpType())},
                          {"col", static_cast<int>(item->getIndexInBoard().x)},
                          {"row", static_cast<int>(item->getIndexInBoard().y)}});
@@ -228,20 +235,20 @@ json SimTrace::levelSnapshot() {
           {"dead", player.getPlayerDeadStatus()},
           {"hit", player.getPlayerTemporaryDeathStatus()}}},
         {"hud",
-         {{"lives", level.getLifeQuantity()},
-          {"bombs", level.getBombQuantity()},
-          {"power", level.getPowerQuantity()},
-          {"speed", level.getSpeedQuantity()},
-          {"time", level.getTimeLeft()},
-          {"clock", level.getTimeLabel()->getString()},
-          {"gold", level.getGoldQuantity()},
-          {"key", level.getKeyFound()},
-          {"armor", level.getArmorEnable()},
-          {"kick", level.getKickBombEnable()},
-          {"control", level.getControlBombEnable()}}},
+         {{"lives", level.getState().lifeQuantity},
+          {"bombs", level.getState().bombQuantity},
+          {"power", level.getState().powerQuantity},
+          {"speed", level.getState().speedQuantity},
+          {"time", level.getState().timeLeft},
+          {"clock", level.getHud().getTimeLabel()->getString()},
+          {"gold", level.getState().goldQuantity},
+          {"key", level.getState().keyFound},
+          {"armor", level.getState().armorEnable},
+          {"kick", level.getState().kickBombEnable},
+          {"control", level.getState().controlBombEnable}}},
         {"bombs", std::move(bombs)},
         {"enemies", std::move(enemies)},
         {"items", std::move(items)},
-        {"bullets", BossEvents::bulletsSnapshot()},
+        {"bullets", bosses_.bulletsSnapshot()},
     };
 }

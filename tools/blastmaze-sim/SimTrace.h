@@ -15,22 +15,26 @@
 #include "tools/blastmaze-sim/HitEvents.h"
 #include "tools/blastmaze-sim/NoticeEvents.h"
 
+class LevelSession;
+class PopupGame;
+
 // The JSON Lines trace of a run: a snapshot of the level after the build and
 // after every K-th step, and a line for every event in between (sounds,
 // music, platform requests, stored values that changed, popups opening and
 // closing, scene changes, remote notices arriving).
 class SimTrace {
 public:
-    // Nothing is written without a stream.
+    // Nothing is written without a stream. The levels traced are the session's.
     SimTrace(std::ostream* out, const engine::RecordingAudioEngine& audio,
-             const engine::RecordingPlatformPart& platform);
+             const engine::RecordingPlatformPart& platform, const LevelSession& session);
 
     // What is there now is the starting point the events are told against.
     void startWatching();
     void writeEvents(int frame);
     void writeSnapshot(int frame);
 
-    static std::string state();
+    // "playing", "paused", "completed", "gameover" or "gone" for the session's level.
+    static std::string state(const LevelSession& session);
 
 private:
     // What is open of a kind of screen, to trace its opening and closing.
@@ -48,11 +52,13 @@ private:
     void writeOpening(int frame, const char* event, const Opened& now, Opened& seen);
     void writeSceneEvents(int frame);
     void writeBlastEvents(int frame);
-    static nlohmann::ordered_json levelSnapshot();
+    nlohmann::ordered_json levelSnapshot() const;
+    const PopupGame* openPopup() const;
 
     std::ostream* out_;
     const engine::RecordingAudioEngine& audio_;
     const engine::RecordingPlatformPart& platform_;
+    const LevelSession& session_;
     std::size_t audioSeen_ = 0;
     std::size_t requestsSeen_ = 0;
     std::array<int, SavedKeys::KEY_COUNT> stored_{};

@@ -63,8 +63,8 @@ std::vector<std::string> ControlCover::coveredGoals(const GameScene& level) {
         const Node* node;
         const char* name;
     };
-    std::vector<Goal> goals = {{level.getExitDoor(), "door"}};
-    for (const PlayerPowerUp* item : level.getPowerUps()) {
+    std::vector<Goal> goals = {{level.getState().exitDoor, "door"}};
+    for (const PlayerPowerUp* item : level.getState().powerUps) {
         if (item->getPowerUpType() == PU_KEY) goals.push_back({item, "key's cell"});
     }
 

@@ -14,7 +14,7 @@
 #include "src/app/FrontEndWiring.h"
 #include "src/frontend/GameAssetLoader.h"
 #include "src/level/GameScene.h"
-#include "src/level/RandomSeed.h"
+#include "src/level/LevelSession.h"
 #include "src/services/SavedKeys.h"
 #include "tools/levelcheck/start/ControlCover.h"
 
@@ -59,7 +59,6 @@ public:
         backend_.reset();
         MessageBridge::getInstance().setPlatformPart(nullptr);
         KeyValueStore::getInstance().close();
-        RandomSeed::useClock();
     }
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
@@ -75,7 +74,7 @@ public:
         Director::getInstance().reset();
         backend_ = std::make_unique<HeadlessBackend>();
         MessageBridge::getInstance().setPlatformPart(&platform_);
-        FrontEndWiring::connect(GameScene::sharedSession());
+        FrontEndWiring::connect(session_);
         FileUtils::getInstance().setContentRoot(contentRoot);
         const std::vector<std::string> failed = GameAssetLoader::loadEverything();
         if (!failed.empty())
@@ -83,12 +82,15 @@ public:
         return true;
     }
 
+    LevelSession& session() { return session_; }
+
 private:
     static bool fail(const std::string& why, std::string& error) {
         error = why;
         return false;
     }
 
+    LevelSession session_;
     TemporaryFolder folder_;
     std::unique_ptr<HeadlessBackend> backend_;
     RecordingPlatformPart platform_;
@@ -103,27 +105,28 @@ bool IdleStart::run(const std::string& contentRoot, const Range& range, std::vec
     if (!game.open(contentRoot, error)) return false;
     for (int level = range.firstLevel; level <= range.lastLevel; ++level) {
         for (unsigned seed = range.firstSeed; seed < range.firstSeed + range.seedCount; ++seed) {
-            if (!runOne(level, seed, range.frames, findings, error)) return false;
+            if (!runOne(game.session(), level, seed, range.frames, findings, error)) return false;
         }
     }
     return true;
 }
 
-bool IdleStart::runOne(int level, unsigned seed, int frames, std::vector<StartFinding>& findings, std::string& error) {
+bool IdleStart::runOne(LevelSession& session, int level, unsigned seed, int frames, std::vector<StartFinding>& findings,
+                       std::string& error) {
     Director& director = Director::getInstance();
-    RandomSeed::useFixedSeed(seed);
-    GameScene::sharedSession().setLevelNumber(level);
-    Scene* scene = GameScene::createScene();
+    session.getSeed().useFixedSeed(seed);
+    session.setLevelNumber(level);
+    Scene* scene = GameScene::createScene(session);
     if (!scene) {
-        error = "level " + std::to_string(level) + ": " + GameScene::getBuildError();
+        error = "level " + std::to_string(level) + ": " + session.getBuildError();
         return false;
     }
     director.runWithScene(scene);
-    const int livesAtBuild = GameScene::getInstance()->getLifeQuantity();
+    const int livesAtBuild = session.getLevel()->getState().lifeQuantity;
     for (int step = 1; step <= frames; ++step) {
         director.step(Director::kFixedStep);
-        if (!GameScene::hasInstance()) break;
-        GameScene& playing = *GameScene::getInstance();
+        if (!session.hasLevel()) break;
+        GameScene& playing = *session.getLevel();
         if (step == kOpenedStep) {
             // A goal under the bomb button is covered with either control: named once.
             std::set<std::string> covered;
@@ -133,7 +136,7 @@ bool IdleStart::runOne(int level, unsigned seed, int frames, std::vector<StartFi
             }
             for (const std::string& goal : covered) findings.push_back({level, seed, goal});
         }
-        if (playing.getLifeQuantity() < livesAtBuild) {
+        if (playing.getState().lifeQuantity < livesAtBuild) {
             findings.push_back({level, seed, "an idle player is hit at step " + std::to_string(step)});
             break;
         }

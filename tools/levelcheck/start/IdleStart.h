@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+class LevelSession;
+
 namespace levelcheck {
 
 // What is unfair in a level opened with a given seed: the player, left
@@ -37,7 +39,8 @@ public:
 private:
     // Runs `frames` steps of one level and seed; false with `error` when the
     // level does not build.
-    static bool runOne(int level, unsigned seed, int frames, std::vector<StartFinding>& findings, std::string& error);
+    static bool runOne(LevelSession& session, int level, unsigned seed, int frames, std::vector<StartFinding>& findings,
+                       std::string& error);
 };
 
 }  // namespace levelcheck
