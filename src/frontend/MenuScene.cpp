@@ -187,6 +187,7 @@ void MenuScene::addMenuButtons() {
         button->setPosition(place.centre);
         addChild(button);
     }
+    Director::getInstance().markNextDrawnFrame("menu buttons");
 }
 
 void MenuScene::loadingSoundAndMusicSetting() {

@@ -3,9 +3,9 @@
 #include <set>
 #include <string>
 
+#include "engine/backends/StretchViewport.h"
 #include "engine/backends/sdl/SdlTextCache.h"
 #include "engine/backends/sdl/SdlTextureCache.h"
-#include "engine/backends/StretchViewport.h"
 #include "engine/core/Geometry.h"
 #include "engine/scene/DrawCommand.h"
 #include "engine/scene/Renderer.h"
@@ -40,6 +40,8 @@ public:
     void setStatisticsText(const std::string& text, const std::string& font);
     bool readiesPictures() const override { return true; }
     void prepare(const std::string& picture, bool premultiplied, bool keep) override;
+    bool isReady(const std::string& picture) const override;
+    void waitUntilReady(const std::string& picture) override;
     void releasePicturesNotIn(const std::set<std::string>& inUse) override;
 
 private:
