@@ -75,10 +75,13 @@ int Director::runFixedSteps(double wallSeconds) {
         if (holdsForPictures()) {
             // The world waits with the screen as it is (the fade's black, or
             // the scene being left), and the time held is not caught up.
-            if (renderer_) drawFrame();
-            unspentWallTime_ = 0;
-            lastTurnHeld_ = true;
-            return run;
+            // Drawing it uploads what is decoded, which may end the wait.
+            drawFrame();
+            if (holdsForPictures()) {
+                unspentWallTime_ = 0;
+                lastTurnHeld_ = true;
+                return run;
+            }
         }
         ++run;
         runFrame(kFixedStep, run == steps);
