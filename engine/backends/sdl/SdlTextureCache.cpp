@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <chrono>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstddef>
 
 #include "engine/assets/FileUtils.h"
@@ -30,6 +33,20 @@ constexpr unsigned kLoaderThreads = 2;
 // The pixels one step of an upload copies: a megabyte, well under a
 // millisecond, so that a frame's budget is kept to within a step.
 constexpr std::size_t kBandPixels = std::size_t{256} * 1024;
+constexpr int kOwnMappingBytes = 1024 * 1024;
+
+// Pictures and textures of a megabyte or more get mappings of their own,
+// which go back to the system the moment they are freed. Left to itself the
+// allocator raises that bound past the first sheet freed, and the sheets of
+// one level after another, decoded on the loader threads and uploaded on
+// the main one, leave holes in its heaps that it keeps: 20 to 40 MB over a
+// campaign.
+void mapPixelsApart() {
+#ifdef __GLIBC__
+    static const bool set = mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes) != 0;
+    (void)set;
+#endif
+}
 
 // Calls `visit` with each pixel of a locked kPixelFormat surface.
 template <typename Visit>
@@ -69,6 +86,7 @@ bool hasTranslucentPixel(SDL_Surface* surface) {
 // first loader thread to need one while another does the same.
 SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer), loader_(kLoaderThreads) {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    mapPixelsApart();
 }
 
 SdlTextureCache::~SdlTextureCache() { clear(); }
