@@ -351,6 +351,9 @@ void Director::reset() {
     renderer_ = nullptr;
     textMeasurer_ = &fixedAdvanceTextMeasurer_;
     application_ = nullptr;
+    lastTurnHeld_ = false;
+    turnLog_ = nullptr;
+    pendingMark_.clear();
     ++generation_;
 }
 
