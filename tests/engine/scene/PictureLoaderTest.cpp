@@ -43,8 +43,8 @@ protected:
 };
 
 TEST_F(PictureLoaderTest, DecodesOffTheCallingThreadAndFinishesOnIt) {
-    PictureLoader loader(1);
     GatedDecode picture{gate};
+    PictureLoader loader(1);
     loader.request("a.png", picture.decode());
     loader.request("a.png", [] { return PictureLoader::Finish([] { FAIL() << "asked twice, decoded twice"; }); });
     picture.started.get_future().wait();
@@ -63,9 +63,10 @@ TEST_F(PictureLoaderTest, DecodesOffTheCallingThreadAndFinishesOnIt) {
 // The loader's one thread is kept busy, so that the next picture waits in
 // the queue: finishing it now decodes it on the calling thread.
 TEST_F(PictureLoaderTest, APictureNeededNowIsDecodedOnTheSpotIfNoThreadHasStartedIt) {
-    PictureLoader loader(1);
+    // Made before the loader, so that they outlive its thread.
     GatedDecode busy{gate};
     GatedDecode needed{std::async(std::launch::deferred, [] {}).share()};
+    PictureLoader loader(1);
     loader.request("busy.png", busy.decode());
     busy.started.get_future().wait();
     loader.request("needed.png", needed.decode());
