@@ -91,17 +91,25 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer), 
 
 SdlTextureCache::~SdlTextureCache() { clear(); }
 
+// A picture made ready for plain drawing (a kept sheet) may later be asked
+// for by a scene that draws it premultiplied: then only its straight copy
+// is still to come.
 void SdlTextureCache::request(const std::string& name, bool straightCopy) {
-    if (pictures_.count(name) != 0 || loader_.isPending(name)) return;
     const bool uploading =
         std::any_of(uploads_.begin(), uploads_.end(), [&name](const Upload& upload) { return upload.name == name; });
-    if (uploading) return;
-    loader_.request(name, [this, name, straightCopy, source = sourceOf(name)]() -> PictureLoader::Finish {
+    if (loader_.isPending(name) || uploading) {
+        if (straightCopy) straightCopyLater_.insert(name);
+        return;
+    }
+    const auto ready = pictures_.find(name);
+    const bool pictureWanted = ready == pictures_.end();
+    if (!pictureWanted && (!straightCopy || !ready->second.translucent || straightCopies_.count(name) != 0)) return;
+    loader_.request(name, [this, name, straightCopy, pictureWanted, source = sourceOf(name)]() -> PictureLoader::Finish {
         std::string error;
         const Surface picture = decode(source, error);
         if (!picture) {
-            return [this, name, error] {
-                pictures_[name] = Picture{};
+            return [this, name, error, pictureWanted] {
+                if (pictureWanted) pictures_[name] = Picture{};
                 Log::warning(error);
             };
         }
@@ -111,8 +119,8 @@ void SdlTextureCache::request(const std::string& name, bool straightCopy) {
             straight = Surface(SDL_DuplicateSurface(picture.get()), SDL_FreeSurface);
             if (straight) forEachPixel(straight.get(), [](Uint32& pixel) { pixel = straightAlpha(pixel); });
         }
-        return [this, name, picture, straight, translucent] {
-            startUpload(name, picture, false, translucent);
+        return [this, name, picture = pictureWanted ? picture : nullptr, straight, translucent] {
+            if (picture) startUpload(name, picture, false, translucent);
             if (straight) startUpload(name, straight, true, translucent);
         };
     });
@@ -153,6 +161,7 @@ bool SdlTextureCache::continueUpload(Upload& upload, int rows) {
         straightCopies_[upload.name] = upload.texture;
     } else {
         pictures_[upload.name] = Picture{upload.texture, pixels->w, pixels->h, upload.translucent};
+        if (straightCopyLater_.erase(upload.name) != 0) request(upload.name, true);
     }
     return true;
 }
@@ -230,6 +239,7 @@ SDL_Texture* SdlTextureCache::findStraightCopy(const std::string& name) {
 
 void SdlTextureCache::clear() {
     for (const std::string& name : loader_.pendingNames()) loader_.cancel(name);
+    straightCopyLater_.clear();
     for (Upload& upload : uploads_) {
         if (upload.texture) SDL_DestroyTexture(upload.texture);
     }
@@ -246,6 +256,7 @@ void SdlTextureCache::clear() {
 
 void SdlTextureCache::release(const std::string& name) {
     loader_.cancel(name);
+    straightCopyLater_.erase(name);
     for (auto upload = uploads_.begin(); upload != uploads_.end();) {
         if (upload->name == name) {
             if (upload->texture) SDL_DestroyTexture(upload->texture);

@@ -92,6 +92,8 @@ private:
     std::map<std::string, Picture> pictures_;
     std::map<std::string, SDL_Texture*> straightCopies_;
     std::deque<Upload> uploads_;
+    // Asked for premultiplied while their plain decode was under way.
+    std::set<std::string> straightCopyLater_;
     // Last, so that it stops before the textures its results would fill go.
     PictureLoader loader_;
 };

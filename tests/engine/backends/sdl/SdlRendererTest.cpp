@@ -247,6 +247,22 @@ TEST_F(SdlRendererTest, TranslucentAndPremultipliedPicturesBlend) {
     }
 }
 
+// A sheet kept ready for plain drawing that a scene then draws
+// premultiplied has its straight-alpha copy readied ahead too.
+TEST_F(SdlRendererTest, AReadyPictureAskedForPremultipliedGetsItsStraightCopyAhead) {
+    content.writePng("premultiplied-red.png", 100, 100, {{0, 0, 100, 100, {128, 0, 0, 128}}});
+    SdlRenderer& renderer = backend->getRenderer();
+    renderer.prepare("premultiplied-red.png", false, true);
+    while (!renderer.isReady("premultiplied-red.png")) draw();
+    renderer.prepare("premultiplied-red.png", true, false);
+    EXPECT_FALSE(renderer.isReady("premultiplied-red.png")) << "its straight copy is under way";
+    while (!renderer.isReady("premultiplied-red.png")) draw();
+    addSprite("white.png", 0, 0)->setScale(8, 4.8f);
+    addSprite("premultiplied-red.png", 100, 100)->setBlendPremultiplied(true);
+    draw();
+    EXPECT_TRUE(colorNear(pixel(150, 330), {255, 127, 127, 255}, 3));
+}
+
 // A large picture goes into its texture a band of rows a frame: drawn once
 // all are in, every row is where it belongs.
 TEST_F(SdlRendererTest, APictureUploadedOverFramesComesOutWhole) {
