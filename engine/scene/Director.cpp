@@ -209,15 +209,16 @@ bool Director::holdsForPictures() {
     const bool reachesMidFade = fading_ && !pending_ && fadeElapsed_ + kTimeTolerance < half &&
                                 fadeElapsed_ + kFixedStep + kTimeTolerance >= half;
     if (!switchesAtOnce && !reachesMidFade) return false;
-    awaitedPictures_.erase(std::remove_if(awaitedPictures_.begin(), awaitedPictures_.end(),
-                                          [this](const std::string& picture) { return renderer_->isReady(picture); }),
-                           awaitedPictures_.end());
+    awaitedPictures_.erase(
+        std::remove_if(awaitedPictures_.begin(), awaitedPictures_.end(),
+                       [this](const std::string& picture) { return renderer_->isPictureReady(picture); }),
+        awaitedPictures_.end());
     return !awaitedPictures_.empty();
 }
 
 void Director::waitForAwaitedPictures() {
     if (renderer_) {
-        for (const std::string& picture : awaitedPictures_) renderer_->waitUntilReady(picture);
+        for (const std::string& picture : awaitedPictures_) renderer_->waitUntilPictureReady(picture);
     }
     awaitedPictures_.clear();
 }

@@ -30,12 +30,12 @@ public:
     }
     // Whether a prepared picture can be drawn without waiting (one that
     // cannot be had at all counts as ready: there is nothing to wait for).
-    virtual bool isReady(const std::string& picture) const {
+    virtual bool isPictureReady(const std::string& picture) const {
         (void)picture;
         return true;
     }
     // Readies the picture before returning.
-    virtual void waitUntilReady(const std::string& picture) { (void)picture; }
+    virtual void waitUntilPictureReady(const std::string& picture) { (void)picture; }
     // Lets go of every picture that is neither kept nor among `inUse`.
     virtual void releasePicturesNotIn(const std::set<std::string>& inUse) { (void)inUse; }
 };

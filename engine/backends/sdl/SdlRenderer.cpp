@@ -104,9 +104,9 @@ void SdlRenderer::prepare(const std::string& picture, bool premultiplied, bool k
     if (keep) kept_.insert(picture);
 }
 
-bool SdlRenderer::isReady(const std::string& picture) const { return textures_.isReady(picture); }
+bool SdlRenderer::isPictureReady(const std::string& picture) const { return textures_.isReady(picture); }
 
-void SdlRenderer::waitUntilReady(const std::string& picture) { textures_.find(picture); }
+void SdlRenderer::waitUntilPictureReady(const std::string& picture) { textures_.find(picture); }
 
 void SdlRenderer::releasePicturesNotIn(const std::set<std::string>& inUse) {
     for (const std::string& name : textures_.names()) {

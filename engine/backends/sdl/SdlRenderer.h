@@ -40,8 +40,8 @@ public:
     void setStatisticsText(const std::string& text, const std::string& font);
     bool readiesPictures() const override { return true; }
     void prepare(const std::string& picture, bool premultiplied, bool keep) override;
-    bool isReady(const std::string& picture) const override;
-    void waitUntilReady(const std::string& picture) override;
+    bool isPictureReady(const std::string& picture) const override;
+    void waitUntilPictureReady(const std::string& picture) override;
     void releasePicturesNotIn(const std::set<std::string>& inUse) override;
 
 private:

@@ -104,26 +104,28 @@ void SdlTextureCache::request(const std::string& name, bool straightCopy) {
     const auto ready = pictures_.find(name);
     const bool pictureWanted = ready == pictures_.end();
     if (!pictureWanted && (!straightCopy || !ready->second.translucent || straightCopies_.count(name) != 0)) return;
-    loader_.request(name, [this, name, straightCopy, pictureWanted, source = sourceOf(name)]() -> PictureLoader::Finish {
-        std::string error;
-        const Surface picture = decode(source, error);
-        if (!picture) {
-            return [this, name, error, pictureWanted] {
-                if (pictureWanted) pictures_[name] = Picture{};
-                Log::warning(error);
-            };
-        }
-        const bool translucent = hasTranslucentPixel(picture.get());
-        Surface straight;
-        if (translucent && straightCopy) {
-            straight = Surface(SDL_DuplicateSurface(picture.get()), SDL_FreeSurface);
-            if (straight) forEachPixel(straight.get(), [](Uint32& pixel) { pixel = straightAlpha(pixel); });
-        }
-        return [this, name, picture = pictureWanted ? picture : nullptr, straight, translucent] {
-            if (picture) startUpload(name, picture, false, translucent);
-            if (straight) startUpload(name, straight, true, translucent);
-        };
-    });
+    loader_.request(name,
+                    [this, name, straightCopy, pictureWanted, source = sourceOf(name)]() -> PictureLoader::Finish {
+                        std::string error;
+                        const Surface picture = decode(source, error);
+                        if (!picture) {
+                            return [this, name, error, pictureWanted] {
+                                if (pictureWanted) pictures_[name] = Picture{};
+                                Log::warning(error);
+                            };
+                        }
+                        const bool translucent = hasTranslucentPixel(picture.get());
+                        Surface straight;
+                        if (translucent && straightCopy) {
+                            straight = Surface(SDL_DuplicateSurface(picture.get()), SDL_FreeSurface);
+                            if (straight)
+                                forEachPixel(straight.get(), [](Uint32& pixel) { pixel = straightAlpha(pixel); });
+                        }
+                        return [this, name, picture = pictureWanted ? picture : nullptr, straight, translucent] {
+                            if (picture) startUpload(name, picture, false, translucent);
+                            if (straight) startUpload(name, straight, true, translucent);
+                        };
+                    });
 }
 
 void SdlTextureCache::startUpload(const std::string& name, const Surface& pixels, bool straight, bool translucent) {

@@ -49,8 +49,8 @@ public:
         log_->push_back("prepare " + picture + (premultiplied ? " premultiplied" : "") + (keep ? " kept" : ""));
         if (ready_.count(picture) == 0) decoding_.insert(picture);
     }
-    bool isReady(const std::string& picture) const override { return decoding_.count(picture) == 0; }
-    void waitUntilReady(const std::string& picture) override {
+    bool isPictureReady(const std::string& picture) const override { return decoding_.count(picture) == 0; }
+    void waitUntilPictureReady(const std::string& picture) override {
         if (decoding_.erase(picture) == 0) return;
         ready_.insert(picture);
         log_->push_back("wait for " + picture);

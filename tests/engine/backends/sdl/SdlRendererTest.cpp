@@ -253,10 +253,10 @@ TEST_F(SdlRendererTest, AReadyPictureAskedForPremultipliedGetsItsStraightCopyAhe
     content.writePng("premultiplied-red.png", 100, 100, {{0, 0, 100, 100, {128, 0, 0, 128}}});
     SdlRenderer& renderer = backend->getRenderer();
     renderer.prepare("premultiplied-red.png", false, true);
-    while (!renderer.isReady("premultiplied-red.png")) draw();
+    while (!renderer.isPictureReady("premultiplied-red.png")) draw();
     renderer.prepare("premultiplied-red.png", true, false);
-    EXPECT_FALSE(renderer.isReady("premultiplied-red.png")) << "its straight copy is under way";
-    while (!renderer.isReady("premultiplied-red.png")) draw();
+    EXPECT_FALSE(renderer.isPictureReady("premultiplied-red.png")) << "its straight copy is under way";
+    while (!renderer.isPictureReady("premultiplied-red.png")) draw();
     addSprite("white.png", 0, 0)->setScale(8, 4.8f);
     addSprite("premultiplied-red.png", 100, 100)->setBlendPremultiplied(true);
     draw();
@@ -270,7 +270,7 @@ TEST_F(SdlRendererTest, APictureUploadedOverFramesComesOutWhole) {
                      {{0, 0, 200, 1500, {255, 0, 0, 255}}, {0, 1500, 200, 500, {0, 0, 255, 255}}});
     SdlRenderer& renderer = backend->getRenderer();
     renderer.prepare("tall.png", false, false);
-    while (!renderer.isReady("tall.png")) draw();
+    while (!renderer.isPictureReady("tall.png")) draw();
     addSprite("tall.png", 0, 0)->setScale(1, 0.24f);
     draw();
     EXPECT_TRUE(colorNear(pixel(100, 10), kRed));
