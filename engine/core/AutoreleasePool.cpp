@@ -11,7 +11,10 @@ AutoreleasePool& AutoreleasePool::instance() {
     return pool;
 }
 
-void AutoreleasePool::add(Ref* object) { objects_.push_back(object); }
+void AutoreleasePool::add(Ref* object) {
+    objects_.push_back(object);
+    ++added_;
+}
 
 void AutoreleasePool::drain() {
     std::vector<Ref*> releasing;

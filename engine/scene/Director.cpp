@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iomanip>
+#include <ostream>
 
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/EventQueue.h"
@@ -19,11 +21,6 @@ namespace {
 // duration given as a float by a hair.
 constexpr double kTimeTolerance = 1e-6;
 constexpr unsigned char kOpaque = 255;
-// Pictures a frame readies of each waiting kind: the fade's first half has
-// some fifteen frames, and a level about a dozen pictures to ready; the
-// loading screen has a dozen frames after its last step.
-constexpr std::size_t kPicturesPerFrame = 1;
-
 double secondsBetween(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
 }
@@ -53,6 +50,9 @@ void Director::requestScene(Scene* scene, float fadeDuration) {
     }
     pending_ = scene;
     pendingFade_ = fadeDuration;
+    // Decoding starts now, so that the frame that shows the scene finds it
+    // ready; what it adds as it enters is asked for then.
+    preparePicturesOf(*scene);
 }
 
 void Director::step(double dt) {
@@ -72,9 +72,21 @@ int Director::runFixedSteps(double wallSeconds) {
     unspentWallTime_ = owed > kMaxStepsPerTurn ? 0 : std::max(0.0, unspentWallTime_ - steps * kFixedStep);
     int run = 0;
     while (run < steps && animating_ && !ended_) {
+        if (holdsForPictures()) {
+            // The world waits with the screen as it is (the fade's black, or
+            // the scene being left), and the time held is not caught up.
+            // Drawing it uploads what is decoded, which may end the wait.
+            drawFrame();
+            if (holdsForPictures()) {
+                unspentWallTime_ = 0;
+                lastTurnHeld_ = true;
+                return run;
+            }
+        }
         ++run;
         runFrame(kFixedStep, run == steps);
     }
+    lastTurnHeld_ = false;
     return run;
 }
 
@@ -88,8 +100,9 @@ void Director::runMainLoop(Backend& backend) {
             break;
         }
         const double now = backend.getWallSeconds();
-        runFixedSteps(now - last);
+        const int steps = runFixedSteps(now - last);
         last = now;
+        if (turnLog_) logTurn(steps, backend.getWallSeconds() - now);
         backend.waitForNextFrame();
     }
     setRenderer(nullptr);
@@ -126,10 +139,8 @@ void Director::changeScene(double dt) {
     if (fading_) {
         fadeElapsed_ += dt;
         // The entering scene is drawn from the middle of the fade on.
-        prepareWaitingPictures(fadeElapsed_ + kTimeTolerance >= fadeDuration_ / 2);
+        if (fadeElapsed_ + kTimeTolerance >= fadeDuration_ / 2) waitForAwaitedPictures();
         if (fadeElapsed_ >= fadeDuration_ - kTimeTolerance) finishFade();
-    } else {
-        prepareWaitingPictures(false);
     }
     if (!pending_) return;
     RefPtr<Scene> next = std::move(pending_);
@@ -147,7 +158,7 @@ void Director::switchTo(Scene* next) {
     running_ = next;
     next->onEnter();
     preparePicturesOf(*next);
-    prepareWaitingPictures(true);
+    waitForAwaitedPictures();
     releaseUnusedPictures();
 }
 
@@ -165,7 +176,7 @@ void Director::startFade(Scene* next, float duration) {
 
 void Director::finishFade() {
     fading_ = false;
-    prepareWaitingPictures(true);
+    waitForAwaitedPictures();
     retire(outgoing_);
     eventDispatcher_.setEnabled(true);
     releaseUnusedPictures();
@@ -176,28 +187,58 @@ void Director::preparePicture(const std::string& picture, bool premultiplied, bo
 }
 
 void Director::preparePicturesOf(const Scene& scene) {
-    waitingPictures_.clear();
     if (!renderer_ || !renderer_->readiesPictures()) return;
     std::map<std::string, bool> pictures;
     DrawList::picturesOf(scene, pictures);
-    waitingPictures_.assign(pictures.begin(), pictures.end());
+    for (const auto& [picture, premultiplied] : pictures) {
+        renderer_->prepare(picture, premultiplied, false);
+        awaitedPictures_.push_back(picture);
+    }
 }
 
 void Director::keepPictureReady(const std::string& picture) {
-    if (renderer_ && renderer_->readiesPictures()) picturesToKeep_.push_back(picture);
+    if (!renderer_ || !renderer_->readiesPictures()) return;
+    renderer_->prepare(picture, false, true);
+    awaitedPictures_.push_back(picture);
 }
 
-void Director::prepareWaitingPictures(bool all) {
-    for (std::size_t kept = all ? picturesToKeep_.size() : std::min(picturesToKeep_.size(), kPicturesPerFrame);
-         kept > 0; --kept) {
-        preparePicture(picturesToKeep_.front(), false, true);
-        picturesToKeep_.pop_front();
+bool Director::holdsForPictures() {
+    if (!renderer_ || awaitedPictures_.empty()) return false;
+    const bool switchesAtOnce = pending_ && !(pendingFade_ > 0 && running_);
+    const double half = fadeDuration_ / 2;
+    const bool reachesMidFade = fading_ && !pending_ && fadeElapsed_ + kTimeTolerance < half &&
+                                fadeElapsed_ + kFixedStep + kTimeTolerance >= half;
+    if (!switchesAtOnce && !reachesMidFade) return false;
+    awaitedPictures_.erase(
+        std::remove_if(awaitedPictures_.begin(), awaitedPictures_.end(),
+                       [this](const std::string& picture) { return renderer_->isPictureReady(picture); }),
+        awaitedPictures_.end());
+    return !awaitedPictures_.empty();
+}
+
+void Director::waitForAwaitedPictures() {
+    if (renderer_) {
+        for (const std::string& picture : awaitedPictures_) renderer_->waitUntilPictureReady(picture);
     }
-    std::size_t count = all ? waitingPictures_.size() : std::min(waitingPictures_.size(), kPicturesPerFrame);
-    for (; count > 0; --count) {
-        preparePicture(waitingPictures_.back().first, waitingPictures_.back().second, false);
-        waitingPictures_.pop_back();
+    awaitedPictures_.clear();
+}
+
+void Director::markNextDrawnFrame(const std::string& label) {
+    if (turnLog_) pendingMark_ += label + " ";
+}
+
+// Wall-clock time, so that a turn can be set against the moment the process
+// was started by whoever measures it.
+void Director::logTurn(int steps, double turnSeconds) {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    *turnLog_ << std::fixed << std::setprecision(3) << std::chrono::duration<double>(now).count() << '\t' << frameCount_
+              << '\t' << steps << '\t' << (lastTurnHeld_ ? "held" : "ran") << '\t' << std::setprecision(2)
+              << turnSeconds * 1000;
+    if (steps > 0 || lastTurnHeld_) {
+        *turnLog_ << '\t' << pendingMark_;
+        pendingMark_.clear();
     }
+    *turnLog_ << '\n' << std::flush;
 }
 
 void Director::releaseUnusedPictures() {
@@ -234,6 +275,8 @@ void Director::retireOverlay() {
 void Director::drawFrame() {
     const bool showOutgoing = fading_ && fadeElapsed_ + kTimeTolerance < fadeDuration_ / 2;
     const Scene* shown = showOutgoing ? outgoing_.get() : running_.get();
+    if (shown != lastShown_ && shown && turnLog_) pendingMark_ += "first frame of a scene ";
+    lastShown_ = shown;
     if (shown) {
         drawList_.build(*shown);
     } else {
@@ -287,8 +330,7 @@ void Director::tearDown() {
     endRequested_ = false;
     ended_ = true;
     fading_ = false;
-    waitingPictures_.clear();
-    picturesToKeep_.clear();
+    awaitedPictures_.clear();
     pending_.reset();
     retire(outgoing_);
     retire(running_);
@@ -297,6 +339,7 @@ void Director::tearDown() {
     scheduler_.unscheduleAll();
     AutoreleasePool::instance().drain();
     drawList_.clear();
+    lastShown_ = nullptr;
 }
 
 void Director::reset() {
@@ -309,6 +352,9 @@ void Director::reset() {
     renderer_ = nullptr;
     textMeasurer_ = &fixedAdvanceTextMeasurer_;
     application_ = nullptr;
+    lastTurnHeld_ = false;
+    turnLog_ = nullptr;
+    pendingMark_.clear();
     ++generation_;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <atomic>
-#include <deque>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -88,8 +88,21 @@ public:
     // it only delivers queued events, so that the foreground notice can
     // start it again. Returns the number of steps run.
     int runFixedSteps(double wallSeconds);
-    // Drives a backend until the user quits or end() is called.
+    // Drives a backend until the user quits or end() is called. A frame
+    // that would first show a scene whose pictures are still decoding is
+    // held instead: no step runs, and the screen stays as it is (the black
+    // of a fade at its middle, or the scene being left), so no picture is
+    // ever drawn half ready and no frame waits for a decoder. step() never
+    // holds: it waits for the pictures, frame for frame as without them.
     void runMainLoop(Backend& backend);
+    // For measuring a whole process: one line per turn of the main loop,
+    // "WALL_SECONDS FRAME STEPS ran|held TURN_MS [MARK]", wall seconds since
+    // the Unix epoch taken when the turn's frame is on screen. Not owned;
+    // null stops it.
+    void setTurnLog(std::ostream* log) { turnLog_ = log; }
+    // Names the next frame drawn in the turn log (the first menu frame with
+    // its buttons, say); nothing without a log.
+    void markNextDrawnFrame(const std::string& label);
     // The number of the frame being run (from 1), or of the last one run.
     unsigned long long getFrameCount() const { return frameCount_; }
     // The times and draw counts of the last frame run.
@@ -118,13 +131,13 @@ public:
     Renderer* getRenderer() const { return renderer_; }
     // Readies a picture with the renderer, if there is one, ahead of its
     // first draw; a kept one is never let go (see Renderer::prepare). A
-    // scene's own pictures are readied when it enters: over the first half
-    // of a fade, a few a frame, or at once; once a scene change is over, the
-    // pictures neither kept nor used by the running scene are let go.
+    // scene's pictures start readying when it is asked for and when it
+    // enters, and are all ready before it is first drawn; once a scene
+    // change is over, the pictures neither kept nor used by the running
+    // scene are let go.
     void preparePicture(const std::string& picture, bool premultiplied, bool keep);
-    // Readies a picture for good, a picture a frame from the next frame on,
-    // so that a screen loading many stalls no frame with them all; they are
-    // all ready before the next scene is drawn.
+    // Readies a picture for good, from now on and off the main thread where
+    // the renderer can; it is ready before the next scene is drawn.
     void keepPictureReady(const std::string& picture);
     // Not owned; null puts back the default, a FixedAdvanceTextMeasurer.
     void setTextMeasurer(const TextMeasurer* measurer);
@@ -143,10 +156,12 @@ private:
     void retireOverlay();
     void drawFrame();
     void preparePicturesOf(const Scene& scene);
-    // Readies the waiting pictures of the entering scene: all of them, or
-    // as many as a frame of the fade takes.
-    void prepareWaitingPictures(bool all);
+    // The next frame would first show the entering scene and some of the
+    // pictures it awaits are not ready.
+    bool holdsForPictures();
+    void waitForAwaitedPictures();
     void releaseUnusedPictures();
+    void logTurn(int steps, double turnSeconds);
     unsigned char fadeOpacity() const;
     void postLifecycle(bool background);
     void tearDown();
@@ -162,8 +177,13 @@ private:
     RefPtr<Scene> pending_;
     RefPtr<Node> overlay_;
     float pendingFade_ = 0;
-    std::vector<std::pair<std::string, bool>> waitingPictures_;
-    std::deque<std::string> picturesToKeep_;
+    // Asked of the renderer and to be ready before the next scene is drawn.
+    std::vector<std::string> awaitedPictures_;
+    bool lastTurnHeld_ = false;
+    std::ostream* turnLog_ = nullptr;
+    std::string pendingMark_;
+    // Compared only, never followed: tells the first frame of a scene.
+    const Scene* lastShown_ = nullptr;
     bool fading_ = false;
     double fadeDuration_ = 0;
     double fadeElapsed_ = 0;

@@ -18,15 +18,24 @@ public:
     // Whether prepare() and releasePicturesNotIn() do anything: without, the
     // director spares itself the walk of a scene's pictures.
     virtual bool readiesPictures() const { return false; }
-    // Readies a picture before the frame that first draws it, so that no
-    // frame waits for a decoder; `premultiplied` when it is drawn so. A kept
-    // picture stays ready for good; the others until releasePicturesNotIn()
-    // leaves them out.
+    // Starts readying a picture before the frame that first draws it, so
+    // that no frame waits for a decoder; `premultiplied` when it is drawn
+    // so. A renderer may decode off the main thread and return at once. A
+    // kept picture stays ready for good; the others until
+    // releasePicturesNotIn() leaves them out.
     virtual void prepare(const std::string& picture, bool premultiplied, bool keep) {
         (void)picture;
         (void)premultiplied;
         (void)keep;
     }
+    // Whether a prepared picture can be drawn without waiting (one that
+    // cannot be had at all counts as ready: there is nothing to wait for).
+    virtual bool isPictureReady(const std::string& picture) const {
+        (void)picture;
+        return true;
+    }
+    // Readies the picture before returning.
+    virtual void waitUntilPictureReady(const std::string& picture) { (void)picture; }
     // Lets go of every picture that is neither kept nor among `inUse`.
     virtual void releasePicturesNotIn(const std::set<std::string>& inUse) { (void)inUse; }
 };

@@ -1,5 +1,7 @@
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -66,10 +68,21 @@ int runInWindow(const LaunchOptions& options, Application& application) {
     std::unique_ptr<SdlBackend> backend = SdlBackend::openWindow(settings, director, error);
     if (!backend) return fail(error);
     AudioEngine::setInstance(std::make_unique<SdlAudioEngine>());
+    // Before the first scene is built, so that its pictures and the loading
+    // screen's start decoding as soon as they are asked for.
+    director.setRenderer(&backend->getRenderer());
     director.setTextMeasurer(&backend->getTextMeasurer());
     director.setApplication(&application);
+    // Set to a file, it gets a line per turn of the loop, for measuring the
+    // start-up and the first frames of scenes from outside.
+    std::ofstream turnLog;
+    if (const char* path = std::getenv("BLASTMAZE_TURN_LOG")) {
+        turnLog.open(path, std::ios::trunc);
+        if (turnLog) director.setTurnLog(&turnLog);
+    }
     const bool started = application.applicationDidFinishLaunching();
     if (started) director.runMainLoop(*backend);
+    director.setTurnLog(nullptr);
     director.reset();
     AudioEngine::setInstance(nullptr);
     return started ? 0 : fail("the game could not start");

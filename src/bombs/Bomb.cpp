@@ -58,6 +58,7 @@ void Bomb::initEntity() {
     const float frameWidth = bombSprite->getContentSize().width;
     if (frameWidth > 0) bombSprite->setScale(kBombSide / frameWidth);
     initBombAnimation();
+    initBlastSteps();
 }
 
 void Bomb::initBombAnimation() { bombAnimation = FrameAnimation::looping("bomb_", kFuseFrames, kFuseFrameDelay); }
@@ -160,7 +161,12 @@ void Bomb::explodeBomb(int left, int right, int up, int down) {
     updateExplosionGlobalZOrder();
     // The steps run on the picture, not on the bomb node: pausing the level
     // pauses the bomb node (its fuse) but lets a blast under way finish.
-    bombSprite->runAction(Sequence::create({
+    if (blastSteps) bombSprite->runAction(blastSteps.get());
+}
+
+// Made with the bomb, at the level's build, and run again at every blast.
+void Bomb::initBlastSteps() {
+    blastSteps = Sequence::create({
         CallFunc::create([this] { bombExplodingStep1(); }),
         DelayTime::create(kBlastFrameTime),
         CallFunc::create([this] { bombExplodingStep2(); }),
@@ -170,7 +176,7 @@ void Bomb::explodeBomb(int left, int right, int up, int down) {
         CallFunc::create([this] { bombExplodingStep4(); }),
         DelayTime::create(kBlastFrameTime),
         CallFunc::create([this] { finishBombExplosion(); }),
-    }));
+    });
 }
 
 void Bomb::setRect2CheckExploding(int left, int right, int up, int down) {

@@ -27,6 +27,7 @@ public:
     static Bomb* create(const GameUtility& board, ExplosionPool& pieces, BlastHandlers handlers);
     void initEntity();
     void initBombAnimation();
+    void initBlastSteps();
     // Restarts the fuse animation (when the bomb is laid).
     void animate();
 
@@ -174,6 +175,7 @@ private:
     std::vector<Environment*> explodeTileList;
     engine::Sprite* bombSprite = nullptr;
     engine::RefPtr<engine::Action> bombAnimation;
+    engine::RefPtr<engine::Action> blastSteps;
     std::vector<Node*> horExpArr;
     std::vector<Node*> verExpArr;
     bool leftEnd = false;

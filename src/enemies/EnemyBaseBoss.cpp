@@ -47,9 +47,15 @@ void EnemyBaseBoss::initEntity() {
     addBulletsToPool();
 }
 
+// The wind-up, the attack's frames and the shot, made with the boss and run
+// again at every attack.
 void EnemyBaseBoss::initAttackAnimation() {
     const std::string prefix = std::string(kind().look.name) + "_Attack_";
     attackAnimation = FrameAnimation::once(prefix, kAttackFrames, kAttackFrameDelay);
+    std::vector<FiniteTimeAction*> steps{DelayTime::create(kWindUpTime)};
+    if (attackAnimation) steps.push_back(attackAnimation.get());
+    steps.push_back(CallFunc::create([this]() { releaseBullet(attackDirection); }));
+    attackSteps = Sequence::create(steps);
 }
 
 void EnemyBaseBoss::addBulletsToPool() const {
@@ -111,10 +117,8 @@ void EnemyBaseBoss::attack(moveDirection direction) {
     setEnemyRun(false);
     attackingStatus = true;
     stopAllActions();
-    std::vector<FiniteTimeAction*> steps{DelayTime::create(kWindUpTime)};
-    if (attackAnimation) steps.push_back(attackAnimation.get());
-    steps.push_back(CallFunc::create([this, direction]() { releaseBullet(direction); }));
-    runAction(Sequence::create(steps));
+    attackDirection = direction;
+    if (attackSteps) runAction(attackSteps.get());
 }
 
 void EnemyBaseBoss::releaseBullet(moveDirection direction) {

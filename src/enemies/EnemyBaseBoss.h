@@ -60,6 +60,8 @@ private:
 
     float attachDistance = 0;
     engine::RefPtr<engine::Animate> attackAnimation;
+    engine::RefPtr<engine::Action> attackSteps;
+    moveDirection attackDirection = DIR_NONE;
     bool attackingStatus = false;
     std::vector<EnemyBaseBullet*> activeBullets;
     std::vector<EnemyBaseBullet*> explodedBullets;

@@ -30,6 +30,7 @@ constexpr int kBackKeyPriority = -20;
 constexpr int kMenuButtonPriority = -1000;
 constexpr float kFadeSeconds = 0.5f;
 
+constexpr const char* kMenuBackground = "Images/MenuBg.jpg";
 constexpr float kFirstStepDelay = 0.5f;
 constexpr float kSecondStepDelay = 0.1f;
 constexpr float kMenuDelay = 0.2f;
@@ -151,6 +152,9 @@ void MenuScene::initLoadingIndicator() {
 }
 
 void MenuScene::loadingGameImageFrame1(float) {
+    // The menu's background appears with its buttons; decoding it now, off
+    // the frame, spares that frame the wait.
+    Director::getInstance().preparePicture(kMenuBackground, false, false);
     // A sheet that cannot be read is reported by the engine; what it leaves
     // out is drawn as nothing.
     GameAssetLoader::loadFirstStep();
@@ -170,7 +174,7 @@ void MenuScene::showLoadedThenRun(float percentage, float delay, std::function<v
 void MenuScene::initMenuWithoutLoading() {
     AudioEngine::getInstance().playBackgroundMusic(kMenuMusic, true);
     if (loadingLayer) loadingLayer->setVisible(false);
-    addFullScreenPicture(this, "Images/MenuBg.jpg");
+    addFullScreenPicture(this, kMenuBackground);
     addMenuButtons();
     CallBackNativeAd::getInstance()->showAdFullScreenWithNoCallBack();
     CallBackNativeAd::getInstance()->loadAdFullScreen();
@@ -187,6 +191,7 @@ void MenuScene::addMenuButtons() {
         button->setPosition(place.centre);
         addChild(button);
     }
+    Director::getInstance().markNextDrawnFrame("menu buttons");
 }
 
 void MenuScene::loadingSoundAndMusicSetting() {

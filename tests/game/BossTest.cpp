@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/AutoreleasePool.h"
 #include "src/board/Environment.h"
 #include "src/board/EnvironmentType.h"
 #include "src/board/GameUtility.h"
@@ -325,6 +326,25 @@ TEST_F(Bosses, TheMostBulletsABossCanHaveInUseAtOnceAreMadeWithTheBoss) {
         flyFrames(boss, 1);
         EXPECT_EQ(boss->getActiveBullets().size(), kMostInUse) << kind;
         EXPECT_EQ(pools.getMadeBulletCount(kind), made) << kind;
+        boss->removeFromParent();
+    }
+}
+
+// The wind-up, the attack's frames and the shot are made with the boss: an
+// attack makes nothing in its frames.
+TEST_F(Bosses, AnAttackFiresItsBulletWithoutMakingAnything) {
+    // 1 s of wind-up and 12 frames of 0.04 s, and a frame to spare.
+    constexpr int kAttackSteps = 90;
+    putPlayerAt(11, 9);
+    for (const int type : {kBoss1, kBoss5}) {
+        EnemyBaseBoss* boss = placeBoss(type, 1, 7);
+        ASSERT_NE(boss, nullptr);
+        const unsigned long long objectsMade = engine::AutoreleasePool::instance().getAddedCount();
+        boss->attack(DIR_RIGHT);
+        flyFrames(boss, kAttackSteps);
+        ASSERT_EQ(boss->getActiveBullets().size(), 1u) << type;
+        EXPECT_EQ(boss->getActiveBullets().back()->getBulletDirection(), DIR_RIGHT) << type;
+        EXPECT_EQ(engine::AutoreleasePool::instance().getAddedCount(), objectsMade) << type;
         boss->removeFromParent();
     }
 }

@@ -35,6 +35,14 @@ void setInputHints() {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
 }
 
+// A software renderer's frames go to the window as they are, rather than
+// through a texture of an OpenGL renderer made for the purpose: where there
+// is no GPU that is Mesa's software OpenGL, whose start alone takes some
+// 100 ms. An SDL_FRAMEBUFFER_ACCELERATION of the user's still wins.
+void drawSoftwareIntoTheWindowItself() {
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+}
+
 bool initVideo(std::string& error) {
     if (SDL_InitSubSystem(kSubsystems) == 0) return true;
     error = std::string("SDL cannot start its video: ") + SDL_GetError();
@@ -88,9 +96,12 @@ bool SdlBackend::createWindowRenderer(const WindowSettings& settings, std::strin
         error = std::string("SDL cannot open a window: ") + SDL_GetError();
         return false;
     }
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (asked && SDL_strcasecmp(asked, "software") == 0) drawSoftwareIntoTheWindowItself();
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdlRenderer_) {
         Log::info(std::string("No accelerated drawing, using the software renderer: ") + SDL_GetError());
+        drawSoftwareIntoTheWindowItself();
         sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!sdlRenderer_) {

@@ -20,12 +20,14 @@ constexpr Rect kStatisticsBox(8, 458, 784, 22);
 constexpr float kStatisticsFontSize = 14;
 constexpr Color3B kStatisticsColor = {255, 255, 0};
 constexpr unsigned char kStatisticsStripOpacity = 170;
+// The time a frame gives to making textures of decoded pictures: a quarter
+// of a frame. A picture drawn before its turn is uploaded at once.
+constexpr double kUploadSecondsPerFrame = 0.004;
 
 // Source factor one, destination factor one minus source alpha.
 SDL_BlendMode premultipliedBlendMode() {
-    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
 bool supportsPremultipliedBlending(SDL_Renderer* renderer) {
@@ -80,6 +82,7 @@ void SdlRenderer::render(const DrawList& drawList) {
     viewport_ = StretchViewport(kDesignSize, width, height);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    textures_.upload(kUploadSecondsPerFrame);
     paint(drawList);
     drawStatistics();
     texts_.endFrame();
@@ -87,10 +90,13 @@ void SdlRenderer::render(const DrawList& drawList) {
 }
 
 void SdlRenderer::prepare(const std::string& picture, bool premultiplied, bool keep) {
-    const SdlTextureCache::Picture* ready = textures_.find(picture);
-    if (ready && premultiplied && ready->translucent && !premultipliedInOnePass_) textures_.findStraightCopy(picture);
+    textures_.request(picture, premultiplied && !premultipliedInOnePass_);
     if (keep) kept_.insert(picture);
 }
+
+bool SdlRenderer::isPictureReady(const std::string& picture) const { return textures_.isReady(picture); }
+
+void SdlRenderer::waitUntilPictureReady(const std::string& picture) { textures_.find(picture); }
 
 void SdlRenderer::releasePicturesNotIn(const std::set<std::string>& inUse) {
     for (const std::string& name : textures_.names()) {
@@ -164,8 +170,8 @@ void SdlRenderer::copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_F
     }
     // Turning happens about the centre, so the target is given as the frame
     // lies in the texture: width and height swapped.
-    const SDL_FRect turned = {target.x + (target.w - target.h) / 2, target.y + (target.h - target.w) / 2,
-                              target.h, target.w};
+    const SDL_FRect turned = {target.x + (target.w - target.h) / 2, target.y + (target.h - target.w) / 2, target.h,
+                              target.w};
     SDL_RenderCopyExF(renderer_, texture, &source, &turned, kUnrotateDegrees, nullptr, flip);
 }
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/backends/DrawListPainter.h"
+#include "engine/backends/StretchViewport.h"
 #include "engine/backends/sdl/SdlTextCache.h"
 #include "engine/backends/sdl/SdlTextureCache.h"
-#include "engine/backends/StretchViewport.h"
 #include "engine/core/Geometry.h"
 #include "engine/scene/DrawCommand.h"
 #include "engine/scene/Renderer.h"
@@ -41,6 +41,8 @@ public:
     void setStatisticsText(const std::string& text, const std::string& font);
     bool readiesPictures() const override { return true; }
     void prepare(const std::string& picture, bool premultiplied, bool keep) override;
+    bool isPictureReady(const std::string& picture) const override;
+    void waitUntilPictureReady(const std::string& picture) override;
     void releasePicturesNotIn(const std::set<std::string>& inUse) override;
 
 private:

@@ -4,6 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstddef>
 
 #include "engine/assets/FileUtils.h"
@@ -22,6 +26,27 @@ constexpr int kAlphaShift = 24;
 constexpr int kRedShift = 16;
 constexpr int kGreenShift = 8;
 constexpr int kBlueShift = 0;
+
+// Two threads: the loading screen's sheets and a level's area pictures
+// decode side by side, and the machine keeps cores for the game and sound.
+constexpr unsigned kLoaderThreads = 2;
+// The pixels one step of an upload copies: a megabyte, well under a
+// millisecond, so that a frame's budget is kept to within a step.
+constexpr std::size_t kBandPixels = std::size_t{256} * 1024;
+constexpr int kOwnMappingBytes = 1024 * 1024;
+
+// Pictures and textures of a megabyte or more get mappings of their own,
+// which go back to the system the moment they are freed. Left to itself the
+// allocator raises that bound past the first sheet freed, and the sheets of
+// one level after another, decoded on the loader threads and uploaded on
+// the main one, leave holes in its heaps that it keeps: 20 to 40 MB over a
+// campaign.
+void mapPixelsApart() {
+#ifdef __GLIBC__
+    static const bool set = mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes) != 0;
+    (void)set;
+#endif
+}
 
 // Calls `visit` with each pixel of a locked kPixelFormat surface.
 template <typename Visit>
@@ -48,45 +73,179 @@ Uint32 straightAlpha(Uint32 pixel) {
 
 bool hasTranslucentPixel(SDL_Surface* surface) {
     bool translucent = false;
-    forEachPixel(surface, [&translucent](Uint32& pixel) {
-        translucent = translucent || (pixel & kAlphaMask) != kAlphaMask;
-    });
+    forEachPixel(surface,
+                 [&translucent](Uint32& pixel) { translucent = translucent || (pixel & kAlphaMask) != kAlphaMask; });
     return translucent;
 }
 
 }  // namespace
 
-SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+// The decoders are set up here, on the main thread, rather than by the
+// first loader thread to need one while another does the same.
+// The decoders are set up here, on the main thread, rather than by the
+// first loader thread to need one while another does the same.
+SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer), loader_(kLoaderThreads) {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    mapPixelsApart();
+}
 
 SdlTextureCache::~SdlTextureCache() { clear(); }
 
+// A picture made ready for plain drawing (a kept sheet) may later be asked
+// for by a scene that draws it premultiplied: then only its straight copy
+// is still to come.
+void SdlTextureCache::request(const std::string& name, bool straightCopy) {
+    const bool uploading =
+        std::any_of(uploads_.begin(), uploads_.end(), [&name](const Upload& upload) { return upload.name == name; });
+    if (loader_.isPending(name) || uploading) {
+        if (straightCopy) straightCopyLater_.insert(name);
+        return;
+    }
+    const auto ready = pictures_.find(name);
+    const bool pictureWanted = ready == pictures_.end();
+    if (!pictureWanted && (!straightCopy || !ready->second.translucent || straightCopies_.count(name) != 0)) return;
+    loader_.request(name,
+                    [this, name, straightCopy, pictureWanted, source = sourceOf(name)]() -> PictureLoader::Finish {
+                        std::string error;
+                        const Surface picture = decode(source, error);
+                        if (!picture) {
+                            return [this, name, error, pictureWanted] {
+                                if (pictureWanted) pictures_[name] = Picture{};
+                                Log::warning(error);
+                            };
+                        }
+                        const bool translucent = hasTranslucentPixel(picture.get());
+                        Surface straight;
+                        if (translucent && straightCopy) {
+                            straight = Surface(SDL_DuplicateSurface(picture.get()), SDL_FreeSurface);
+                            if (straight)
+                                forEachPixel(straight.get(), [](Uint32& pixel) { pixel = straightAlpha(pixel); });
+                        }
+                        return [this, name, picture = pictureWanted ? picture : nullptr, straight, translucent] {
+                            if (picture) startUpload(name, picture, false, translucent);
+                            if (straight) startUpload(name, straight, true, translucent);
+                        };
+                    });
+}
+
+void SdlTextureCache::startUpload(const std::string& name, const Surface& pixels, bool straight, bool translucent) {
+    Upload upload;
+    upload.name = name;
+    upload.straight = straight;
+    upload.translucent = translucent;
+    upload.pixels = pixels;
+    uploads_.push_back(std::move(upload));
+}
+
+// A step is making the texture (which clears and maps all its memory) or
+// copying one band of rows into it.
+bool SdlTextureCache::continueUpload(Upload& upload, int rows) {
+    SDL_Surface* pixels = upload.pixels.get();
+    if (!upload.created) {
+        upload.created = true;
+        upload.texture = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
+        if (upload.texture) {
+            SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(upload.texture, SDL_ScaleModeLinear);
+            return false;
+        }
+        Log::warning(std::string("Cannot make a texture: ") + SDL_GetError());
+    }
+    if (upload.texture) {
+        const SDL_Rect band = {0, upload.rowsDone, pixels->w, std::min(rows, pixels->h - upload.rowsDone)};
+        SDL_UpdateTexture(upload.texture, &band,
+                          static_cast<const Uint8*>(pixels->pixels) + std::ptrdiff_t{band.y} * pixels->pitch,
+                          pixels->pitch);
+        upload.rowsDone += band.h;
+        if (upload.rowsDone < pixels->h) return false;
+    }
+    if (upload.straight) {
+        straightCopies_[upload.name] = upload.texture;
+    } else {
+        pictures_[upload.name] = Picture{upload.texture, pixels->w, pixels->h, upload.translucent};
+        if (straightCopyLater_.erase(upload.name) != 0) request(upload.name, true);
+    }
+    return true;
+}
+
+void SdlTextureCache::upload(double secondsBudget) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    loader_.finishDecoded();
+    while (!uploads_.empty()) {
+        Upload& next = uploads_.front();
+        const int rows = static_cast<int>(std::max<std::size_t>(1, kBandPixels / std::max(1, next.pixels->w)));
+        if (continueUpload(next, rows)) uploads_.pop_front();
+        if (std::chrono::duration<double>(Clock::now() - start).count() >= secondsBudget) return;
+    }
+}
+
+void SdlTextureCache::completeUploadsOf(const std::string& name) {
+    loader_.finishNow(name);
+    for (auto upload = uploads_.begin(); upload != uploads_.end();) {
+        if (upload->name == name) {
+            while (!continueUpload(*upload, upload->pixels->h)) {
+            }
+            upload = uploads_.erase(upload);
+        } else {
+            ++upload;
+        }
+    }
+}
+
+bool SdlTextureCache::isReady(const std::string& name) const {
+    if (loader_.isPending(name)) return false;
+    return std::none_of(uploads_.begin(), uploads_.end(),
+                        [&name](const Upload& upload) { return upload.name == name; });
+}
+
 const SdlTextureCache::Picture* SdlTextureCache::find(const std::string& name) {
-    const auto found = pictures_.find(name);
+    auto found = pictures_.find(name);
+    if (found == pictures_.end()) {
+        completeUploadsOf(name);
+        found = pictures_.find(name);
+    }
     if (found != pictures_.end()) return found->second.texture ? &found->second : nullptr;
     Picture& picture = pictures_[name];
-    SDL_Surface* surface = decode(name);
-    if (!surface) return nullptr;
+    std::string error;
+    const Surface surface = decode(sourceOf(name), error);
+    if (!surface) {
+        Log::warning(error);
+        return nullptr;
+    }
     picture.width = surface->w;
     picture.height = surface->h;
-    picture.translucent = hasTranslucentPixel(surface);
-    picture.texture = makeTexture(surface);
-    SDL_FreeSurface(surface);
+    picture.translucent = hasTranslucentPixel(surface.get());
+    picture.texture = makeTexture(surface.get());
     return picture.texture ? &picture : nullptr;
 }
 
 SDL_Texture* SdlTextureCache::findStraightCopy(const std::string& name) {
-    const auto found = straightCopies_.find(name);
+    auto found = straightCopies_.find(name);
+    if (found == straightCopies_.end()) {
+        completeUploadsOf(name);
+        found = straightCopies_.find(name);
+    }
     if (found != straightCopies_.end()) return found->second;
     SDL_Texture*& copy = straightCopies_[name];
-    SDL_Surface* surface = decode(name);
-    if (!surface) return nullptr;
-    forEachPixel(surface, [](Uint32& pixel) { pixel = straightAlpha(pixel); });
-    copy = makeTexture(surface);
-    SDL_FreeSurface(surface);
+    std::string error;
+    const Surface surface = decode(sourceOf(name), error);
+    if (!surface) {
+        Log::warning(error);
+        return nullptr;
+    }
+    forEachPixel(surface.get(), [](Uint32& pixel) { pixel = straightAlpha(pixel); });
+    copy = makeTexture(surface.get());
     return copy;
 }
 
 void SdlTextureCache::clear() {
+    for (const std::string& name : loader_.pendingNames()) loader_.cancel(name);
+    straightCopyLater_.clear();
+    for (Upload& upload : uploads_) {
+        if (upload.texture) SDL_DestroyTexture(upload.texture);
+    }
+    uploads_.clear();
     for (auto& entry : pictures_) {
         if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
     }
@@ -98,6 +257,16 @@ void SdlTextureCache::clear() {
 }
 
 void SdlTextureCache::release(const std::string& name) {
+    loader_.cancel(name);
+    straightCopyLater_.erase(name);
+    for (auto upload = uploads_.begin(); upload != uploads_.end();) {
+        if (upload->name == name) {
+            if (upload->texture) SDL_DestroyTexture(upload->texture);
+            upload = uploads_.erase(upload);
+        } else {
+            ++upload;
+        }
+    }
     const auto picture = pictures_.find(name);
     if (picture != pictures_.end()) {
         if (picture->second.texture) SDL_DestroyTexture(picture->second.texture);
@@ -111,31 +280,44 @@ void SdlTextureCache::release(const std::string& name) {
 }
 
 std::set<std::string> SdlTextureCache::names() const {
-    std::set<std::string> names;
+    std::set<std::string> names = loader_.pendingNames();
     for (const auto& entry : pictures_) names.insert(entry.first);
     for (const auto& entry : straightCopies_) names.insert(entry.first);
+    for (const Upload& upload : uploads_) names.insert(upload.name);
     return names;
 }
 
 // An in-memory texture wins over a content file of the same name, as the
 // scene graph promises.
-SDL_Surface* SdlTextureCache::decode(const std::string& name) const {
-    SDL_Surface* decoded = nullptr;
+SdlTextureCache::Source SdlTextureCache::sourceOf(const std::string& name) const {
+    Source source;
+    source.name = name;
     if (const Texture* texture = Texture::find(name)) {
-        const std::vector<unsigned char>& bytes = texture->getData();
-        decoded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+        source.bytes = std::make_shared<const std::vector<unsigned char>>(texture->getData());
     } else {
-        const std::string path = FileUtils::getInstance().fullPathForFilename(name);
-        decoded = path.empty() ? nullptr : IMG_Load(path.c_str());
+        source.path = FileUtils::getInstance().fullPathForFilename(name);
+    }
+    return source;
+}
+
+SdlTextureCache::Surface SdlTextureCache::decode(const Source& source, std::string& error) {
+    SDL_Surface* decoded = nullptr;
+    if (source.bytes) {
+        decoded = IMG_Load_RW(SDL_RWFromConstMem(source.bytes->data(), static_cast<int>(source.bytes->size())), 1);
+    } else if (!source.path.empty()) {
+        decoded = IMG_Load(source.path.c_str());
     }
     if (!decoded) {
-        Log::warning("Cannot load picture '" + name + "': " + IMG_GetError());
+        error = "Cannot load picture '" + source.name + "': " + IMG_GetError();
         return nullptr;
     }
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, kPixelFormat, 0);
     SDL_FreeSurface(decoded);
-    if (!converted) Log::warning("Cannot convert picture '" + name + "': " + SDL_GetError());
-    return converted;
+    if (!converted) {
+        error = "Cannot convert picture '" + source.name + "': " + SDL_GetError();
+        return nullptr;
+    }
+    return Surface(converted, SDL_FreeSurface);
 }
 
 SDL_Texture* SdlTextureCache::makeTexture(SDL_Surface* surface) const {

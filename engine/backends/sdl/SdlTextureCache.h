@@ -1,8 +1,14 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
+
+#include "engine/scene/PictureLoader.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -13,7 +19,9 @@ namespace engine {
 // The pictures one SDL renderer has turned into textures, by the name a draw
 // command gives: an in-memory Texture's key or a content file. Each picture
 // is decoded once; one that cannot be had is remembered as missing and
-// reported once.
+// reported once. Pictures asked for ahead are decoded on loader threads and
+// uploaded a band of rows at a time, within a budget a frame; one drawn
+// before that is finished at once, so nothing is ever drawn half ready.
 class SdlTextureCache {
 public:
     struct Picture {
@@ -29,6 +37,15 @@ public:
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
+    // Starts decoding the picture off the main thread, with its
+    // straight-alpha copy when `straightCopy`; nothing if it is ready or
+    // under way already.
+    void request(const std::string& name, bool straightCopy);
+    // Makes textures of decoded pictures, oldest first, a band of rows at a
+    // time, until `secondsBudget` is spent (at least one step).
+    void upload(double secondsBudget);
+    // Ready, or known to be missing: nothing more to wait for.
+    bool isReady(const std::string& name) const;
     // Null for a picture that cannot be loaded.
     const Picture* find(const std::string& name);
     // A premultiplied picture with its colours divided back by alpha: drawn
@@ -38,16 +55,47 @@ public:
     void clear();
     // Destroys the picture's textures; the next find() decodes it again.
     void release(const std::string& name);
-    // The names of the pictures decoded so far, missing ones included.
+    // The names of the pictures decoded so far or under way, missing ones
+    // included.
     std::set<std::string> names() const;
 
 private:
-    SDL_Surface* decode(const std::string& name) const;
+    using Surface = std::shared_ptr<SDL_Surface>;
+    // Where a picture's bytes come from, settled on the main thread: the
+    // loader threads touch neither the texture registry nor the file lookup.
+    struct Source {
+        std::string name;
+        std::string path;
+        std::shared_ptr<const std::vector<unsigned char>> bytes;
+    };
+    // A decoded picture, or its straight copy, on its way into a texture.
+    struct Upload {
+        std::string name;
+        bool straight = false;
+        bool translucent = false;
+        Surface pixels;
+        bool created = false;
+        SDL_Texture* texture = nullptr;
+        int rowsDone = 0;
+    };
+
+    Source sourceOf(const std::string& name) const;
+    static Surface decode(const Source& source, std::string& error);
     SDL_Texture* makeTexture(SDL_Surface* surface) const;
+    void startUpload(const std::string& name, const Surface& pixels, bool straight, bool translucent);
+    // Copies up to `rows` more rows; true once the texture is whole, and
+    // then it is in its place.
+    bool continueUpload(Upload& upload, int rows);
+    void completeUploadsOf(const std::string& name);
 
     SDL_Renderer* renderer_;
     std::map<std::string, Picture> pictures_;
     std::map<std::string, SDL_Texture*> straightCopies_;
+    std::deque<Upload> uploads_;
+    // Asked for premultiplied while their plain decode was under way.
+    std::set<std::string> straightCopyLater_;
+    // Last, so that it stops before the textures its results would fill go.
+    PictureLoader loader_;
 };
 
 }  // namespace engine

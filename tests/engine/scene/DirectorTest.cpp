@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,7 +37,9 @@ private:
     Log* log_;
 };
 
-// Says which pictures it was asked to ready and to keep, and what it let go.
+// Says which pictures it was asked to ready and to keep, which it was made
+// to wait for, and what it let go. A picture prepared is ready only once
+// declared so or waited for, as with a renderer that decodes off the frame.
 class PictureRenderer : public engine::Renderer {
 public:
     explicit PictureRenderer(Log* log) : log_(log) {}
@@ -44,6 +47,17 @@ public:
     bool readiesPictures() const override { return true; }
     void prepare(const std::string& picture, bool premultiplied, bool keep) override {
         log_->push_back("prepare " + picture + (premultiplied ? " premultiplied" : "") + (keep ? " kept" : ""));
+        if (ready_.count(picture) == 0) decoding_.insert(picture);
+    }
+    bool isPictureReady(const std::string& picture) const override { return decoding_.count(picture) == 0; }
+    void waitUntilPictureReady(const std::string& picture) override {
+        if (decoding_.erase(picture) == 0) return;
+        ready_.insert(picture);
+        log_->push_back("wait for " + picture);
+    }
+    void decodeEverything() {
+        ready_.insert(decoding_.begin(), decoding_.end());
+        decoding_.clear();
     }
     void releasePicturesNotIn(const std::set<std::string>& inUse) override {
         std::string line = "release all but";
@@ -53,6 +67,8 @@ public:
 
 private:
     Log* log_;
+    std::set<std::string> decoding_;
+    std::set<std::string> ready_;
 };
 
 class UpdateLogger : public Node {
@@ -250,17 +266,19 @@ TEST_F(DirectorTest, TheLastFrameSaysWhatItDrewOfTheScreen) {
     EXPECT_FALSE(director().getLastFrameStatistics().drawn) << "a frame without a renderer draws nothing";
 }
 
-// A scene's pictures, hidden ones too, are readied before it is first drawn:
-// a few a frame over the first half of a fade, or at once. The ones no
-// scene uses go once the change is over.
-TEST_F(DirectorTest, AScenesPicturesAreReadiedBeforeItIsDrawn) {
+// A scene's pictures, hidden ones too, are asked for as soon as the scene
+// is, and step() waits for those still decoding when the scene is first
+// drawn. The ones no scene uses go once the change is over.
+TEST_F(DirectorTest, AScenesPicturesAreAskedForAtOnceAndReadyBeforeItIsDrawn) {
     Log log;
     PictureRenderer renderer(&log);
     director().setRenderer(&renderer);
     director().preparePicture("font.png", false, true);
     director().runWithScene(namedScene("old", &history));
+    EXPECT_EQ(log, (Log{"prepare font.png kept", "prepare old.png"})) << "asked for with the scene";
     step();
-    EXPECT_EQ(log, (Log{"prepare font.png kept", "prepare old.png", "release all but old.png", "draw"}));
+    EXPECT_EQ(Log(log.begin() + 2, log.end()),
+              (Log{"prepare old.png", "wait for old.png", "release all but old.png", "draw"}));
 
     LoggedScene* next = namedScene("new", &history);
     auto* hidden = engine::Sprite::createWithSpriteFrame(
@@ -268,33 +286,68 @@ TEST_F(DirectorTest, AScenesPicturesAreReadiedBeforeItIsDrawn) {
     hidden->setVisible(false);
     hidden->setBlendPremultiplied(true);
     next->addChild(hidden);
-    director().replaceSceneWithFade(0.5f, next);
     log.clear();
-    // The fade starts a frame after the request and lasts 30 frames.
-    step(31);
-    const Log expected = {"draw", "prepare new.png", "draw", "prepare blast.png premultiplied", "draw"};
-    ASSERT_GE(log.size(), expected.size());
-    EXPECT_EQ(Log(log.begin(), log.begin() + 5), expected) << "one picture a frame";
-    EXPECT_EQ(log.back(), "draw");
+    director().replaceSceneWithFade(0.5f, next);
+    EXPECT_EQ(log, (Log{"prepare blast.png premultiplied", "prepare new.png"}));
+    // The fade starts a frame after the request and lasts 30 frames; the
+    // new scene is drawn from frame 16 of it.
+    step(15);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "draw"), 15) << "nothing waited for before the middle";
+    EXPECT_TRUE(std::find(log.begin(), log.end(), "wait for new.png") == log.end());
+    step();
+    EXPECT_EQ(Log(log.end() - 3, log.end()), (Log{"wait for blast.png", "wait for new.png", "draw"}));
+    step(15);
     EXPECT_EQ(log[log.size() - 2], "release all but blast.png new.png") << "when the fade is over";
     director().setRenderer(nullptr);
 }
 
-TEST_F(DirectorTest, PicturesToKeepAreReadiedOneAFrameAndAllBeforeTheNextScene) {
+// The wall-clock loop never waits for a decoder: the frame that would first
+// show a scene with pictures still decoding is held, no step runs and the
+// screen stays as it is, until they are ready.
+TEST_F(DirectorTest, TheLoopHoldsTheFrameThatWouldShowPicturesStillDecoding) {
+    Log log;
+    PictureRenderer renderer(&log);
+    director().setRenderer(&renderer);
+    director().runWithScene(namedScene("old", &history));
+    EXPECT_EQ(director().runFixedSteps(engine::Director::kFixedStep), 0) << "no scene switches in half ready";
+    EXPECT_EQ(director().getRunningScene(), nullptr);
+    renderer.decodeEverything();
+    EXPECT_EQ(director().runFixedSteps(engine::Director::kFixedStep), 1);
+    ASSERT_NE(director().getRunningScene(), nullptr);
+
+    LoggedScene* next = namedScene("new", &history);
+    director().replaceSceneWithFade(0.5f, next);
+    for (int frame = 0; frame < 15; ++frame) director().runFixedSteps(engine::Director::kFixedStep);
+    const unsigned long long framesAtTheMiddle = director().getFrameCount();
+    log.clear();
+    for (int turn = 0; turn < 3; ++turn) {
+        EXPECT_EQ(director().runFixedSteps(engine::Director::kFixedStep), 0);
+        EXPECT_EQ(director().getFrameCount(), framesAtTheMiddle);
+    }
+    EXPECT_EQ(log, (Log{"draw", "draw", "draw"})) << "the held screen is drawn, nothing is waited for";
+    EXPECT_EQ(director().runFixedSteps(1.0), 0) << "and the time held is not caught up";
+    renderer.decodeEverything();
+    EXPECT_EQ(director().runFixedSteps(engine::Director::kFixedStep), 1);
+    EXPECT_EQ(director().getFrameCount(), framesAtTheMiddle + 1);
+    director().setRenderer(nullptr);
+}
+
+TEST_F(DirectorTest, PicturesToKeepAreAskedForAtOnceAndReadyBeforeTheNextScene) {
     Log log;
     PictureRenderer renderer(&log);
     director().setRenderer(&renderer);
     director().runWithScene(namedScene("old", &history));
     step();
     log.clear();
-    for (const char* picture : {"a.png", "b.png", "c.png"}) director().keepPictureReady(picture);
-    EXPECT_TRUE(log.empty()) << "nothing inside the call";
+    for (const char* picture : {"a.png", "b.png"}) director().keepPictureReady(picture);
+    EXPECT_EQ(log, (Log{"prepare a.png kept", "prepare b.png kept"}));
     step();
-    EXPECT_EQ(log, (Log{"prepare a.png kept", "draw"}));
+    EXPECT_EQ(log.back(), "draw") << "a scene's own frames do not wait for them";
     log.clear();
     director().replaceScene(namedScene("new", &history));
     step();
-    EXPECT_EQ(log, (Log{"prepare b.png kept", "prepare c.png kept", "prepare new.png", "release all but new.png", "draw"}));
+    EXPECT_EQ(log, (Log{"prepare new.png", "prepare new.png", "wait for a.png", "wait for b.png", "wait for new.png",
+                        "release all but new.png", "draw"}));
     director().setRenderer(nullptr);
 }
 

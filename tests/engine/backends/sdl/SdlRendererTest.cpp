@@ -223,18 +223,60 @@ TEST_F(SdlRendererTest, TranslucentAndPremultipliedPicturesBlend) {
         {"white.png", true, 255, {0, 255, 0}, kGreen},
         {"white.png", false, 128, {0, 0, 0}, {127, 127, 127, 255}},
     };
-    for (const Case& c : cases) {
-        scene->removeAllChildren();
-        addSprite("white.png", 0, 0)->setScale(8, 4.8f);
-        Sprite* sprite = addSprite(c.picture, 100, 100);
-        sprite->setBlendPremultiplied(c.premultiplied);
-        sprite->setOpacity(c.opacity);
-        sprite->setColor(c.color);
-        draw();
-        EXPECT_TRUE(colorNear(pixel(150, 330), c.expected, 3))
-            << c.picture << (c.premultiplied ? " premultiplied" : "") << " opacity " << int(c.opacity);
-        EXPECT_TRUE(colorNear(pixel(50, 50), kWhite)) << c.picture;
+    SdlRenderer& renderer = backend->getRenderer();
+    // Decoded when drawn, or readied ahead on the loader threads.
+    for (const bool readiedAhead : {false, true}) {
+        for (const Case& c : cases) {
+            renderer.releasePicturesNotIn({});
+            if (readiedAhead) {
+                renderer.prepare("white.png", false, false);
+                renderer.prepare(c.picture, c.premultiplied, false);
+            }
+            scene->removeAllChildren();
+            addSprite("white.png", 0, 0)->setScale(8, 4.8f);
+            Sprite* sprite = addSprite(c.picture, 100, 100);
+            sprite->setBlendPremultiplied(c.premultiplied);
+            sprite->setOpacity(c.opacity);
+            sprite->setColor(c.color);
+            draw();
+            EXPECT_TRUE(colorNear(pixel(150, 330), c.expected, 3))
+                << c.picture << (c.premultiplied ? " premultiplied" : "") << " opacity " << int(c.opacity)
+                << (readiedAhead ? " readied ahead" : "");
+            EXPECT_TRUE(colorNear(pixel(50, 50), kWhite)) << c.picture;
+        }
     }
+}
+
+// A sheet kept ready for plain drawing that a scene then draws
+// premultiplied has its straight-alpha copy readied ahead too.
+TEST_F(SdlRendererTest, AReadyPictureAskedForPremultipliedGetsItsStraightCopyAhead) {
+    content.writePng("premultiplied-red.png", 100, 100, {{0, 0, 100, 100, {128, 0, 0, 128}}});
+    SdlRenderer& renderer = backend->getRenderer();
+    renderer.prepare("premultiplied-red.png", false, true);
+    while (!renderer.isPictureReady("premultiplied-red.png")) draw();
+    renderer.prepare("premultiplied-red.png", true, false);
+    EXPECT_FALSE(renderer.isPictureReady("premultiplied-red.png")) << "its straight copy is under way";
+    while (!renderer.isPictureReady("premultiplied-red.png")) draw();
+    addSprite("white.png", 0, 0)->setScale(8, 4.8f);
+    addSprite("premultiplied-red.png", 100, 100)->setBlendPremultiplied(true);
+    draw();
+    EXPECT_TRUE(colorNear(pixel(150, 330), {255, 127, 127, 255}, 3));
+}
+
+// A large picture goes into its texture a band of rows a frame: drawn once
+// all are in, every row is where it belongs.
+TEST_F(SdlRendererTest, APictureUploadedOverFramesComesOutWhole) {
+    content.writePng("tall.png", 200, 2000,
+                     {{0, 0, 200, 1500, {255, 0, 0, 255}}, {0, 1500, 200, 500, {0, 0, 255, 255}}});
+    SdlRenderer& renderer = backend->getRenderer();
+    renderer.prepare("tall.png", false, false);
+    while (!renderer.isPictureReady("tall.png")) draw();
+    addSprite("tall.png", 0, 0)->setScale(1, 0.24f);
+    draw();
+    EXPECT_TRUE(colorNear(pixel(100, 10), kRed));
+    EXPECT_TRUE(colorNear(pixel(100, 350), kRed));
+    EXPECT_TRUE(colorNear(pixel(100, 370), kBlue));
+    EXPECT_TRUE(colorNear(pixel(100, 470), kBlue));
 }
 
 TEST_F(SdlRendererTest, LabelIsDrawnInsideItsBoxInItsColour) {
