@@ -4,6 +4,7 @@
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/Sequence.h"
+#include "src/board/BoardGrid.h"
 #include "src/board/FrameAnimation.h"
 
 using namespace engine;
@@ -25,19 +26,19 @@ std::string numberedFrame(const char* prefix, int number) { return prefix + std:
 
 }  // namespace
 
-Environment* Environment::create(EnvironmentType type, const Vec2& index, const PositionTable& positions) {
+Environment* Environment::create(EnvironmentType type, const Vec2& index) {
     auto* tile = new Environment();
     const bool initialised = tile->init();
-    if (initialised) tile->initEntity(type, index, positions);
+    if (initialised) tile->initEntity(type, index);
     return createdIfInitialised(tile, initialised);
 }
 
-void Environment::initEntity(EnvironmentType type, const Vec2& index, const PositionTable& positions) {
-    iniEnvironment(type, index, positions);
+void Environment::initEntity(EnvironmentType type, const Vec2& index) {
+    iniEnvironment(type, index);
     envSize = getContentSize();
 }
 
-void Environment::iniEnvironment(EnvironmentType type, const Vec2& index, const PositionTable& positions) {
+void Environment::iniEnvironment(EnvironmentType type, const Vec2& index) {
     // A tile made over again drops the blending and flags of its old type.
     if (isFloor(type)) {
         setLook(numberedFrame("floor_", type), false, THROUGH_NONE, false);
@@ -48,9 +49,8 @@ void Environment::iniEnvironment(EnvironmentType type, const Vec2& index, const 
     }
     environmentType = type;
     setIndexInBoard(index);
-    const int column = static_cast<int>(index.x);
-    const int row = static_cast<int>(index.y);
-    if (isCellOnBoard(column, row)) setPosition(positions[column][row]);
+    const Cell cell{static_cast<int>(index.x), static_cast<int>(index.y)};
+    if (BoardGrid::isOnBoard(cell)) setPosition(BoardGrid::tileFootOf(cell));
 }
 
 void Environment::setEnvironmentType(EnvironmentType type) {

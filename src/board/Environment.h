@@ -4,7 +4,6 @@
 #include "engine/core/RefPtr.h"
 #include "engine/scene/Sprite.h"
 #include "src/board/EnvironmentType.h"
-#include "src/board/PositionTable.h"
 
 // One tile of the board: its picture, its type, its cell, and the flags that
 // decide how walkers, blasts, kicked bombs and bullets treat it.
@@ -15,10 +14,10 @@ public:
     static constexpr int THROUGH_BREAKING = 1;
     static constexpr int THROUGH_ADDITION = 2;
 
-    // `index` is the cell (column, row); the tile stands at positions[column][row].
-    static Environment* create(EnvironmentType type, const engine::Vec2& index, const PositionTable& positions);
-    void initEntity(EnvironmentType type, const engine::Vec2& index, const PositionTable& positions);
-    void iniEnvironment(EnvironmentType type, const engine::Vec2& index, const PositionTable& positions);
+    // `index` is the cell (column, row); a tile on the board stands on its cell's foot.
+    static Environment* create(EnvironmentType type, const engine::Vec2& index);
+    void initEntity(EnvironmentType type, const engine::Vec2& index);
+    void iniEnvironment(EnvironmentType type, const engine::Vec2& index);
 
     // Changes the type of a tile in play; it keeps its place, anchor, scale
     // and size. Floor types and unknown types change nothing but the number.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "src/board/BoardGrid.h"
 #include "src/board/DrawOrder.h"
 
 using namespace engine;
@@ -9,50 +10,23 @@ using namespace engine;
 GameUtility* GameUtility::create() {
     auto* utility = new GameUtility();
     const bool initialised = utility->init();
-    if (initialised) utility->initEntity();
+    if (initialised) utility->initActiveBombIndicator();
     return createdIfInitialised(utility, initialised);
-}
-
-void GameUtility::initEntity() {
-    initTilePosArr();
-    initBomberPlayerPosArr();
-    initActiveBombIndicator();
-    initTileGlobalZOrder();
-}
-
-void GameUtility::initTilePosArr() {
-    for (int column = 0; column < columnCount; ++column) {
-        for (int row = 0; row < rowCount; ++row) {
-            tilePosArr[column][row] = Vec2(tileSize * column + tileSize / 2, tileSize * row);
-        }
-    }
-}
-
-void GameUtility::initBomberPlayerPosArr() {
-    for (int column = 0; column < columnCount; ++column) {
-        for (int row = 0; row < rowCount; ++row) {
-            bomberPlayerPosArr[column][row] = Vec2(tileSize * column + tileSize / 2, tileSize * row + tileSize / 2);
-        }
-    }
 }
 
 void GameUtility::initActiveBombIndicator() {
     for (auto& column : posBombAlreadyUsed) column.fill(0);
 }
 
-void GameUtility::initTileGlobalZOrder() {
-    for (int row = 0; row < rowCount; ++row) tileGlobalZOrder[row] = DrawOrder::ofRow(row);
-}
-
 int GameUtility::getTileGlobalZOrderByRowIndex(int row) const {
-    return tileGlobalZOrder[std::clamp(row, 0, rowCount - 1)];
+    return DrawOrder::ofRow(std::clamp(row, 0, levelrules::kTopRow));
 }
 
 void GameUtility::setPosBombAlreadyUsedByIndex(int column, int row, bool used) {
-    if (!isCellOnBoard(column, row)) return;
+    if (!BoardGrid::isOnBoard({column, row})) return;
     posBombAlreadyUsed[column][row] = used ? 1 : 0;
 }
 
 bool GameUtility::isPosBombAlreadyUsedByIndex(int column, int row) const {
-    return isCellOnBoard(column, row) && posBombAlreadyUsed[column][row] == 1;
+    return BoardGrid::isOnBoard({column, row}) && posBombAlreadyUsed[column][row] == 1;
 }

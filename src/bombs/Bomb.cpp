@@ -8,6 +8,7 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
+#include "src/board/BoardGrid.h"
 #include "src/board/DrawOrder.h"
 #include "src/board/Environment.h"
 #include "src/board/FrameAnimation.h"
@@ -35,8 +36,6 @@ constexpr float kArmHalfThickness = 18;
 // A sliding bomb is stopped by whatever stands within one tile ahead of it,
 // a distance of exactly one tile included.
 constexpr float kBlockingDistance = 40;
-
-int cellOf(float coordinate) { return static_cast<int>(coordinate / GameUtility::kTileSize); }
 
 }  // namespace
 
@@ -88,7 +87,7 @@ void Bomb::setBombGlobalZOrder(float z) { bombSprite->setGlobalZOrder(z); }
 int Bomb::getBombGlobalZOrder() const { return static_cast<int>(bombSprite->getGlobalZOrder()); }
 
 void Bomb::updateGlobalZOrder() {
-    const int row = cellOf(getPositionY());
+    const int row = BoardGrid::indexOf(getPositionY());
     setBombGlobalZOrder(static_cast<float>(board.getTileGlobalZOrderByRowIndex(row)));
 }
 
@@ -146,12 +145,12 @@ void Bomb::placeArm(int maxLength, int length, const ArmLayout& layout, Node*& e
 }
 
 Vec2 Bomb::tileCentre() const {
-    const int column = cellOf(getPositionX());
-    const int row = cellOf(getPositionY());
+    const int column = BoardGrid::indexOf(getPositionX());
+    const int row = BoardGrid::indexOf(getPositionY());
     // No level lets a bomb off the board; should one be there, its blast
     // stays where it stands.
-    if (!isCellOnBoard(column, row)) return getPosition();
-    return board.getBomberPlayerPosArr()[column][row];
+    if (!BoardGrid::isOnBoard({column, row})) return getPosition();
+    return BoardGrid::centreOf({column, row});
 }
 
 void Bomb::explodeBomb(int left, int right, int up, int down) {
@@ -176,12 +175,11 @@ void Bomb::explodeBomb(int left, int right, int up, int down) {
 void Bomb::setRect2CheckExploding(int left, int right, int up, int down) {
     const float x = getPositionX();
     const float y = getPositionY();
-    const float tile = static_cast<float>(GameUtility::kTileSize);
     const float thickness = 2 * kArmHalfThickness;
-    const float leftReach = tile * static_cast<float>(left) + kArmHalfThickness;
-    const float rightReach = tile * static_cast<float>(right) + kArmHalfThickness;
-    const float upReach = tile * static_cast<float>(up) + kArmHalfThickness;
-    const float downReach = tile * static_cast<float>(down) + kArmHalfThickness;
+    const float leftReach = BoardGrid::kTile * static_cast<float>(left) + kArmHalfThickness;
+    const float rightReach = BoardGrid::kTile * static_cast<float>(right) + kArmHalfThickness;
+    const float upReach = BoardGrid::kTile * static_cast<float>(up) + kArmHalfThickness;
+    const float downReach = BoardGrid::kTile * static_cast<float>(down) + kArmHalfThickness;
     leftExplodingCheckRect = Rect(x - leftReach, y - kArmHalfThickness, leftReach, thickness);
     rightExplodingCheckRect = Rect(x, y - kArmHalfThickness, rightReach, thickness);
     upExplodingCheckRect = Rect(x - kArmHalfThickness, y, thickness, upReach);
@@ -293,8 +291,8 @@ void Bomb::correctBombPos() {
 }
 
 bool Bomb::slideNeighbour(int& column, int& row) const {
-    column = cellOf(getPositionX());
-    row = cellOf(getPositionY());
+    column = BoardGrid::indexOf(getPositionX());
+    row = BoardGrid::indexOf(getPositionY());
     switch (bombDirection) {
     case DIR_RIGHT: ++column; return true;
     case DIR_UP: ++row; return true;
@@ -305,7 +303,7 @@ bool Bomb::slideNeighbour(int& column, int& row) const {
 }
 
 bool Bomb::isNeighbourWithinReach(int column, int row) const {
-    const Vec2 centre = board.getBomberPlayerPosArr()[column][row];
+    const Vec2 centre = BoardGrid::centreOf({column, row});
     float distance = 0;
     switch (bombDirection) {
     case DIR_RIGHT: distance = centre.x - getPositionX(); break;
@@ -321,7 +319,7 @@ bool Bomb::isEnemyCollidedTile(const TileGrid& tiles) const {
     int row = 0;
     if (!slideNeighbour(column, row)) return false;
     // Past the edge of the tiles there is nowhere to slide: the bomb stands.
-    if (!isCellOnBoard(column, row)) return true;
+    if (!BoardGrid::isOnBoard({column, row})) return true;
     const Environment* tile = tiles[column][row];
     if (!tile || tile->getExplosionThroughEnableStatus()) return false;
     return isNeighbourWithinReach(column, row);
@@ -348,12 +346,12 @@ bool Bomb::isEnemyCollidedEnemy(std::vector<BaseEnemy*> enemies) const {
 }
 
 bool Bomb::isWalkerAhead(const Vec2& walker) const {
-    const int bombColumn = cellOf(getPositionX());
-    const int bombRow = cellOf(getPositionY());
-    const int walkerColumn = cellOf(walker.x);
-    const int walkerRow = cellOf(walker.y);
-    if (!isCellOnBoard(walkerColumn, walkerRow)) return false;
-    const Vec2 centre = board.getBomberPlayerPosArr()[walkerColumn][walkerRow];
+    const int bombColumn = BoardGrid::indexOf(getPositionX());
+    const int bombRow = BoardGrid::indexOf(getPositionY());
+    const int walkerColumn = BoardGrid::indexOf(walker.x);
+    const int walkerRow = BoardGrid::indexOf(walker.y);
+    if (!BoardGrid::isOnBoard({walkerColumn, walkerRow})) return false;
+    const Vec2 centre = BoardGrid::centreOf({walkerColumn, walkerRow});
     const bool closeInX = std::fabs(getPositionX() - centre.x) <= kBlockingDistance;
     const bool closeInY = std::fabs(getPositionY() - centre.y) <= kBlockingDistance;
     switch (bombDirection) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "src/board/BoardGrid.h"
 #include "src/board/GameUtility.h"
 #include "src/bombs/Bomb.h"
 #include "src/bombs/ExplosionPool.h"
@@ -49,7 +50,7 @@ Bomb* BombPool::getBomb() {
 }
 
 void BombPool::activateBombPosByIndex(Bomb* bomb, int column, int row) {
-    bomb->setPosition(facts.getBomberPlayerPosArr()[column][row]);
+    bomb->setPosition(BoardGrid::centreOf({column, row}));
     bomb->setIndexPos(Vec2(static_cast<float>(column), static_cast<float>(row)));
     bomb->setVisible(true);
     bomb->animate();

@@ -8,6 +8,7 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
+#include "src/board/BoardGrid.h"
 #include "src/board/BoardRequests.h"
 #include "src/board/Environment.h"
 #include "src/board/FrameAnimation.h"
@@ -46,21 +47,17 @@ constexpr float kIdleTime = 2.5f;
 // frame of many hunters cheap.
 constexpr std::size_t kMaxClosedSteps = 20;
 
-constexpr float kTile = GameUtility::kTileSize;
+using BoardGrid::kTile;
 constexpr moveDirection kDirections[] = {DIR_RIGHT, DIR_UP, DIR_LEFT, DIR_DOWN};
 
 bool reached(float timer, float mark) { return timer >= mark - kTickTolerance; }
 
-int tileIndexOf(float coordinate) { return static_cast<int>(coordinate / kTile); }
-
-float tileCentreOf(int index) { return kTile * static_cast<float>(index) + kTile / 2; }
-
 Vec2 tileOf(const Vec2& position) {
-    return Vec2(static_cast<float>(tileIndexOf(position.x)), static_cast<float>(tileIndexOf(position.y)));
+    return Vec2(static_cast<float>(BoardGrid::indexOf(position.x)), static_cast<float>(BoardGrid::indexOf(position.y)));
 }
 
 Vec2 centreOfTile(const Vec2& tile) {
-    return Vec2(tileCentreOf(static_cast<int>(tile.x)), tileCentreOf(static_cast<int>(tile.y)));
+    return Vec2(BoardGrid::centreOf(static_cast<int>(tile.x)), BoardGrid::centreOf(static_cast<int>(tile.y)));
 }
 
 Vec2 neighbourOf(const Vec2& tile, moveDirection direction) {
@@ -352,7 +349,7 @@ Rect BaseEnemy::getSmallEnemyRect() const {
 
 void BaseEnemy::updateGlobalZOrder() {
     const GameUtility* utility = surroundings.board;
-    const int row = static_cast<int>(getPositionY() / utility->getTileSize());
+    const int row = BoardGrid::indexOf(getPositionY());
     setGlobalZOrder(static_cast<float>(utility->getTileGlobalZOrderByRowIndex(row) + 1));
 }
 
@@ -393,8 +390,8 @@ void BaseEnemy::enemyMovingByCommand(float dt) {
 }
 
 void BaseEnemy::correctEnemyPos() {
-    if (isHorizontal(enemyDirection)) setPositionX(tileCentreOf(tileIndexOf(getPositionX())));
-    if (isVertical(enemyDirection)) setPositionY(tileCentreOf(tileIndexOf(getPositionY())));
+    if (isHorizontal(enemyDirection)) setPositionX(BoardGrid::centreOf(BoardGrid::indexOf(getPositionX())));
+    if (isVertical(enemyDirection)) setPositionY(BoardGrid::centreOf(BoardGrid::indexOf(getPositionY())));
 }
 
 void BaseEnemy::correctDistanceCounterAndCommand() {
@@ -422,7 +419,7 @@ bool BaseEnemy::hasThroughCode(const Environment& tile) const {
 bool BaseEnemy::canMoveAtCoord(const Vec2& coord, const TileGrid& board) const {
     const int column = static_cast<int>(coord.x);
     const int row = static_cast<int>(coord.y);
-    if (!isCellOnBoard(column, row)) return false;
+    if (!BoardGrid::isOnBoard({column, row})) return false;
     const bool bombAllows = canEatBomb || !surroundings.board->isPosBombAlreadyUsedByIndex(column, row);
     const Environment& tile = *board[column][row];
     if (tile.getEnvironmentType() == ENV_EMPTY || hasThroughCode(tile)) return bombAllows;
@@ -436,8 +433,8 @@ bool BaseEnemy::isCollideWithSpecifiedTile(Environment* tile) {
 
 bool BaseEnemy::isEnemyCollidedTile(TileGrid& board) {
     if (enemyDirection > DIR_DOWN) return false;
-    const int column = tileIndexOf(getPositionX());
-    const int row = tileIndexOf(getPositionY());
+    const int column = BoardGrid::indexOf(getPositionX());
+    const int row = BoardGrid::indexOf(getPositionY());
     // The three tiles of the next column or row, the middle one straight ahead.
     for (int across = -1; across <= 1; ++across) {
         int c = column + across;
@@ -456,7 +453,7 @@ bool BaseEnemy::isEnemyCollidedTile(TileGrid& board) {
 
 // Off the board every cell is solid.
 bool BaseEnemy::isCellBlocking(TileGrid& board, int column, int row) {
-    if (isCellOnBoard(column, row)) return isCollideWithSpecifiedTile(board[column][row]);
+    if (BoardGrid::isOnBoard({column, row})) return isCollideWithSpecifiedTile(board[column][row]);
     const Rect cell(kTile * static_cast<float>(column), kTile * static_cast<float>(row), kTile, kTile);
     return getEnemyRect().intersectsRect(cell);
 }
@@ -633,8 +630,8 @@ moveDirection BaseEnemy::straightChaseDirection(const TileGrid& board, const Bom
     if (getPosition().distance(target) > chaseRadius) return DIR_NONE;
     const int pc = static_cast<int>(playerTile.x);
     const int pr = static_cast<int>(playerTile.y);
-    const int ec = tileIndexOf(getPositionX());
-    const int er = tileIndexOf(getPositionY());
+    const int ec = BoardGrid::indexOf(getPositionX());
+    const int er = BoardGrid::indexOf(getPositionY());
     // The player's own tile is part of the line: a bomb under the player
     // stops an enemy that cannot eat it.
     const bool onRow = getPositionY() == target.y;
@@ -783,7 +780,7 @@ std::vector<Vec2> BaseEnemy::getNearbyTileCoord(const Vec2& coord, const TileGri
 }
 
 bool BaseEnemy::isValidCoord(const Vec2& coord) {
-    return coord.x >= 0 && coord.x < kBoardColumnCount && coord.y >= 0 && coord.y < kBoardRowCount;
+    return coord.x >= 0 && coord.x < levelrules::kBoardColumns && coord.y >= 0 && coord.y < levelrules::kBoardRows;
 }
 
 bool BaseEnemy::contains(const StepList& list, const ShortestPathStep& step) {

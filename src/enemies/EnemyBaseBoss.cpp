@@ -6,6 +6,7 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
+#include "src/board/BoardGrid.h"
 #include "src/board/Environment.h"
 #include "src/board/FrameAnimation.h"
 #include "src/board/GameUtility.h"
@@ -25,11 +26,7 @@ constexpr int kBulletsPerBoss = 5;
 // 300 a second, 6.7 s) and bursts (0.6 s at most), and a boss fires at most
 // once a second (its wind-up), so no more of its bullets are in use at once.
 constexpr int kMostBulletsInUse = 8;
-constexpr float kTile = GameUtility::kTileSize;
-
-int tileIndexOf(float coordinate) { return static_cast<int>(coordinate / kTile); }
-
-float tileCentreOf(int index) { return kTile * static_cast<float>(index) + kTile / 2; }
+using BoardGrid::kTile;
 
 }  // namespace
 
@@ -79,10 +76,10 @@ void EnemyBaseBoss::useGun(float dt, TileGrid& board, BomberPlayer* player) {
 void EnemyBaseBoss::attackDetect(TileGrid& board, BomberPlayer* player) {
     if (attackingStatus) return;
     if (getPosition().distance(player->getPosition()) > attachDistance) return;
-    const int bc = tileIndexOf(getPositionX());
-    const int br = tileIndexOf(getPositionY());
-    const int pc = tileIndexOf(player->getPositionX());
-    const int pr = tileIndexOf(player->getPositionY());
+    const int bc = BoardGrid::indexOf(getPositionX());
+    const int br = BoardGrid::indexOf(getPositionY());
+    const int pc = BoardGrid::indexOf(player->getPositionX());
+    const int pr = BoardGrid::indexOf(player->getPositionY());
     if (br == pr) {
         if (bc < pc && isFireLineClear(board, bc, br, 1, 0, pc - bc - 1)) attack(DIR_RIGHT);
         if (bc > pc && isFireLineClear(board, bc, br, -1, 0, bc - pc - 1)) attack(DIR_LEFT);
@@ -121,7 +118,7 @@ void EnemyBaseBoss::releaseBullet(moveDirection direction) {
     EnemyBaseBullet* bullet = takeBulletFromPool();
     if (bullet) {
         bullet->setVisible(true);
-        bullet->setPosition(tileCentreOf(tileIndexOf(getPositionX())), tileCentreOf(tileIndexOf(getPositionY())));
+        bullet->setPosition(BoardGrid::centreOf(BoardGrid::cellOf(getPosition())));
         bullet->setBulletDirection(direction);
         bullet->setRunStatus(true);
         bullet->updateGlobalZOrder();

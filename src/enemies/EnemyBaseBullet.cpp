@@ -4,6 +4,7 @@
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/Sequence.h"
+#include "src/board/BoardGrid.h"
 #include "src/board/BoardRequests.h"
 #include "src/board/Environment.h"
 #include "src/board/FrameAnimation.h"
@@ -69,7 +70,7 @@ Rect EnemyBaseBullet::getBulletRect() const {
 }
 
 void EnemyBaseBullet::updateGlobalZOrder() {
-    const int row = static_cast<int>(getPositionY() / GameUtility::kTileSize);
+    const int row = BoardGrid::indexOf(getPositionY());
     setGlobalZOrder(static_cast<float>(board.getTileGlobalZOrderByRowIndex(row)));
 }
 
@@ -97,7 +98,7 @@ bool EnemyBaseBullet::isEnemyBulletCollidedTile(moveDirection direction, const T
     int column = 0;
     int row = 0;
     if (!isTileAheadReached(direction, column, row)) return false;
-    if (!isCellOnBoard(column, row)) return true;
+    if (!BoardGrid::isOnBoard({column, row})) return true;
     return !tiles[column][row]->getExplosionThroughEnableStatus();
 }
 

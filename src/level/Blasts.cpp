@@ -7,6 +7,7 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
+#include "src/board/BoardGrid.h"
 #include "src/board/DrawOrder.h"
 #include "src/board/Environment.h"
 #include "src/board/GameUtility.h"
@@ -111,7 +112,7 @@ std::array<int, 4> Blasts::checkDirLenExplosion(Bomb* bomb) {
             const int c = column + (i + 1) * kArmSteps[arm][0];
             const int r = row + (i + 1) * kArmSteps[arm][1];
             // No level lets a blast leave the board; should one try, the edge stops it.
-            if (!isCellOnBoard(c, r)) {
+            if (!BoardGrid::isOnBoard({c, r})) {
                 lengths[arm] = i;
                 break;
             }

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "src/board/BoardGrid.h"
 #include "src/board/DrawOrder.h"
 #include "src/board/Environment.h"
 #include "src/board/GameUtility.h"
@@ -24,8 +25,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float kTile = GameUtility::kTileSize;
-constexpr int kRows = kBoardRowCount;
+using BoardGrid::kTile;
+constexpr int kRows = levelrules::kBoardRows;
 constexpr int kAdditionTile = 21;
 
 // Random enemies keep this far from the player's start.
@@ -98,21 +99,19 @@ void LevelBuilder::addTileToBoard(Environment* tile, float globalZOrder) {
 }
 
 void LevelBuilder::initBackGroundTile(int typeA, int typeB) {
-    const PositionTable& positions = state.board->getTilePosArr();
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < state.levelColumns; ++column) {
             const int type = ((column ^ row) % 2 == 0) ? typeA : typeB;
-            addTileToBoard(Environment::create(type, Vec2(column, row), positions), DrawOrder::kFloor);
+            addTileToBoard(Environment::create(type, Vec2(column, row)), DrawOrder::kFloor);
         }
     }
 }
 
 void LevelBuilder::initFixedPosTile(const levelrules::TileLayout& layout) {
-    const PositionTable& positions = state.board->getTilePosArr();
     for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kBoardColumnCount; ++column) {
+        for (int column = 0; column < levelrules::kBoardColumns; ++column) {
             const int type = layout.type({column, row});
-            Environment* tile = Environment::create(type, Vec2(column, row), positions);
+            Environment* tile = Environment::create(type, Vec2(column, row));
             const float z = type == kAdditionTile ? DrawOrder::kFlatTile
                                                    : static_cast<float>(state.board->getTileGlobalZOrderByRowIndex(row));
             addTileToBoard(tile, z);
@@ -128,7 +127,7 @@ void LevelBuilder::initExitDoor() {
     state.exitDoor = frameSprite("door_off.png");
     const float width = state.exitDoor->getContentSize().width;
     if (width > 0) state.exitDoor->setScale(kTile / width);
-    const Vec2 centre = state.board->getBomberPlayerPosArr()[column][row];
+    const Vec2 centre = BoardGrid::centreOf({column, row});
     state.exitDoor->setPosition(centre);
     state.exitDoor->setGlobalZOrder(DrawOrder::kDoor);
     state.boardLayer->addChild(state.exitDoor);
@@ -136,7 +135,7 @@ void LevelBuilder::initExitDoor() {
 }
 
 void LevelBuilder::initBomberPlayerPos(int code) {
-    state.playerStartPos = state.board->getBomberPlayerPosArr()[code / 100][code % 100];
+    state.playerStartPos = BoardGrid::centreOf(levelrules::decodeCell(code));
 }
 
 bool LevelBuilder::initEnemy(const levelrules::LevelValues& values) {
@@ -155,7 +154,7 @@ bool LevelBuilder::initEnemy(const levelrules::LevelValues& values) {
                 position = getPosForEnemy();
             } else {
                 const levelrules::Cell cell = enemySlot.cell();
-                position = state.board->getBomberPlayerPosArr()[cell.column][cell.row];
+                position = BoardGrid::centreOf(cell);
                 Environment* tile = state.tileGrid[cell.column][cell.row];
                 if (tile->getEnvironmentType() != ENV_EMPTY) tile->setEnvironmentType(ENV_EMPTY);
             }
@@ -173,11 +172,10 @@ bool LevelBuilder::initEnemy(const levelrules::LevelValues& values) {
 }
 
 Vec2 LevelBuilder::getPosForEnemy() {
-    const PositionTable& centres = state.board->getBomberPlayerPosArr();
     while (true) {
         const int column = std::rand() % state.levelColumns;
         const int row = std::rand() % kRows;
-        const Vec2& centre = centres[column][row];
+        const Vec2 centre = BoardGrid::centreOf({column, row});
         if (centre.distance(state.playerStartPos) >= kEnemyStartDistance &&
             state.tileGrid[column][row]->getEnvironmentType() == ENV_EMPTY) {
             return centre;
@@ -212,7 +210,7 @@ std::vector<Environment*> LevelBuilder::getAvailableEmptyTileArray() {
 }
 
 Environment* LevelBuilder::tileAt(const Vec2& position) const {
-    return state.tileGrid[static_cast<int>(position.x / kTile)][static_cast<int>(position.y / kTile)];
+    return state.tileGrid[BoardGrid::indexOf(position.x)][BoardGrid::indexOf(position.y)];
 }
 
 Environment* LevelBuilder::getUsedEmptyTilePosByDoor() { return tileAt(state.exitDoor->getPosition()); }
@@ -280,7 +278,7 @@ void LevelBuilder::placePowerUp(PowerUpType type, std::vector<Environment*>& can
     const int row = static_cast<int>(cell.y);
     PlayerPowerUp* item = PlayerPowerUp::create(type);
     item->setIndexInBoard(cell);
-    item->setPosition(state.board->getBomberPlayerPosArr()[column][row]);
+    item->setPosition(BoardGrid::centreOf({column, row}));
     // Behind the tile of its row, which hides it until a blast breaks the tile.
     item->setGlobalZOrder(static_cast<float>(state.board->getTileGlobalZOrderByRowIndex(row) + DrawOrder::kItemBelowRow));
     state.boardLayer->addChild(item);

@@ -1,20 +1,14 @@
 #include "src/level/LevelState.h"
 
-#include "src/board/GameUtility.h"
+#include "src/board/BoardGrid.h"
 
 using namespace engine;
 
-namespace {
-
-constexpr float kTile = GameUtility::kTileSize;
-
-}  // namespace
-
 Vec2 LevelState::cellOf(const Vec2& position) {
-    return Vec2(static_cast<float>(static_cast<int>(position.x / kTile)),
-                static_cast<float>(static_cast<int>(position.y / kTile)));
+    const Cell cell = BoardGrid::cellOf(position);
+    return Vec2(static_cast<float>(cell.column), static_cast<float>(cell.row));
 }
 
 Vec2 LevelState::centreOf(const Vec2& cell) const {
-    return board->getBomberPlayerPosArr()[static_cast<int>(cell.x)][static_cast<int>(cell.y)];
+    return BoardGrid::centreOf({static_cast<int>(cell.x), static_cast<int>(cell.y)});
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/audio/AudioEngine.h"
+#include "src/board/BoardGrid.h"
 #include "src/board/Environment.h"
 #include "src/board/GameUtility.h"
 #include "src/level/LevelState.h"
@@ -14,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kTile = GameUtility::kTileSize;
+using BoardGrid::kTile;
 constexpr const char* kFootsteps = "Audio/move.wav";
 // A joystick turning by less than this is still the same command.
 constexpr float kSmallestTurn = 1;
@@ -147,7 +148,7 @@ bool PlayerMotion::isBomberPlayerCollidedTile(moveDirection direction) {
         const int column = static_cast<int>(cell.x + offset.x);
         const int row = static_cast<int>(cell.y + offset.y);
         // No level lets the player reach the board's edge; past it is nothing.
-        if (!isCellOnBoard(column, row)) continue;
+        if (!BoardGrid::isOnBoard({column, row})) continue;
         Environment* tile = state.tileGrid[column][row];
         if (state.bomberPlayer->isCollideWithTile(tile, direction)) collidedTiles.emplace_back(tile);
     }
@@ -163,7 +164,7 @@ bool PlayerMotion::isBomberPlayerCollidedBomb(moveDirection direction) {
     const Vec2 nextCentre = state.centreOf(next);
     const float gap = mover.horizontal ? mover.sign * (nextCentre.x - position.x)
                                        : mover.sign * (nextCentre.y - position.y);
-    if (gap > static_cast<float>(state.board->getTileSize())) return false;
+    if (gap > kTile) return false;
     blockingBombIndex = next;
     if (state.bomberPlayer->getCanKickBomb()) kick(next, direction);
     return true;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/AudioEngine.h"
+#include "src/board/BoardGrid.h"
 #include "src/board/DrawOrder.h"
 #include "src/board/Environment.h"
 #include "src/board/FrameAnimation.h"
@@ -128,7 +129,7 @@ void BomberPlayer::stopBomberPlayer() {
 }
 
 void BomberPlayer::updateGlobalZOrder() {
-    const int row = static_cast<int>(getPositionY() / GameUtility::kTileSize);
+    const int row = BoardGrid::indexOf(getPositionY());
     const float z = static_cast<float>(board.getTileGlobalZOrderByRowIndex(row) + DrawOrder::kWalkerAboveRow);
     setGlobalZOrder(z);
     shieldSprite->setGlobalZOrder(z);

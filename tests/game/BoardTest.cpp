@@ -6,6 +6,7 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "src/board/BoardGrid.h"
 #include "src/board/Environment.h"
 #include "src/board/GameUtility.h"
 #include "src/bombs/Bomb.h"
@@ -32,32 +33,44 @@ protected:
     // A crate alone in a running scene, so that its actions run.
     Environment* crateOnStage() {
         engine::Scene* scene = engine::Scene::create();
-        Environment* crate = Environment::create(16, Vec2(3, 2), tileAnchors());
+        Environment* crate = Environment::create(16, Vec2(3, 2));
         scene->addChild(crate);
         engine::Director::getInstance().runWithScene(scene);
         step();
         return crate;
     }
-
-    // Anchor points of tiles, as GameUtility tabulates them.
-    static PositionTable tileAnchors() {
-        PositionTable table{};
-        for (int column = 0; column < kBoardColumnCount; ++column) {
-            for (int row = 0; row < kBoardRowCount; ++row) table[column][row] = Vec2(40 * column + 20, 40 * row);
-        }
-        return table;
-    }
 };
 
-TEST_F(Board, TablesGiveTileCentresAnchorsAndRowOrders) {
+TEST(BoardGrid, PointsAndCellsMeetOnTheFortyUnitGrid) {
+    struct Case {
+        Vec2 point;
+        Cell cell;
+    };
+    const Case cases[] = {
+        {Vec2(0, 0), {0, 0}},          {Vec2(39.99f, 40), {0, 1}}, {Vec2(1980, 420), {49, 10}},
+        {Vec2(-39.9f, -0.5f), {0, 0}},  // just left of and below the board: truncated towards it
+        {Vec2(-40, -80), {-1, -2}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(BoardGrid::cellOf(c.point), c.cell) << c.point.x << ", " << c.point.y;
+
+    EXPECT_EQ(BoardGrid::centreOf(Cell{0, 0}), Vec2(20, 20));
+    EXPECT_EQ(BoardGrid::centreOf(Cell{49, 10}), Vec2(1980, 420));
+    EXPECT_EQ(BoardGrid::tileFootOf({3, 2}), Vec2(140, 80)) << "a tile stands on the middle of its cell's bottom";
+    for (const Cell cell : {Cell{0, 0}, Cell{49, 10}, Cell{7, 3}}) {
+        EXPECT_EQ(BoardGrid::cellOf(BoardGrid::centreOf(cell)), cell);
+        EXPECT_TRUE(BoardGrid::isOnBoard(cell));
+    }
+    for (const Cell cell : {Cell{-1, 0}, Cell{0, -1}, Cell{50, 0}, Cell{0, 11}})
+        EXPECT_FALSE(BoardGrid::isOnBoard(cell));
+}
+
+TEST_F(Board, TheBoardGivesRowOrdersAndItsPoolsLieOnItsLayer) {
     GameScene* level = buildRoom();
     GameUtility* utility = level->getGameUtility();
-    EXPECT_EQ(utility->getBomberPlayerPosArr()[0][0], Vec2(20, 20));
-    EXPECT_EQ(utility->getTilePosArr()[0][0], Vec2(20, 0));
-    EXPECT_EQ(utility->getBomberPlayerPosArr()[49][10], Vec2(1980, 420));
     EXPECT_EQ(utility->getTileGlobalZOrderByRowIndex(0), 22);
     EXPECT_EQ(utility->getTileGlobalZOrderByRowIndex(10), 2);
-    EXPECT_EQ(utility->getTileSize(), 40);
+    EXPECT_EQ(utility->getTileGlobalZOrderByRowIndex(-3), 22) << "below the board reads as the bottom row";
+    EXPECT_EQ(utility->getTileGlobalZOrderByRowIndex(12), 2);
     EXPECT_EQ(level->getBombs().getBombCount(), 10);
     ASSERT_NE(level->getBombs().getExplosionPool(), nullptr);
     EXPECT_EQ(level->getBombs().getExplosionPool()->getParent(), level->getBoardLayer());
@@ -179,9 +192,8 @@ const TileKind kTileKinds[] = {
 };
 
 TEST_F(Board, EveryTileTypeGetsItsPictureAndFlags) {
-    const PositionTable anchors = tileAnchors();
     for (const TileKind& kind : kTileKinds) {
-        engine::RefPtr<Environment> tile = Environment::create(kind.type, Vec2(3, 2), anchors);
+        engine::RefPtr<Environment> tile = Environment::create(kind.type, Vec2(3, 2));
         const engine::SpriteFrame* frame =
             kind.frame ? engine::SpriteFrameCache::getInstance().getSpriteFrameByName(kind.frame) : nullptr;
         EXPECT_EQ(tile->getSpriteFrame(), frame) << kind.type;
@@ -197,8 +209,7 @@ TEST_F(Board, EveryTileTypeGetsItsPictureAndFlags) {
 }
 
 TEST_F(Board, ChangingATypeSwapsPictureAndFlagsAndBuildsTheBreakOnce) {
-    const PositionTable anchors = tileAnchors();
-    engine::RefPtr<Environment> tile = Environment::create(ENV_EMPTY, Vec2(3, 2), anchors);
+    engine::RefPtr<Environment> tile = Environment::create(ENV_EMPTY, Vec2(3, 2));
     tile->setAnchorPoint(Vec2(0.5f, 0));
     tile->setEnvironmentSize(0.5f);
 
@@ -228,7 +239,7 @@ TEST_F(Board, ChangingATypeSwapsPictureAndFlagsAndBuildsTheBreakOnce) {
 }
 
 TEST_F(Board, ATilesHitSquareIsItsCellWhateverTheHeightOfItsPicture) {
-    engine::RefPtr<Environment> wall = Environment::create(11, Vec2(3, 2), tileAnchors());
+    engine::RefPtr<Environment> wall = Environment::create(11, Vec2(3, 2));
     wall->setAnchorPoint(Vec2(0.5f, 0));
     wall->setEnvironmentSize(40 / wall->getContentSize().width);
     ASSERT_GT(wall->getEnvironmentSize().height, 40) << "the wall picture reaches into the row above";
@@ -269,9 +280,8 @@ TEST_F(Board, ASecondBlastOnABreakingTilePlaysTheBreakAgainButFreesTheCellOnTime
 }
 
 TEST_F(Board, ATileMadeOverAgainKeepsNothingOfItsOldType) {
-    const PositionTable anchors = tileAnchors();
-    engine::RefPtr<Environment> tile = Environment::create(16, Vec2(3, 2), anchors);
-    tile->initEntity(3, Vec2(4, 2), anchors);
+    engine::RefPtr<Environment> tile = Environment::create(16, Vec2(3, 2));
+    tile->initEntity(3, Vec2(4, 2));
     EXPECT_EQ(tile->getSpriteFrame(), engine::SpriteFrameCache::getInstance().getSpriteFrameByName("floor_3.png"));
     EXPECT_FALSE(tile->getExplosiveStatus());
     EXPECT_EQ(tile->getEnableThroughCode(), Environment::THROUGH_NONE);
@@ -279,7 +289,7 @@ TEST_F(Board, ATileMadeOverAgainKeepsNothingOfItsOldType) {
     EXPECT_TRUE(tile->isBlendPremultiplied());
     EXPECT_EQ(tile->getPosition(), Vec2(180, 80));
 
-    tile->initEntity(11, Vec2(4, 2), anchors);
+    tile->initEntity(11, Vec2(4, 2));
     EXPECT_EQ(tile->getSpriteFrame(), engine::SpriteFrameCache::getInstance().getSpriteFrameByName("tile_1.png"));
     EXPECT_FALSE(tile->isBlendPremultiplied());
 }

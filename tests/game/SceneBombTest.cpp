@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/store/KeyValueStore.h"
+#include "src/board/BoardGrid.h"
 #include "src/board/Environment.h"
 #include "src/bombs/Bomb.h"
 #include "src/enemies/BaseEnemy.h"
@@ -64,9 +65,7 @@ protected:
         return level;
     }
 
-    void standAt(int column, int row) {
-        level->getBomberPlayer()->setPosition(level->getGameUtility()->getBomberPlayerPosArr()[column][row]);
-    }
+    void standAt(int column, int row) { level->getBomberPlayer()->setPosition(BoardGrid::centreOf({column, row})); }
 
     // The bomb laid where the player stands, or null when laying was refused.
     Bomb* layAt(int column, int row) {

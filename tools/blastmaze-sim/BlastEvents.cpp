@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "src/board/BoardGrid.h"
 #include "src/board/Environment.h"
 #include "src/bombs/Bomb.h"
 #include "src/bombs/BombPool.h"
@@ -18,9 +19,7 @@ namespace {
 // its whole cells.
 constexpr float kArmOwnReach = 18;
 
-int armLength(float reach) {
-    return static_cast<int>(std::lround((reach - kArmOwnReach) / GameUtility::kTileSize));
-}
+int armLength(float reach) { return static_cast<int>(std::lround((reach - kArmOwnReach) / BoardGrid::kTile)); }
 
 json cellEvent(int frame, const char* name, const engine::Vec2& cell) {
     return {{"frame", frame}, {"event", name}, {"col", static_cast<int>(cell.x)}, {"row", static_cast<int>(cell.y)}};
@@ -112,8 +111,7 @@ void BlastEvents::itemEvents(int frame, std::vector<json>& events) {
 }
 
 bool BlastEvents::isBlastedNow(const engine::Vec2& cell) const {
-    const engine::Vec2 centre = GameScene::getInstance()->getGameUtility()->getBomberPlayerPosArr()
-                                    [static_cast<int>(cell.x)][static_cast<int>(cell.y)];
+    const engine::Vec2 centre = BoardGrid::centreOf({static_cast<int>(cell.x), static_cast<int>(cell.y)});
     for (const Bomb* bomb : newBlasts_) {
         for (const engine::Rect& arm : {bomb->getLeftExplodingCheckRect(), bomb->getRightExplodingCheckRect(),
                                         bomb->getUpExplodingCheckRect(), bomb->getDownExplodingCheckRect()}) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "src/board/BoardGrid.h"
 #include "src/board/GameUtility.h"
 #include "src/enemies/BulletPools.h"
 #include "src/enemies/EnemyBaseBoss.h"
@@ -13,7 +14,7 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-int tileOf(float coordinate) { return static_cast<int>(coordinate / GameUtility::kTileSize); }
+int tileOf(float coordinate) { return BoardGrid::indexOf(coordinate); }
 
 // Nothing while no level is built.
 const BulletPools* levelBullets() {

@@ -1,6 +1,6 @@
 #include "tools/blastmaze-sim/HitEvents.h"
 
-#include "src/board/GameUtility.h"
+#include "src/board/BoardGrid.h"
 #include "src/enemies/BaseEnemy.h"
 #include "src/level/GameScene.h"
 
@@ -13,8 +13,8 @@ HitEvents::Seen HitEvents::current() {
     const GameScene& level = *GameScene::getInstance();
     Seen seen{true, level.getLifeQuantity(), level.getArmorEnable(), {}};
     for (const BaseEnemy* enemy : level.getEnemies()) {
-        const int column = static_cast<int>(enemy->getPositionX() / GameUtility::kTileSize);
-        const int row = static_cast<int>(enemy->getPositionY() / GameUtility::kTileSize);
+        const int column = BoardGrid::indexOf(enemy->getPositionX());
+        const int row = BoardGrid::indexOf(enemy->getPositionY());
         seen.enemies[enemy] = {enemy->getEnemyType(), column, row, enemy->getHealthRemaining(),
                                enemy->getEnemyDeadStatus()};
     }

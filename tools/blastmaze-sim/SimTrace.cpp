@@ -2,6 +2,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/store/KeyValueStore.h"
+#include "src/board/BoardGrid.h"
 #include "src/bombs/Bomb.h"
 #include "src/bombs/BombPool.h"
 #include "src/enemies/BaseEnemy.h"
@@ -40,7 +41,7 @@ json toJson(const engine::Value& value) {
     return nullptr;
 }
 
-int tileOf(float coordinate) { return static_cast<int>(coordinate / GameUtility::kTileSize); }
+int tileOf(float coordinate) { return BoardGrid::indexOf(coordinate); }
 
 const char* popupName(typePopupGame type) {
     switch (type) {
