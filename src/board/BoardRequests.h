@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
-#include "src/board/MoveDirection.h"
+#include "src/board/Direction.h"
 
 // What the pieces on the board ask of the level: enemies eat and kick bombs,
 // boss bullets set bombs off and hit the player. They post their requests
@@ -18,7 +18,7 @@ public:
         // The bomb's cell; nothing for HitPlayer.
         engine::Vec2 cell;
         // Which way a kicked bomb slides.
-        moveDirection direction = DIR_NONE;
+        Direction direction = Direction::None;
     };
 
     void post(const Request& request) { pending.push_back(request); }

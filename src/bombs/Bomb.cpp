@@ -52,7 +52,7 @@ void Bomb::initEntity() {
     addChild(bombSprite);
     setPosition(kParkingPosition);
     setVisible(false);
-    bombDirection = DIR_NONE;
+    bombDirection = Direction::None;
     bombSize = Size(kBombSide, kBombSide);
     const float frameWidth = bombSprite->getContentSize().width;
     if (frameWidth > 0) bombSprite->setScale(kBombSide / frameWidth);
@@ -217,7 +217,7 @@ void Bomb::parkIdle() {
     setVisible(false);
     alreadyExploded = false;
     runStatus = false;
-    bombDirection = DIR_NONE;
+    bombDirection = Direction::None;
     bombSprite->setVisible(true);
     // This also ends the fuse animation and, after a blast, its own steps.
     bombSprite->stopAllActions();
@@ -268,7 +268,7 @@ void Bomb::resetExpFlag() {
     verExpArr.clear();
 }
 
-void Bomb::bombMoveCommand(moveDirection direction) {
+void Bomb::bombMoveCommand(Direction direction) {
     runStatus = true;
     bombDirection = direction;
 }
@@ -276,16 +276,16 @@ void Bomb::bombMoveCommand(moveDirection direction) {
 void Bomb::bombStopMove() {
     correctBombPos();
     runStatus = false;
-    bombDirection = DIR_NONE;
+    bombDirection = Direction::None;
 }
 
 void Bomb::correctBombPos() {
     const Vec2 centre = tileCentre();
     switch (bombDirection) {
-    case DIR_RIGHT:
-    case DIR_LEFT: setPositionX(centre.x); break;
-    case DIR_UP:
-    case DIR_DOWN: setPositionY(centre.y); break;
+    case Direction::Right:
+    case Direction::Left: setPositionX(centre.x); break;
+    case Direction::Up:
+    case Direction::Down: setPositionY(centre.y); break;
     default: break;
     }
 }
@@ -294,10 +294,10 @@ bool Bomb::slideNeighbour(int& column, int& row) const {
     column = BoardGrid::indexOf(getPositionX());
     row = BoardGrid::indexOf(getPositionY());
     switch (bombDirection) {
-    case DIR_RIGHT: ++column; return true;
-    case DIR_UP: ++row; return true;
-    case DIR_LEFT: --column; return true;
-    case DIR_DOWN: --row; return true;
+    case Direction::Right: ++column; return true;
+    case Direction::Up: ++row; return true;
+    case Direction::Left: --column; return true;
+    case Direction::Down: --row; return true;
     default: return false;
     }
 }
@@ -306,9 +306,9 @@ bool Bomb::isNeighbourWithinReach(int column, int row) const {
     const Vec2 centre = BoardGrid::centreOf({column, row});
     float distance = 0;
     switch (bombDirection) {
-    case DIR_RIGHT: distance = centre.x - getPositionX(); break;
-    case DIR_UP: distance = centre.y - getPositionY(); break;
-    case DIR_LEFT: distance = getPositionX() - centre.x; break;
+    case Direction::Right: distance = centre.x - getPositionX(); break;
+    case Direction::Up: distance = centre.y - getPositionY(); break;
+    case Direction::Left: distance = getPositionX() - centre.x; break;
     default: distance = getPositionY() - centre.y; break;
     }
     return distance <= kBlockingDistance;
@@ -355,10 +355,10 @@ bool Bomb::isWalkerAhead(const Vec2& walker) const {
     const bool closeInX = std::fabs(getPositionX() - centre.x) <= kBlockingDistance;
     const bool closeInY = std::fabs(getPositionY() - centre.y) <= kBlockingDistance;
     switch (bombDirection) {
-    case DIR_RIGHT: return bombRow == walkerRow && bombColumn <= walkerColumn && closeInX;
-    case DIR_UP: return bombColumn == walkerColumn && bombRow <= walkerRow && closeInY;
-    case DIR_LEFT: return bombRow == walkerRow && bombColumn >= walkerColumn && closeInX;
-    case DIR_DOWN: return bombColumn == walkerColumn && bombRow >= walkerRow && closeInY;
+    case Direction::Right: return bombRow == walkerRow && bombColumn <= walkerColumn && closeInX;
+    case Direction::Up: return bombColumn == walkerColumn && bombRow <= walkerRow && closeInY;
+    case Direction::Left: return bombRow == walkerRow && bombColumn >= walkerColumn && closeInX;
+    case Direction::Down: return bombColumn == walkerColumn && bombRow >= walkerRow && closeInY;
     default: return false;
     }
 }

@@ -7,7 +7,7 @@
 #include "engine/core/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
-#include "src/board/MoveDirection.h"
+#include "src/board/Direction.h"
 #include "src/board/TileGrid.h"
 #include "src/bombs/BlastHandlers.h"
 
@@ -67,7 +67,7 @@ public:
 
     // Kicks: the scene moves a running bomb each frame until one of the
     // blocking tests holds, then stops it.
-    void bombMoveCommand(moveDirection direction);
+    void bombMoveCommand(Direction direction);
     void bombStopMove();
     void correctBombPos();
     bool isEnemyCollidedTile(const TileGrid& tiles) const;
@@ -96,8 +96,8 @@ public:
     virtual void setPauseExploding(bool paused) { pauseExploding = paused; }
     virtual bool getRunStatus() const { return runStatus; }
     virtual void setRunStatus(bool running) { runStatus = running; }
-    virtual moveDirection getBombDirection() const { return bombDirection; }
-    virtual void setBombDirection(moveDirection direction) { bombDirection = direction; }
+    virtual Direction getBombDirection() const { return bombDirection; }
+    virtual void setBombDirection(Direction direction) { bombDirection = direction; }
     virtual Node* getCenterExp() const { return centerExp; }
     virtual void setCenterExp(Node* piece) { centerExp = piece; }
     virtual Node* getLeftExp() const { return leftExp; }
@@ -159,7 +159,7 @@ private:
     bool alreadyExploded = false;
     bool pauseExploding = false;
     bool runStatus = false;
-    moveDirection bombDirection = DIR_NONE;
+    Direction bombDirection = Direction::None;
     Node* centerExp = nullptr;
     Node* leftExp = nullptr;
     Node* rightExp = nullptr;

@@ -48,7 +48,6 @@ constexpr float kIdleTime = 2.5f;
 constexpr std::size_t kMaxClosedSteps = 20;
 
 using BoardGrid::kTile;
-constexpr moveDirection kDirections[] = {DIR_RIGHT, DIR_UP, DIR_LEFT, DIR_DOWN};
 
 bool reached(float timer, float mark) { return timer >= mark - kTickTolerance; }
 
@@ -60,32 +59,22 @@ Vec2 centreOfTile(const Vec2& tile) {
     return Vec2(BoardGrid::centreOf(static_cast<int>(tile.x)), BoardGrid::centreOf(static_cast<int>(tile.y)));
 }
 
-Vec2 neighbourOf(const Vec2& tile, moveDirection direction) {
-    switch (direction) {
-    case DIR_RIGHT: return Vec2(tile.x + 1, tile.y);
-    case DIR_UP: return Vec2(tile.x, tile.y + 1);
-    case DIR_LEFT: return Vec2(tile.x - 1, tile.y);
-    case DIR_DOWN: return Vec2(tile.x, tile.y - 1);
-    case DIR_NONE: break;
-    }
-    return tile;
+Vec2 neighbourOf(const Vec2& tile, Direction direction) {
+    const Cell next = neighbour({static_cast<int>(tile.x), static_cast<int>(tile.y)}, direction);
+    return Vec2(static_cast<float>(next.column), static_cast<float>(next.row));
 }
 
-bool isHorizontal(moveDirection direction) { return direction == DIR_RIGHT || direction == DIR_LEFT; }
-bool isVertical(moveDirection direction) { return direction == DIR_UP || direction == DIR_DOWN; }
-
-bool hasDirection(const std::vector<moveDirection>& directions, moveDirection direction) {
+bool hasDirection(const std::vector<Direction>& directions, Direction direction) {
     return std::find(directions.begin(), directions.end(), direction) != directions.end();
 }
 
-moveDirection randomOf(const std::vector<moveDirection>& directions) {
+Direction randomOf(const std::vector<Direction>& directions) {
     return directions[static_cast<std::size_t>(std::rand()) % directions.size()];
 }
 
 // At a bend the enemy turns onto the one open way across its travel; where
 // both ways across are open it picks one of them.
-moveDirection turnAcross(const std::vector<moveDirection>& open, moveDirection first, moveDirection second,
-                         moveDirection current) {
+Direction turnAcross(const std::vector<Direction>& open, Direction first, Direction second, Direction current) {
     const bool firstOpen = hasDirection(open, first);
     const bool secondOpen = hasDirection(open, second);
     if (firstOpen && secondOpen) return randomOf(open);
@@ -116,7 +105,7 @@ void BaseEnemy::initEntity() {
 void BaseEnemy::initCommonParts() {
     enemySize = getContentSize();
     setAnchorPoint(kAnchor);
-    animationDirection = DIR_NONE;
+    animationDirection = Direction::None;
     initEnemyBasicAbility();
     initDyingAnimation();
     initRemainLivesIndicator();
@@ -297,33 +286,33 @@ void BaseEnemy::moveByKind(float dt, TileGrid& board, BomberPlayer* player) {
 }
 
 void BaseEnemy::starting() {
-    const auto direction = static_cast<moveDirection>(std::rand() % 4);
+    const auto direction = static_cast<Direction>(std::rand() % 4);
     enemyRun = true;
     enemyDirection = direction;
     showWalk(direction);
 }
 
 // The pictures face left; walking right shows them mirrored.
-void BaseEnemy::showWalk(moveDirection direction) {
-    setFlippedX(direction == DIR_RIGHT);
+void BaseEnemy::showWalk(Direction direction) {
+    setFlippedX(direction == Direction::Right);
     runWalkAnimation(direction);
     animationDirection = direction;
 }
 
-void BaseEnemy::faceDirection(moveDirection direction) {
+void BaseEnemy::faceDirection(Direction direction) {
     if (animationDirection == direction) return;
     stopAllActions();
     showWalk(direction);
 }
 
-void BaseEnemy::runWalkAnimation(moveDirection direction) {
+void BaseEnemy::runWalkAnimation(Direction direction) {
     Action* walk = nullptr;
     switch (direction) {
-    case DIR_RIGHT:
-    case DIR_LEFT: walk = leftAnimation.get(); break;
-    case DIR_UP: walk = upAnimation.get(); break;
-    case DIR_DOWN: walk = downAnimation.get(); break;
-    case DIR_NONE: break;
+    case Direction::Right:
+    case Direction::Left: walk = leftAnimation.get(); break;
+    case Direction::Up: walk = upAnimation.get(); break;
+    case Direction::Down: walk = downAnimation.get(); break;
+    case Direction::None: break;
     }
     if (walk) runAction(walk);
 }
@@ -333,11 +322,11 @@ Rect BaseEnemy::getEnemyRect() const {
     const float x = getPositionX();
     const float y = getPositionY();
     switch (enemyDirection) {
-    case DIR_RIGHT:
-    case DIR_LEFT: return Rect(x - w / 2, y - w / 2 + 1, w, w - 2);
-    case DIR_UP:
-    case DIR_DOWN: return Rect(x - w / 2 + 1, y - w / 2, w - 2, w);
-    case DIR_NONE: break;
+    case Direction::Right:
+    case Direction::Left: return Rect(x - w / 2, y - w / 2 + 1, w, w - 2);
+    case Direction::Up:
+    case Direction::Down: return Rect(x - w / 2 + 1, y - w / 2, w - 2, w);
+    case Direction::None: break;
     }
     return Rect();
 }
@@ -375,16 +364,16 @@ void BaseEnemy::stopEnemy() {
 bool BaseEnemy::canMoveEnemy() const { return enemyRun && !enemyDeadStatus && !enemyTemporaryDeadStatus; }
 
 void BaseEnemy::enemyMovingByCommand(float dt) {
-    if (enemyDirection > DIR_DOWN) return;
+    if (enemyDirection > Direction::Down) return;
     faceDirection(enemyDirection);
     const float distance = enemySpeed * dt;
     Vec2 position = getPosition();
     switch (enemyDirection) {
-    case DIR_RIGHT: position.x += distance; break;
-    case DIR_UP: position.y += distance; break;
-    case DIR_LEFT: position.x -= distance; break;
-    case DIR_DOWN: position.y -= distance; break;
-    case DIR_NONE: break;
+    case Direction::Right: position.x += distance; break;
+    case Direction::Up: position.y += distance; break;
+    case Direction::Left: position.x -= distance; break;
+    case Direction::Down: position.y -= distance; break;
+    case Direction::None: break;
     }
     setPosition(position);
 }
@@ -402,11 +391,11 @@ void BaseEnemy::correctDistanceCounterAndCommand() {
     const float dy = std::fabs(y - centre.y);
     distanceCounter = 0;
     switch (enemyDirection) {
-    case DIR_RIGHT: distanceCounter = x > centre.x ? dx : kTile - dx; break;
-    case DIR_LEFT: distanceCounter = x > centre.x ? kTile - dx : dx; break;
-    case DIR_UP: distanceCounter = y > centre.y ? dy : kTile - dy; break;
-    case DIR_DOWN: distanceCounter = y > centre.y ? kTile - dy : dy; break;
-    case DIR_NONE: break;
+    case Direction::Right: distanceCounter = x > centre.x ? dx : kTile - dx; break;
+    case Direction::Left: distanceCounter = x > centre.x ? kTile - dx : dx; break;
+    case Direction::Up: distanceCounter = y > centre.y ? dy : kTile - dy; break;
+    case Direction::Down: distanceCounter = y > centre.y ? kTile - dy : dy; break;
+    case Direction::None: break;
     }
 }
 
@@ -432,7 +421,7 @@ bool BaseEnemy::isCollideWithSpecifiedTile(Environment* tile) {
 }
 
 bool BaseEnemy::isEnemyCollidedTile(TileGrid& board) {
-    if (enemyDirection > DIR_DOWN) return false;
+    if (enemyDirection > Direction::Down) return false;
     const int column = BoardGrid::indexOf(getPositionX());
     const int row = BoardGrid::indexOf(getPositionY());
     // The three tiles of the next column or row, the middle one straight ahead.
@@ -440,11 +429,11 @@ bool BaseEnemy::isEnemyCollidedTile(TileGrid& board) {
         int c = column + across;
         int r = row + across;
         switch (enemyDirection) {
-        case DIR_RIGHT: c = column + 1; break;
-        case DIR_LEFT: c = column - 1; break;
-        case DIR_UP: r = row + 1; break;
-        case DIR_DOWN: r = row - 1; break;
-        case DIR_NONE: break;
+        case Direction::Right: c = column + 1; break;
+        case Direction::Left: c = column - 1; break;
+        case Direction::Up: r = row + 1; break;
+        case Direction::Down: r = row - 1; break;
+        case Direction::None: break;
         }
         if (isCellBlocking(board, c, r)) return true;
     }
@@ -459,18 +448,18 @@ bool BaseEnemy::isCellBlocking(TileGrid& board, int column, int row) {
 }
 
 bool BaseEnemy::isCloseBombAhead(Vec2& cell) const {
-    if (enemyDirection > DIR_DOWN) return false;
+    if (enemyDirection > Direction::Down) return false;
     const Vec2 next = neighbourOf(tileOf(getPosition()), enemyDirection);
     if (!surroundings.board->isPosBombAlreadyUsedByIndex(static_cast<int>(next.x), static_cast<int>(next.y)))
         return false;
     const Vec2 centre = centreOfTile(next);
     float ahead = 0;
     switch (enemyDirection) {
-    case DIR_RIGHT: ahead = centre.x - getPositionX(); break;
-    case DIR_UP: ahead = centre.y - getPositionY(); break;
-    case DIR_LEFT: ahead = getPositionX() - centre.x; break;
-    case DIR_DOWN: ahead = getPositionY() - centre.y; break;
-    case DIR_NONE: break;
+    case Direction::Right: ahead = centre.x - getPositionX(); break;
+    case Direction::Up: ahead = centre.y - getPositionY(); break;
+    case Direction::Left: ahead = getPositionX() - centre.x; break;
+    case Direction::Down: ahead = getPositionY() - centre.y; break;
+    case Direction::None: break;
     }
     if (ahead > kTile) return false;
     cell = next;
@@ -500,20 +489,20 @@ void BaseEnemy::eatBombIfCollide() {
 
 // ---- choosing a direction ----
 
-bool BaseEnemy::isDirectionOpen(const TileGrid& board, moveDirection direction) const {
+bool BaseEnemy::isDirectionOpen(const TileGrid& board, Direction direction) const {
     return canMoveAtCoord(neighbourOf(tileOf(getPosition()), direction), board);
 }
 
-std::vector<moveDirection> BaseEnemy::openDirections(const TileGrid& board) const {
-    std::vector<moveDirection> open;
-    for (moveDirection direction : kDirections) {
+std::vector<Direction> BaseEnemy::openDirections(const TileGrid& board) const {
+    std::vector<Direction> open;
+    for (Direction direction : kDirections) {
         if (isDirectionOpen(board, direction)) open.push_back(direction);
     }
     return open;
 }
 
 // Boxed in, the enemy keeps its direction; with one way open it takes it.
-void BaseEnemy::takeAnyOpenDirection(const std::vector<moveDirection>& open) {
+void BaseEnemy::takeAnyOpenDirection(const std::vector<Direction>& open) {
     if (open.empty()) return;
     enemyDirection = open.size() == 1 ? open.front() : randomOf(open);
 }
@@ -521,21 +510,22 @@ void BaseEnemy::takeAnyOpenDirection(const std::vector<moveDirection>& open) {
 void BaseEnemy::setDirCommandForRandomMoving(const TileGrid& board) { takeAnyOpenDirection(openDirections(board)); }
 
 void BaseEnemy::setDirCommandAtCrossing(const TileGrid& board) {
-    const std::vector<moveDirection> open = openDirections(board);
+    const std::vector<Direction> open = openDirections(board);
     if (open.size() != 2) {
         takeAnyOpenDirection(open);
         return;
     }
     // Two ways: a corridor keeps its way, a bend turns.
     if (hasDirection(open, enemyDirection)) return;
-    if (isHorizontal(enemyDirection)) enemyDirection = turnAcross(open, DIR_UP, DIR_DOWN, enemyDirection);
-    else if (isVertical(enemyDirection)) enemyDirection = turnAcross(open, DIR_RIGHT, DIR_LEFT, enemyDirection);
+    if (isHorizontal(enemyDirection)) enemyDirection = turnAcross(open, Direction::Up, Direction::Down, enemyDirection);
+    else if (isVertical(enemyDirection))
+        enemyDirection = turnAcross(open, Direction::Right, Direction::Left, enemyDirection);
 }
 
 void BaseEnemy::idleEnemy(const TileGrid& board) {
     stopAllActions();
     enemyIdle = true;
-    animationDirection = DIR_NONE;
+    animationDirection = Direction::None;
     setDirCommandForRandomMoving(board);
     const TileGrid* grid = &board;
     CallFunc* wakeUp = CallFunc::create([this, grid]() { setIdleState(*grid); });
@@ -604,8 +594,8 @@ void BaseEnemy::randomMovingWithIdleState(float dt, TileGrid& board) {
 
 void BaseEnemy::chasePlayerStraightIdle(float dt, TileGrid& board, BomberPlayer* player) {
     if (!canMoveEnemy()) return;
-    const moveDirection chase = straightChaseDirection(board, *player);
-    if (chase != DIR_NONE) {
+    const Direction chase = straightChaseDirection(board, *player);
+    if (chase != Direction::None) {
         enemyDirection = chase;
         if (enemyIdle) {
             stopAllActions();
@@ -624,10 +614,10 @@ void BaseEnemy::chasePlayerStraightIdle(float dt, TileGrid& board, BomberPlayer*
     randomMovingWithIdleState(dt, board);
 }
 
-moveDirection BaseEnemy::straightChaseDirection(const TileGrid& board, const BomberPlayer& player) const {
+Direction BaseEnemy::straightChaseDirection(const TileGrid& board, const BomberPlayer& player) const {
     const Vec2 playerTile = tileOf(player.getPosition());
     const Vec2 target = centreOfTile(playerTile);
-    if (getPosition().distance(target) > chaseRadius) return DIR_NONE;
+    if (getPosition().distance(target) > chaseRadius) return Direction::None;
     const int pc = static_cast<int>(playerTile.x);
     const int pr = static_cast<int>(playerTile.y);
     const int ec = BoardGrid::indexOf(getPositionX());
@@ -636,11 +626,11 @@ moveDirection BaseEnemy::straightChaseDirection(const TileGrid& board, const Bom
     // stops an enemy that cannot eat it.
     const bool onRow = getPositionY() == target.y;
     const bool onColumn = getPositionX() == target.x;
-    if (onRow && ec < pc) return isLineOpen(board, ec + 1, er, 1, 0, pc - ec) ? DIR_RIGHT : DIR_NONE;
-    if (onRow && ec > pc) return isLineOpen(board, pc, er, 1, 0, ec - pc) ? DIR_LEFT : DIR_NONE;
-    if (onColumn && er < pr) return isLineOpen(board, ec, er + 1, 0, 1, pr - er) ? DIR_UP : DIR_NONE;
-    if (onColumn && er > pr) return isLineOpen(board, ec, pr, 0, 1, er - pr) ? DIR_DOWN : DIR_NONE;
-    return DIR_NONE;
+    if (onRow && ec < pc) return isLineOpen(board, ec + 1, er, 1, 0, pc - ec) ? Direction::Right : Direction::None;
+    if (onRow && ec > pc) return isLineOpen(board, pc, er, 1, 0, ec - pc) ? Direction::Left : Direction::None;
+    if (onColumn && er < pr) return isLineOpen(board, ec, er + 1, 0, 1, pr - er) ? Direction::Up : Direction::None;
+    if (onColumn && er > pr) return isLineOpen(board, ec, pr, 0, 1, er - pr) ? Direction::Down : Direction::None;
+    return Direction::None;
 }
 
 bool BaseEnemy::isLineOpen(const TileGrid& board, int column, int row, int columnStep, int rowStep,
@@ -684,20 +674,20 @@ void BaseEnemy::stepTowardsTile(float dt, const Vec2& tile) {
     const float dy = getPositionY() - centre.y;
     if (dx != 0 && (dy == 0 || std::fabs(dy) >= std::fabs(dx))) {
         if (dx < 0) {
-            faceDirection(DIR_RIGHT);
+            faceDirection(Direction::Right);
             setPositionX(std::min(getPositionX() + distance, centre.x));
         } else {
-            faceDirection(DIR_LEFT);
+            faceDirection(Direction::Left);
             setPositionX(std::max(getPositionX() - distance, centre.x));
         }
         return;
     }
     if (dy == 0) return;
     if (dy > 0) {
-        faceDirection(DIR_DOWN);
+        faceDirection(Direction::Down);
         setPositionY(std::max(getPositionY() - distance, centre.y));
     } else {
-        faceDirection(DIR_UP);
+        faceDirection(Direction::Up);
         setPositionY(std::min(getPositionY() + distance, centre.y));
     }
 }

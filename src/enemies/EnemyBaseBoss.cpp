@@ -81,13 +81,13 @@ void EnemyBaseBoss::attackDetect(TileGrid& board, BomberPlayer* player) {
     const int pc = BoardGrid::indexOf(player->getPositionX());
     const int pr = BoardGrid::indexOf(player->getPositionY());
     if (br == pr) {
-        if (bc < pc && isFireLineClear(board, bc, br, 1, 0, pc - bc - 1)) attack(DIR_RIGHT);
-        if (bc > pc && isFireLineClear(board, bc, br, -1, 0, bc - pc - 1)) attack(DIR_LEFT);
+        if (bc < pc && isFireLineClear(board, bc, br, 1, 0, pc - bc - 1)) attack(Direction::Right);
+        if (bc > pc && isFireLineClear(board, bc, br, -1, 0, bc - pc - 1)) attack(Direction::Left);
         return;
     }
     if (bc != pc) return;
-    if (br < pr && isFireLineClear(board, bc, br, 0, 1, pr - br - 1)) attack(DIR_UP);
-    if (br > pr && isFireLineClear(board, bc, br, 0, -1, br - pr - 1)) attack(DIR_DOWN);
+    if (br < pr && isFireLineClear(board, bc, br, 0, 1, pr - br - 1)) attack(Direction::Up);
+    if (br > pr && isFireLineClear(board, bc, br, 0, -1, br - pr - 1)) attack(Direction::Down);
 }
 
 bool EnemyBaseBoss::isFireLineClear(const TileGrid& board, int column, int row, int columnStep, int rowStep,
@@ -104,7 +104,7 @@ bool EnemyBaseBoss::isFireLineClear(const TileGrid& board, int column, int row, 
 
 // ---- attacking and firing ----
 
-void EnemyBaseBoss::attack(moveDirection direction) {
+void EnemyBaseBoss::attack(Direction direction) {
     setEnemyRun(false);
     attackingStatus = true;
     stopAllActions();
@@ -114,7 +114,7 @@ void EnemyBaseBoss::attack(moveDirection direction) {
     runAction(Sequence::create(steps));
 }
 
-void EnemyBaseBoss::releaseBullet(moveDirection direction) {
+void EnemyBaseBoss::releaseBullet(Direction direction) {
     EnemyBaseBullet* bullet = takeBulletFromPool();
     if (bullet) {
         bullet->setVisible(true);
@@ -126,7 +126,7 @@ void EnemyBaseBoss::releaseBullet(moveDirection direction) {
     }
     attackingStatus = false;
     setEnemyRun(true);
-    setAnimationDirection(DIR_NONE);
+    setAnimationDirection(Direction::None);
 }
 
 // ---- the bullets in flight ----
@@ -156,7 +156,7 @@ void EnemyBaseBoss::moveBullet(EnemyBaseBullet* bullet, float dt, TileGrid& boar
 // player as it meets a tile both kills and bursts, and one that meets a bomb
 // sets it off.
 bool EnemyBaseBoss::isBulletStopped(EnemyBaseBullet* bullet, TileGrid& board, BomberPlayer* player) const {
-    const moveDirection direction = bullet->getBulletDirection();
+    const Direction direction = bullet->getBulletDirection();
     const bool inBlast = getSurroundings().isInBlast(bullet->getBulletRect());
     const bool atTile = bullet->isEnemyBulletCollidedTile(direction, board);
     const bool atBomb = bullet->isEnemyBulletCollidedBomb(direction);
@@ -168,11 +168,11 @@ void EnemyBaseBoss::flyBullet(EnemyBaseBullet* bullet, float dt) {
     const float distance = bullet->getBulletSpeed() * dt;
     Vec2 position = bullet->getPosition();
     switch (bullet->getBulletDirection()) {
-    case DIR_RIGHT: position.x += distance; break;
-    case DIR_UP: position.y += distance; break;
-    case DIR_LEFT: position.x -= distance; break;
-    case DIR_DOWN: position.y -= distance; break;
-    case DIR_NONE: break;
+    case Direction::Right: position.x += distance; break;
+    case Direction::Up: position.y += distance; break;
+    case Direction::Left: position.x -= distance; break;
+    case Direction::Down: position.y -= distance; break;
+    case Direction::None: break;
     }
     bullet->setPosition(position);
 }

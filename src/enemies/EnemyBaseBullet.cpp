@@ -45,7 +45,7 @@ bool EnemyBaseBullet::initWithKindPicture(int kind) {
 }
 
 void EnemyBaseBullet::initEntity() {
-    bulletDirection = DIR_NONE;
+    bulletDirection = Direction::None;
     bulletSpeed = kSpeed;
     setBulletSize(kPictureWidth / getContentSize().width);
     initAnimation();
@@ -76,25 +76,25 @@ void EnemyBaseBullet::updateGlobalZOrder() {
 
 // ---- impacts ----
 
-bool EnemyBaseBullet::isTileAheadReached(moveDirection direction, int& column, int& row) const {
-    if (direction > DIR_DOWN) return false;
+bool EnemyBaseBullet::isTileAheadReached(Direction direction, int& column, int& row) const {
+    if (direction > Direction::Down) return false;
     const float x = getPositionX();
     const float y = getPositionY();
     column = static_cast<int>(x / kLogicalSide);
     row = static_cast<int>(y / kLogicalSide);
     float ahead = 0;
     switch (direction) {
-    case DIR_RIGHT: ahead = tileCentreOf(++column) - x; break;
-    case DIR_UP: ahead = tileCentreOf(++row) - y; break;
-    case DIR_LEFT: ahead = x - tileCentreOf(--column); break;
-    case DIR_DOWN: ahead = y - tileCentreOf(--row); break;
-    case DIR_NONE: break;
+    case Direction::Right: ahead = tileCentreOf(++column) - x; break;
+    case Direction::Up: ahead = tileCentreOf(++row) - y; break;
+    case Direction::Left: ahead = x - tileCentreOf(--column); break;
+    case Direction::Down: ahead = y - tileCentreOf(--row); break;
+    case Direction::None: break;
     }
     return ahead <= kLogicalSide;
 }
 
 // Off the board nothing lets a bullet through.
-bool EnemyBaseBullet::isEnemyBulletCollidedTile(moveDirection direction, const TileGrid& tiles) const {
+bool EnemyBaseBullet::isEnemyBulletCollidedTile(Direction direction, const TileGrid& tiles) const {
     int column = 0;
     int row = 0;
     if (!isTileAheadReached(direction, column, row)) return false;
@@ -102,7 +102,7 @@ bool EnemyBaseBullet::isEnemyBulletCollidedTile(moveDirection direction, const T
     return !tiles[column][row]->getExplosionThroughEnableStatus();
 }
 
-bool EnemyBaseBullet::isEnemyBulletCollidedBomb(moveDirection direction) const {
+bool EnemyBaseBullet::isEnemyBulletCollidedBomb(Direction direction) const {
     int column = 0;
     int row = 0;
     if (!isTileAheadReached(direction, column, row)) return false;
@@ -111,7 +111,7 @@ bool EnemyBaseBullet::isEnemyBulletCollidedBomb(moveDirection direction) const {
     return true;
 }
 
-bool EnemyBaseBullet::isEnemyBulletCollidedPlayer(moveDirection, const BomberPlayer* player) const {
+bool EnemyBaseBullet::isEnemyBulletCollidedPlayer(Direction, const BomberPlayer* player) const {
     if (!getBulletRect().intersectsRect(player->getSmallBomberPlayerRect())) return false;
     requests.post({BoardRequests::Request::Kind::HitPlayer, Vec2()});
     return true;
@@ -132,6 +132,6 @@ void EnemyBaseBullet::bulletExplode() {
 void EnemyBaseBullet::finishExplode() {
     setSpriteFrame(kindName(bulletKind) + ".png");
     setVisible(false);
-    bulletDirection = DIR_NONE;
+    bulletDirection = Direction::None;
     setPosition(kParkingPosition);
 }

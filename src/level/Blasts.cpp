@@ -244,10 +244,10 @@ void Blasts::moveBomb(float dt) {
             bomb->bombStopMove();
         } else {
             switch (bomb->getBombDirection()) {
-            case DIR_RIGHT: bomb->setPositionX(from.x + travel); break;
-            case DIR_UP: bomb->setPositionY(from.y + travel); break;
-            case DIR_LEFT: bomb->setPositionX(from.x - travel); break;
-            case DIR_DOWN: bomb->setPositionY(from.y - travel); break;
+            case Direction::Right: bomb->setPositionX(from.x + travel); break;
+            case Direction::Up: bomb->setPositionY(from.y + travel); break;
+            case Direction::Left: bomb->setPositionX(from.x - travel); break;
+            case Direction::Down: bomb->setPositionY(from.y - travel); break;
             default: break;
             }
             const Vec2 oldCell = LevelState::cellOf(from);
@@ -284,7 +284,7 @@ void Blasts::handleBombEatenByEnemy(const Vec2& cell) {
     bomb->resetBomb();
 }
 
-void Blasts::handleBombKickedByEnemy(const Vec2& cell, moveDirection direction) { kickBombAt(cell, direction); }
+void Blasts::handleBombKickedByEnemy(const Vec2& cell, Direction direction) { kickBombAt(cell, direction); }
 
 void Blasts::handleBombCollideEnemyBulletByIndex(const Vec2& cell) {
     if (Bomb* bomb = lastActiveBombAt(cell)) explodingCommand(bomb);
@@ -299,7 +299,7 @@ bool Blasts::isInBlast(const Rect& square) const {
     return false;
 }
 
-void Blasts::kickBombAt(const Vec2& cell, moveDirection direction) {
+void Blasts::kickBombAt(const Vec2& cell, Direction direction) {
     for (auto bomb = activeBombs.rbegin(); bomb != activeBombs.rend(); ++bomb) {
         if ((*bomb)->getIndexPos() != cell) continue;
         (*bomb)->bombMoveCommand(direction);

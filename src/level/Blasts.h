@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
-#include "src/board/MoveDirection.h"
+#include "src/board/Direction.h"
 
 class Bomb;
 class Environment;
@@ -47,12 +47,12 @@ public:
 
     // Requests from enemies and boss bullets, each naming a cell.
     void handleBombEatenByEnemy(const engine::Vec2& cell);
-    void handleBombKickedByEnemy(const engine::Vec2& cell, moveDirection direction);
+    void handleBombKickedByEnemy(const engine::Vec2& cell, Direction direction);
     void handleBombCollideEnemyBulletByIndex(const engine::Vec2& cell);
     // Whether the square meets an arm of a blast on screen.
     bool isInBlast(const engine::Rect& square) const;
     // Sets the last bomb laid on the cell sliding that way.
-    void kickBombAt(const engine::Vec2& cell, moveDirection direction);
+    void kickBombAt(const engine::Vec2& cell, Direction direction);
 
     int getActiveBombCount() const { return activeBombCount; }
     const std::vector<Bomb*>& getActiveBombs() const { return activeBombs; }

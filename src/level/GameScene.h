@@ -13,9 +13,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextLabel.h"
-#include "src/board/GameUtility.h"
-#include "src/board/MoveDirection.h"
 #include "src/board/BoardRequests.h"
+#include "src/board/Direction.h"
+#include "src/board/GameUtility.h"
 #include "src/board/TileGrid.h"
 #include "src/enemies/EnemySurroundings.h"
 #include "src/level/Blasts.h"
@@ -124,7 +124,7 @@ public:
         blasts.checkExplodeEnemy(left, right, up, down);
     }
     void handleBombEatenByEnemy(const engine::Vec2& cell) { blasts.handleBombEatenByEnemy(cell); }
-    void handleBombKickedByEnemy(const engine::Vec2& cell, moveDirection direction) {
+    void handleBombKickedByEnemy(const engine::Vec2& cell, Direction direction) {
         blasts.handleBombKickedByEnemy(cell, direction);
     }
     void handleBombCollideEnemyBulletByIndex(const engine::Vec2& cell) {
@@ -170,7 +170,7 @@ public:
     int getActiveBombCount() const { return blasts.getActiveBombCount(); }
     const std::vector<Bomb*>& getActiveBombs() const { return blasts.getActiveBombs(); }
     const std::vector<Bomb*>& getExplodingBombs() const { return blasts.getExplodingBombs(); }
-    moveDirection getPlayerDirection() const { return motion.getPlayerDirection(); }
+    Direction getPlayerDirection() const { return motion.getPlayerDirection(); }
     float getLastJoystickAngle() const { return motion.getLastJoystickAngle(); }
     const std::vector<engine::RefPtr<Environment>>& getCollidedTiles() const { return motion.getCollidedTiles(); }
     const engine::Vec2& getBlockingBombIndex() const { return motion.getBlockingBombIndex(); }

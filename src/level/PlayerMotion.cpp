@@ -37,18 +37,19 @@ struct Mover {
     float sign;
     Vec2 tiles[3];
     Vec2 bomb;
-    moveDirection plusSide;
-    moveDirection minusSide;
+    Direction plusSide;
+    Direction minusSide;
 };
 
-const Mover kMovers[4] = {
-    {true, 1, {Vec2(1, -1), Vec2(1, 0), Vec2(1, 1)}, Vec2(1, 0), DIR_UP, DIR_DOWN},
-    {false, 1, {Vec2(-1, 1), Vec2(0, 1), Vec2(1, 1)}, Vec2(0, 1), DIR_RIGHT, DIR_LEFT},
-    {true, -1, {Vec2(-1, -1), Vec2(-1, 0), Vec2(-1, 1)}, Vec2(-1, 0), DIR_UP, DIR_DOWN},
-    {false, -1, {Vec2(-1, -1), Vec2(0, -1), Vec2(1, -1)}, Vec2(0, -1), DIR_RIGHT, DIR_LEFT},
-};
+// Right, up, left and down, the order of the directions' values.
+const PerDirection<Mover> kMovers{{{
+    {true, 1, {Vec2(1, -1), Vec2(1, 0), Vec2(1, 1)}, Vec2(1, 0), Direction::Up, Direction::Down},
+    {false, 1, {Vec2(-1, 1), Vec2(0, 1), Vec2(1, 1)}, Vec2(0, 1), Direction::Right, Direction::Left},
+    {true, -1, {Vec2(-1, -1), Vec2(-1, 0), Vec2(-1, 1)}, Vec2(-1, 0), Direction::Up, Direction::Down},
+    {false, -1, {Vec2(-1, -1), Vec2(0, -1), Vec2(1, -1)}, Vec2(0, -1), Direction::Right, Direction::Left},
+}}};
 
-bool isWalkingDirection(moveDirection direction) { return direction >= DIR_RIGHT && direction <= DIR_DOWN; }
+bool isWalkingDirection(Direction direction) { return direction >= Direction::Right && direction <= Direction::Down; }
 
 }  // namespace
 
@@ -66,13 +67,13 @@ void PlayerMotion::setPlayerDirection(float angle) {
     state.bomberPlayer->setPlayerRunningStatus(true);
     // Quarters centred on the four ways; the boundaries go to right and left.
     if (angle >= -45 && angle <= 45) {
-        playerDirection = DIR_RIGHT;
+        playerDirection = Direction::Right;
     } else if (angle > 45 && angle < 135) {
-        playerDirection = DIR_UP;
+        playerDirection = Direction::Up;
     } else if ((angle >= 135 && angle <= 180) || (angle > -180 && angle <= -135)) {
-        playerDirection = DIR_LEFT;
+        playerDirection = Direction::Left;
     } else if (angle > -135 && angle < -45) {
-        playerDirection = DIR_DOWN;
+        playerDirection = Direction::Down;
     }
 }
 
@@ -87,7 +88,7 @@ void PlayerMotion::playerMove(float dt) {
     state.bomberPlayer->updateGlobalZOrder();
 }
 
-void PlayerMotion::movePlayerAlong(float dt, moveDirection direction) {
+void PlayerMotion::movePlayerAlong(float dt, Direction direction) {
     if (!isWalkingDirection(direction)) return;
     const bool tileHit = isBomberPlayerCollidedTile(direction);
     const bool bombHit = isBomberPlayerCollidedBomb(direction);
@@ -110,7 +111,7 @@ void PlayerMotion::movePlayerAlong(float dt, moveDirection direction) {
 
 // Round the corner of the one thing in the way, onto the line of the free
 // row or column beside it, when the player is far enough off its middle.
-void PlayerMotion::slidePlayer(float dt, moveDirection direction, const Vec2& blockingCell) {
+void PlayerMotion::slidePlayer(float dt, Direction direction, const Vec2& blockingCell) {
     const Mover& mover = kMovers[direction];
     const Vec2 blockingCentre = state.centreOf(blockingCell);
     const Vec2 position = state.bomberPlayer->getPosition();
@@ -139,7 +140,7 @@ bool PlayerMotion::isBombAt(const Vec2& cell) const {
     return state.board->isPosBombAlreadyUsedByIndex(static_cast<int>(cell.x), static_cast<int>(cell.y));
 }
 
-bool PlayerMotion::isBomberPlayerCollidedTile(moveDirection direction) {
+bool PlayerMotion::isBomberPlayerCollidedTile(Direction direction) {
     const Vec2 position = state.bomberPlayer->getPosition();
     const Vec2 cell = LevelState::cellOf(position);
     collidedTiles.clear();
@@ -155,7 +156,7 @@ bool PlayerMotion::isBomberPlayerCollidedTile(moveDirection direction) {
     return !collidedTiles.empty();
 }
 
-bool PlayerMotion::isBomberPlayerCollidedBomb(moveDirection direction) {
+bool PlayerMotion::isBomberPlayerCollidedBomb(Direction direction) {
     const Vec2 position = state.bomberPlayer->getPosition();
     if (!isWalkingDirection(direction)) return false;
     const Mover& mover = kMovers[direction];

@@ -164,7 +164,7 @@ TEST_F(Board, ABulletPoolHandsOutItsFirstHiddenBulletAndGrowsOnlyWhenAllAreOut) 
     EXPECT_EQ(out[5], pools.getBossBulletPool(3)[5]);
     EXPECT_EQ(out[5]->getParent(), level->getBoardLayer());
     EXPECT_EQ(out[5]->getBulletKind(), 3);
-    EXPECT_EQ(out[5]->getBulletDirection(), DIR_NONE);
+    EXPECT_EQ(out[5]->getBulletDirection(), Direction::None);
     EXPECT_EQ(pools.getBossBulletCount(2), 0) << "the other kinds keep their own pools";
 
     out[1]->setVisible(false);

@@ -222,13 +222,13 @@ TEST_F(BombTest, APauseHoldsTheBombNodeButABlastUnderWayRunsToItsEnd) {
 
 TEST_F(BombTest, AnEatenBombGoesBackToThePoolWithoutABlast) {
     Bomb* bomb = layBomb(4, 5);
-    bomb->bombMoveCommand(DIR_UP);
+    bomb->bombMoveCommand(Direction::Up);
     step(10);
     bomb->resetBomb();
     EXPECT_FALSE(bomb->isVisible());
     EXPECT_EQ(bomb->getPosition(), Vec2(-2000, -2000));
     EXPECT_FALSE(bomb->getRunStatus());
-    EXPECT_EQ(bomb->getBombDirection(), DIR_NONE);
+    EXPECT_EQ(bomb->getBombDirection(), Direction::None);
     EXPECT_EQ(bomb->getBombSprite()->getNumberOfRunningActions(), 0u);
     step(60);
     EXPECT_EQ(explosionSounds(), 0u);
@@ -237,22 +237,22 @@ TEST_F(BombTest, AnEatenBombGoesBackToThePoolWithoutABlast) {
 
 struct SlideCase {
     int column, row;
-    moveDirection direction;
+    Direction direction;
     Vec2 stop;
 };
 
 TEST_F(BombTest, AKickedBombStopsAtTheCentreOfTheLastCellBeforeAWall) {
     const SlideCase cases[] = {
-        {5, 5, DIR_RIGHT, {300, 220}},
-        {3, 5, DIR_DOWN, {140, 60}},
-        {3, 5, DIR_UP, {140, 380}},
-        {1, 5, DIR_LEFT, {60, 220}},
+        {5, 5, Direction::Right, {300, 220}},
+        {3, 5, Direction::Down, {140, 60}},
+        {3, 5, Direction::Up, {140, 380}},
+        {1, 5, Direction::Left, {60, 220}},
     };
     for (const SlideCase& slide : cases) {
-        SCOPED_TRACE(::testing::Message() << "direction " << slide.direction);
+        SCOPED_TRACE(::testing::Message() << "direction " << static_cast<int>(slide.direction));
         Bomb* bomb = layBomb(slide.column, slide.row);
         bomb->bombMoveCommand(slide.direction);
-        const Vec2 heading[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+        const PerDirection<Vec2> heading{{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}}};
         // The scene's frame: test, then stop or move on.
         for (int frame = 0; frame < 300 && bomb->getRunStatus(); ++frame) {
             const bool blocked = bomb->isEnemyCollidedTile(level->getTileGrid()) || bomb->isEnemyCollidedBomb() ||
@@ -266,7 +266,7 @@ TEST_F(BombTest, AKickedBombStopsAtTheCentreOfTheLastCellBeforeAWall) {
             bomb->updateGlobalZOrder();
         }
         EXPECT_FALSE(bomb->getRunStatus());
-        EXPECT_EQ(bomb->getBombDirection(), DIR_NONE);
+        EXPECT_EQ(bomb->getBombDirection(), Direction::None);
         EXPECT_EQ(bomb->getPosition(), slide.stop);
         const int row = static_cast<int>(slide.stop.y / 40);
         EXPECT_EQ(bomb->getBombGlobalZOrder(), utility->getTileGlobalZOrderByRowIndex(row));
@@ -281,7 +281,7 @@ TEST_F(BombTest, ASlidingBombIsStoppedByABombThePlayerOrAnEnemyWithinOneTileAhea
     Bomb* bomb = layBomb(5, 5);
     EXPECT_FALSE(bomb->isEnemyCollidedPlayer(player)) << "a bomb at rest blocks nothing";
 
-    bomb->bombMoveCommand(DIR_RIGHT);
+    bomb->bombMoveCommand(Direction::Right);
     utility->setPosBombAlreadyUsedByIndex(7, 5, true);
     bomb->setPositionX(250);
     EXPECT_FALSE(bomb->isEnemyCollidedBomb()) << "50 short of the next bomb's cell centre";
@@ -300,9 +300,9 @@ TEST_F(BombTest, ASlidingBombIsStoppedByABombThePlayerOrAnEnemyWithinOneTileAhea
     EXPECT_FALSE(bomb->isEnemyCollidedEnemy({}));
     enemy->setPosition(300, 220);
     EXPECT_TRUE(bomb->isEnemyCollidedEnemy({enemy.get()}));
-    bomb->setBombDirection(DIR_LEFT);
+    bomb->setBombDirection(Direction::Left);
     EXPECT_FALSE(bomb->isEnemyCollidedEnemy({enemy.get()}));
-    bomb->setBombDirection(DIR_UP);
+    bomb->setBombDirection(Direction::Up);
     enemy->setPosition(260, 260);
     EXPECT_TRUE(bomb->isEnemyCollidedEnemy({enemy.get()}));
 }

@@ -36,7 +36,7 @@ void EnemyTestBed::buildMaze(const std::vector<std::string>& rows) {
     board = level->getTileGrid();
 }
 
-BaseEnemy* EnemyTestBed::placeEnemy(int type, int column, int row, moveDirection direction, int health) {
+BaseEnemy* EnemyTestBed::placeEnemy(int type, int column, int row, Direction direction, int health) {
     BaseEnemy* enemy = EnemyFactory::createEnemy(type, level->getEnemySurroundings());
     if (!enemy) return nullptr;
     enemy->setPosition(centre(column, row));

@@ -284,7 +284,7 @@ TEST_F(SceneBombs, AKickedBombSlidesTakingItsMarkAndStopsInFrontOfTheWall) {
     ASSERT_NE(build(kRoom), nullptr);
     Bomb* bomb = layAt(2, 5);
     standAt(1, 1);
-    level->handleBombKickedByEnemy(Vec2(2, 5), DIR_RIGHT);
+    level->handleBombKickedByEnemy(Vec2(2, 5), Direction::Right);
     EXPECT_TRUE(bomb->getRunStatus());
 
     // 250 units a second: past the edge of (2, 5) after five frames.

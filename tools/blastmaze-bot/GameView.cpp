@@ -77,7 +77,7 @@ void lookAtBombs(const GameScene& level, BoardPicture& picture) {
         seen.row = BoardPicture::cellOf(seen.y);
         seen.exploding = bomb.getAlreadyExploded();
         seen.sliding = bomb.getRunStatus();
-        seen.dir = bomb.getBombDirection();
+        seen.dir = static_cast<int>(bomb.getBombDirection());
         seen.priority = bomb.getExplodingPriority();
         if (seen.exploding) {
             seen.arms = {armLength(bomb.getLeftExplodingCheckRect().size.width),
@@ -97,7 +97,7 @@ void lookAtEnemies(const GameScene& level, BoardPicture& picture) {
         seen.type = enemy->getEnemyType();
         seen.x = enemy->getPositionX();
         seen.y = enemy->getPositionY();
-        seen.dir = enemy->getEnemyDirection();
+        seen.dir = static_cast<int>(enemy->getEnemyDirection());
         seen.health = enemy->getHealthRemaining();
         seen.frozen = enemy->getEnemyTemporaryDeadStatus();
         seen.speed = enemy->getEnemySpeed();
@@ -125,7 +125,8 @@ void lookAtItemsAndBullets(const GameScene& level, BoardPicture& picture) {
     for (int kind = 1; kind <= BulletPools::kBossKinds; ++kind) {
         for (const EnemyBaseBullet* bullet : level.getBullets().getBossBulletPool(kind)) {
             if (!bullet->isVisible() || !bullet->getRunStatus()) continue;
-            picture.bullets.push_back({bullet->getPositionX(), bullet->getPositionY(), bullet->getBulletDirection()});
+            picture.bullets.push_back(
+                {bullet->getPositionX(), bullet->getPositionY(), static_cast<int>(bullet->getBulletDirection())});
         }
     }
 }
