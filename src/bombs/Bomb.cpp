@@ -101,45 +101,42 @@ void Bomb::updateExplosionGlobalZOrder() {
     }
 }
 
-void Bomb::explodeBombCommand(int maxLength, int left, int right, int up, int down) {
-    explodePropertySetting(maxLength, left, right, up, down);
-    explodeBomb(left, right, up, down);
+void Bomb::explodeBombCommand(int maxLength, const PerDirection<int>& lengths) {
+    explodePropertySetting(maxLength, lengths);
+    explodeBomb(lengths);
 }
 
-void Bomb::explodePropertySetting(int maxLength, int left, int right, int up, int down) {
-    const auto cap = [maxLength](int length) { return length < maxLength ? length : maxLength - 1; };
-    horExpTotal = cap(left) + cap(right);
-    verExpTotal = cap(up) + cap(down);
+void Bomb::explodePropertySetting(int maxLength, const PerDirection<int>& lengths) {
+    const auto cap = [maxLength, &lengths](Direction arm) {
+        return lengths[arm] < maxLength ? lengths[arm] : maxLength - 1;
+    };
+    horExpTotal = cap(Direction::Left) + cap(Direction::Right);
+    verExpTotal = cap(Direction::Up) + cap(Direction::Down);
 
     const Vec2 centre = tileCentre();
     centerExp = pieces.getCenterNode();
     centerExp->setPosition(centre);
 
-    const float w = bombSize.width;
-    placeArm(maxLength, left, {Vec2(-w, 0), &ExplosionPool::getLeftNode, &ExplosionPool::getHorNode}, leftExp,
-             leftEnd, horExpArr);
-    placeArm(maxLength, right, {Vec2(w, 0), &ExplosionPool::getRightNode, &ExplosionPool::getHorNode}, rightExp,
-             rightEnd, horExpArr);
-    placeArm(maxLength, up, {Vec2(0, w), &ExplosionPool::getUpNode, &ExplosionPool::getVerNode}, upExp, upEnd,
-             verExpArr);
-    placeArm(maxLength, down, {Vec2(0, -w), &ExplosionPool::getDownNode, &ExplosionPool::getVerNode}, downExp,
-             downEnd, verExpArr);
+    for (Direction arm : kBlastArms) placeArm(maxLength, lengths[arm], arm);
 }
 
-void Bomb::placeArm(int maxLength, int length, const ArmLayout& layout, Node*& endPiece, bool& ends,
-                    std::vector<Node*>& middles) {
+void Bomb::placeArm(int maxLength, int length, Direction arm) {
     if (length < 1) return;
     const Vec2 centre = tileCentre();
+    const Cell ahead = neighbour({0, 0}, arm);
+    const Vec2 step = Vec2(static_cast<float>(ahead.column), static_cast<float>(ahead.row)) * bombSize.width;
     const bool fullLength = length == maxLength;
     if (fullLength) {
-        ends = true;
-        endPiece = (pieces.*layout.takeEnd)();
-        endPiece->setPosition(centre + layout.step * static_cast<float>(maxLength));
+        armEndShown[arm] = true;
+        armEnds[arm] = pieces.getEndNode(arm);
+        armEnds[arm]->setPosition(centre + step * static_cast<float>(maxLength));
     }
+    const bool horizontal = isHorizontal(arm);
+    std::vector<Node*>& middles = horizontal ? horExpArr : verExpArr;
     const int middleCount = fullLength ? length - 1 : length;
     for (int i = 1; i <= middleCount; ++i) {
-        Node* piece = (pieces.*layout.takeMiddle)();
-        piece->setPosition(centre + layout.step * static_cast<float>(i));
+        Node* piece = horizontal ? pieces.getHorNode() : pieces.getVerNode();
+        piece->setPosition(centre + step * static_cast<float>(i));
         middles.push_back(piece);
     }
 }
@@ -153,9 +150,9 @@ Vec2 Bomb::tileCentre() const {
     return BoardGrid::centreOf({column, row});
 }
 
-void Bomb::explodeBomb(int left, int right, int up, int down) {
+void Bomb::explodeBomb(const PerDirection<int>& lengths) {
     if (pauseExploding) return;
-    setRect2CheckExploding(left, right, up, down);
+    setRect2CheckExploding(lengths);
     updateExplosionGlobalZOrder();
     // The steps run on the picture, not on the bomb node: pausing the level
     // pauses the bomb node (its fuse) but lets a blast under way finish.
@@ -172,18 +169,19 @@ void Bomb::explodeBomb(int left, int right, int up, int down) {
     }));
 }
 
-void Bomb::setRect2CheckExploding(int left, int right, int up, int down) {
+void Bomb::setRect2CheckExploding(const PerDirection<int>& lengths) {
     const float x = getPositionX();
     const float y = getPositionY();
     const float thickness = 2 * kArmHalfThickness;
-    const float leftReach = BoardGrid::kTile * static_cast<float>(left) + kArmHalfThickness;
-    const float rightReach = BoardGrid::kTile * static_cast<float>(right) + kArmHalfThickness;
-    const float upReach = BoardGrid::kTile * static_cast<float>(up) + kArmHalfThickness;
-    const float downReach = BoardGrid::kTile * static_cast<float>(down) + kArmHalfThickness;
-    leftExplodingCheckRect = Rect(x - leftReach, y - kArmHalfThickness, leftReach, thickness);
-    rightExplodingCheckRect = Rect(x, y - kArmHalfThickness, rightReach, thickness);
-    upExplodingCheckRect = Rect(x - kArmHalfThickness, y, thickness, upReach);
-    downExplodingCheckRect = Rect(x - kArmHalfThickness, y - downReach, thickness, downReach);
+    const auto reach = [&lengths](Direction arm) {
+        return BoardGrid::kTile * static_cast<float>(lengths[arm]) + kArmHalfThickness;
+    };
+    const float left = reach(Direction::Left);
+    const float down = reach(Direction::Down);
+    armCheckRects[Direction::Left] = Rect(x - left, y - kArmHalfThickness, left, thickness);
+    armCheckRects[Direction::Right] = Rect(x, y - kArmHalfThickness, reach(Direction::Right), thickness);
+    armCheckRects[Direction::Up] = Rect(x - kArmHalfThickness, y, thickness, reach(Direction::Up));
+    armCheckRects[Direction::Down] = Rect(x - kArmHalfThickness, y - down, thickness, down);
 }
 
 void Bomb::bombExplodingStep1() {
@@ -226,10 +224,9 @@ void Bomb::parkIdle() {
 std::vector<Node*> Bomb::blastPieces() const {
     std::vector<Node*> shown;
     if (centerExp) shown.push_back(centerExp);
-    if (leftEnd && leftExp) shown.push_back(leftExp);
-    if (rightEnd && rightExp) shown.push_back(rightExp);
-    if (upEnd && upExp) shown.push_back(upExp);
-    if (downEnd && downExp) shown.push_back(downExp);
+    for (Direction arm : kBlastArms) {
+        if (armEndShown[arm] && armEnds[arm]) shown.push_back(armEnds[arm]);
+    }
     if (horExpTotal >= 1) shown.insert(shown.end(), horExpArr.begin(), horExpArr.end());
     if (verExpTotal >= 1) shown.insert(shown.end(), verExpArr.begin(), verExpArr.end());
     return shown;
@@ -255,15 +252,17 @@ void Bomb::hideBlastFrames() {
 
 void Bomb::resetExpFlag() {
     // A hidden piece is free in the pool again.
-    for (Node* piece : {centerExp, leftExp, rightExp, upExp, downExp}) {
+    if (centerExp) centerExp->setVisible(false);
+    for (Node* piece : armEnds.values) {
         if (piece) piece->setVisible(false);
     }
     for (Node* piece : horExpArr) piece->setVisible(false);
     for (Node* piece : verExpArr) piece->setVisible(false);
     horExpTotal = 0;
     verExpTotal = 0;
-    leftEnd = rightEnd = upEnd = downEnd = false;
-    centerExp = leftExp = rightExp = upExp = downExp = nullptr;
+    armEndShown = {};
+    centerExp = nullptr;
+    armEnds = {};
     horExpArr.clear();
     verExpArr.clear();
 }

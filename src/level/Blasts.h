@@ -6,6 +6,7 @@
 
 #include "engine/scene/Node.h"
 #include "src/board/Direction.h"
+#include "src/bombs/BlastArms.h"
 
 class Bomb;
 class Environment;
@@ -28,9 +29,9 @@ public:
     void activateBomb(Bomb* bomb);
     // Starts a bomb's blast, once; during a pause it is only remembered.
     void explodingCommand(Bomb* bomb);
-    // The arm lengths left, right, up and down; the first breakable tile of
-    // each arm goes to the bomb's explodeTileList.
-    std::array<int, 4> checkDirLenExplosion(Bomb* bomb);
+    // The length of each arm; the first breakable tile of each arm, in the
+    // arms' order, goes to the bomb's explodeTileList.
+    PerDirection<int> checkDirLenExplosion(Bomb* bomb);
     // The blast's first step and its end, told by the bomb.
     void handleBombExploding(Bomb* bomb);
     void handleBombExploded(Bomb* bomb);
@@ -38,8 +39,7 @@ public:
     void powerUpDetection(const engine::Vec2& cell);
     // Every blast on screen against the walkers, once a frame.
     void checkExplodeObject(float dt);
-    void checkExplodeEnemy(const engine::Rect& left, const engine::Rect& right, const engine::Rect& up,
-                           const engine::Rect& down);
+    void checkExplodeEnemy(const ArmRects& arms);
     // Slides kicked bombs, once a frame.
     void moveBomb(float dt);
     // On resume: every bomb runs again, and blasts asked for in the pause go off.
@@ -60,12 +60,9 @@ public:
 
 private:
     void explodeTile(std::vector<Environment*> tiles);
-    void explodeActivePowerUp(const engine::Rect& left, const engine::Rect& right, const engine::Rect& up,
-                              const engine::Rect& down);
-    void explodeOtherBomb(Bomb* bomb, const engine::Rect& left, const engine::Rect& right, const engine::Rect& up,
-                          const engine::Rect& down);
-    void checkExplodePlayer(const engine::Rect& left, const engine::Rect& right, const engine::Rect& up,
-                            const engine::Rect& down);
+    void explodeActivePowerUp(const ArmRects& arms);
+    void explodeOtherBomb(Bomb* bomb, const ArmRects& arms);
+    void checkExplodePlayer(const ArmRects& arms);
     // Closes the gap a bomb leaves in the numbering of the bombs on the board.
     void resetExplodePriorityByRemoveBomb(Bomb* bomb);
     Bomb* lastActiveBombAt(const engine::Vec2& cell) const;

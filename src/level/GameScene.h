@@ -117,12 +117,9 @@ public:
     void putBombCommand() { blasts.putBombCommand(); }
     void explodeCommand() { blasts.explodeCommand(); }
     void explodingCommand(Bomb* bomb) { blasts.explodingCommand(bomb); }
-    std::array<int, 4> checkDirLenExplosion(Bomb* bomb) { return blasts.checkDirLenExplosion(bomb); }
+    PerDirection<int> checkDirLenExplosion(Bomb* bomb) { return blasts.checkDirLenExplosion(bomb); }
     void powerUpDetection(const engine::Vec2& cell) { blasts.powerUpDetection(cell); }
-    void checkExplodeEnemy(const engine::Rect& left, const engine::Rect& right, const engine::Rect& up,
-                           const engine::Rect& down) {
-        blasts.checkExplodeEnemy(left, right, up, down);
-    }
+    void checkExplodeEnemy(const ArmRects& arms) { blasts.checkExplodeEnemy(arms); }
     void handleBombEatenByEnemy(const engine::Vec2& cell) { blasts.handleBombEatenByEnemy(cell); }
     void handleBombKickedByEnemy(const engine::Vec2& cell, Direction direction) {
         blasts.handleBombKickedByEnemy(cell, direction);

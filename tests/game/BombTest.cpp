@@ -53,9 +53,9 @@ protected:
     // Every piece the blast is drawn with, the centre first.
     static std::vector<Node*> piecesOf(const Bomb* bomb) {
         std::vector<Node*> pieces;
-        for (Node* piece : {bomb->getCenterExp(), bomb->getLeftExp(), bomb->getRightExp(), bomb->getUpExp(),
-                            bomb->getDownExp()}) {
-            if (piece) pieces.push_back(piece);
+        if (bomb->getCenterExp()) pieces.push_back(bomb->getCenterExp());
+        for (Direction arm : kBlastArms) {
+            if (bomb->getArmEnd(arm)) pieces.push_back(bomb->getArmEnd(arm));
         }
         for (Node* piece : bomb->getHorExpArr()) pieces.push_back(piece);
         for (Node* piece : bomb->getVerExpArr()) pieces.push_back(piece);
@@ -122,13 +122,13 @@ TEST_F(BombTest, ArmsAtFullLengthEndInAnEndPieceAndShortenedArmsAreMiddlesOnly) 
                                           << arm.down);
         Bomb* bomb = layBomb(4, 5);
         bomb->setPositionX(187);  // pieces go to the centre of the bomb's cell, wherever in it the bomb is
-        bomb->explodePropertySetting(arm.power, arm.left, arm.right, arm.up, arm.down);
+        bomb->explodePropertySetting(arm.power, perArm(arm.left, arm.right, arm.up, arm.down));
 
         ASSERT_NE(bomb->getCenterExp(), nullptr);
         EXPECT_EQ(bomb->getCenterExp()->getPosition(), Vec2(180, 220));
         std::vector<Node*> ends;
-        for (Node* end : {bomb->getLeftExp(), bomb->getRightExp(), bomb->getUpExp(), bomb->getDownExp()}) {
-            if (end) ends.push_back(end);
+        for (Direction side : kBlastArms) {
+            if (bomb->getArmEnd(side)) ends.push_back(bomb->getArmEnd(side));
         }
         EXPECT_EQ(positionsOf(ends), arm.ends);
         EXPECT_EQ(positionsOf(bomb->getHorExpArr()), arm.horizontal);
@@ -153,19 +153,19 @@ TEST_F(BombTest, ArmsAtFullLengthEndInAnEndPieceAndShortenedArmsAreMiddlesOnly) 
 
 TEST_F(BombTest, ArmRectanglesAreThirtySixThickAndStopTwoShortOfTheLastTile) {
     Bomb* bomb = layBomb(4, 5);
-    bomb->setRect2CheckExploding(2, 0, 1, 3);
-    EXPECT_EQ(bomb->getLeftExplodingCheckRect(), Rect(82, 202, 98, 36));
-    EXPECT_EQ(bomb->getRightExplodingCheckRect(), Rect(180, 202, 18, 36)) << "an arm of length 0 covers 18";
-    EXPECT_EQ(bomb->getUpExplodingCheckRect(), Rect(162, 220, 36, 58));
-    EXPECT_EQ(bomb->getDownExplodingCheckRect(), Rect(162, 82, 36, 138));
+    bomb->setRect2CheckExploding(perArm(2, 0, 1, 3));
+    EXPECT_EQ(bomb->getArmCheckRect(Direction::Left), Rect(82, 202, 98, 36));
+    EXPECT_EQ(bomb->getArmCheckRect(Direction::Right), Rect(180, 202, 18, 36)) << "an arm of length 0 covers 18";
+    EXPECT_EQ(bomb->getArmCheckRect(Direction::Up), Rect(162, 220, 36, 58));
+    EXPECT_EQ(bomb->getArmCheckRect(Direction::Down), Rect(162, 82, 36, 138));
 }
 
 TEST_F(BombTest, TheBlastShowsFourFramesOfATenthOfASecondThenTheBombIsIdle) {
     Bomb* bomb = layBomb(4, 5);
     bomb->setAlreadyExploded(true);
     bomb->setExplodingPriority(1);
-    bomb->explodeBombCommand(2, 2, 1, 2, 0);
-    EXPECT_EQ(bomb->getUpExplodingCheckRect(), Rect(162, 220, 36, 98)) << "the rectangles are there at once";
+    bomb->explodeBombCommand(2, perArm(2, 1, 2, 0));
+    EXPECT_EQ(bomb->getArmCheckRect(Direction::Up), Rect(162, 220, 36, 98)) << "the rectangles are there at once";
     const std::vector<Node*> pieces = piecesOf(bomb);
     ASSERT_EQ(pieces.size(), 6u);  // centre, left and up ends, one left, one right and one up middle
     for (const Node* piece : pieces) {
@@ -201,7 +201,7 @@ TEST_F(BombTest, TheBlastShowsFourFramesOfATenthOfASecondThenTheBombIsIdle) {
 
 TEST_F(BombTest, APauseHoldsTheBombNodeButABlastUnderWayRunsToItsEnd) {
     Bomb* bomb = layBomb(4, 5);
-    bomb->explodeBombCommand(1, 1, 1, 1, 1);
+    bomb->explodeBombCommand(1, perArm(1, 1, 1, 1));
     step(3);
     level->handlePauseGame();
     EXPECT_TRUE(bomb->isPaused()) << "where the fuse waits";
@@ -210,13 +210,13 @@ TEST_F(BombTest, APauseHoldsTheBombNodeButABlastUnderWayRunsToItsEnd) {
     level->handleUnpauseGame();
 
     Bomb* waiting = layBomb(2, 3);
-    const Rect lastBlast = waiting->getLeftExplodingCheckRect();
+    const Rect lastBlast = waiting->getArmCheckRect(Direction::Left);
     waiting->setPauseExploding(true);
-    waiting->explodeBomb(1, 1, 1, 1);
+    waiting->explodeBomb(perArm(1, 1, 1, 1));
     step(30);
     EXPECT_TRUE(waiting->isVisible()) << "a blast asked for during a pause waits";
     EXPECT_TRUE(waiting->getBombSprite()->isVisible());
-    EXPECT_EQ(waiting->getLeftExplodingCheckRect(), lastBlast);
+    EXPECT_EQ(waiting->getArmCheckRect(Direction::Left), lastBlast);
     EXPECT_EQ(explosionSounds(), 1u);
 }
 
@@ -339,7 +339,7 @@ TEST_F(BombTest, TheLevelsWorstCaseOfBlastsMakesNothingInItsFrames) {
         const int power = worst.storedPower + worst.powerItems;
         std::vector<Bomb*> laid;
         for (int i = 0; i < bombs; ++i) laid.push_back(layBomb(1 + i % 7, 1 + i / 7));
-        for (Bomb* bomb : laid) bomb->explodeBombCommand(power, power, power, power, power);
+        for (Bomb* bomb : laid) bomb->explodeBombCommand(power, perArm(power, power, power, power));
         step(3);
         std::size_t piecesShown = 0;
         for (const Bomb* bomb : laid) piecesShown += piecesOf(bomb).size();

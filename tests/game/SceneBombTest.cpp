@@ -145,10 +145,10 @@ TEST_F(SceneBombs, AnArmStopsAtTheFirstTileBreakingOnlyTheFirstCrateAndPassesFen
     Bomb* bomb = layAt(2, 5);
     ASSERT_NE(bomb, nullptr);
 
-    const std::array<int, 4> lengths = level->checkDirLenExplosion(bomb);
+    const PerDirection<int> lengths = level->checkDirLenExplosion(bomb);
     // Left over the fence to the wall, right one cell to the crate, up three
     // cells of floor, down three to the wall.
-    EXPECT_EQ(lengths, (std::array<int, 4>{1, 1, 3, 3}));
+    EXPECT_EQ(lengths.values, perArm(1, 1, 3, 3).values);
     ASSERT_EQ(bomb->getExplodeTileList().size(), 1u);
     EXPECT_EQ(bomb->getExplodeTileList()[0], level->getTileGrid()[4][5]);
 

@@ -80,10 +80,10 @@ void lookAtBombs(const GameScene& level, BoardPicture& picture) {
         seen.dir = static_cast<int>(bomb.getBombDirection());
         seen.priority = bomb.getExplodingPriority();
         if (seen.exploding) {
-            seen.arms = {armLength(bomb.getLeftExplodingCheckRect().size.width),
-                         armLength(bomb.getRightExplodingCheckRect().size.width),
-                         armLength(bomb.getUpExplodingCheckRect().size.height),
-                         armLength(bomb.getDownExplodingCheckRect().size.height)};
+            seen.arms = {armLength(bomb.getArmCheckRect(Direction::Left).size.width),
+                         armLength(bomb.getArmCheckRect(Direction::Right).size.width),
+                         armLength(bomb.getArmCheckRect(Direction::Up).size.height),
+                         armLength(bomb.getArmCheckRect(Direction::Down).size.height)};
         }
         picture.bombs.push_back(seen);
     }

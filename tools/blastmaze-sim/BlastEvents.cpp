@@ -76,10 +76,10 @@ void BlastEvents::bombEvents(int frame, std::vector<json>& events) {
         if (state.exploding && !before.exploding) {
             newBlasts_.push_back(bomb);
             json line = cellEvent(frame, "blast", state.cell);
-            line["left"] = armLength(bomb->getLeftExplodingCheckRect().size.width);
-            line["right"] = armLength(bomb->getRightExplodingCheckRect().size.width);
-            line["up"] = armLength(bomb->getUpExplodingCheckRect().size.height);
-            line["down"] = armLength(bomb->getDownExplodingCheckRect().size.height);
+            line["left"] = armLength(bomb->getArmCheckRect(Direction::Left).size.width);
+            line["right"] = armLength(bomb->getArmCheckRect(Direction::Right).size.width);
+            line["up"] = armLength(bomb->getArmCheckRect(Direction::Up).size.height);
+            line["down"] = armLength(bomb->getArmCheckRect(Direction::Down).size.height);
             events.push_back(line);
             for (const Environment* tile : bomb->getExplodeTileList()) {
                 events.push_back(cellEvent(frame, "tile_broken", tile->getIndexInBoard()));
@@ -113,9 +113,8 @@ void BlastEvents::itemEvents(int frame, std::vector<json>& events) {
 bool BlastEvents::isBlastedNow(const engine::Vec2& cell) const {
     const engine::Vec2 centre = BoardGrid::centreOf({static_cast<int>(cell.x), static_cast<int>(cell.y)});
     for (const Bomb* bomb : newBlasts_) {
-        for (const engine::Rect& arm : {bomb->getLeftExplodingCheckRect(), bomb->getRightExplodingCheckRect(),
-                                        bomb->getUpExplodingCheckRect(), bomb->getDownExplodingCheckRect()}) {
-            if (arm.containsPoint(centre)) return true;
+        for (Direction arm : kBlastArms) {
+            if (bomb->getArmCheckRect(arm).containsPoint(centre)) return true;
         }
     }
     return false;
