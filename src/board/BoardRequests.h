@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Geometry.h"
+#include "src/board/BoardGrid.h"
 #include "src/board/Direction.h"
 
 // What the pieces on the board ask of the level: enemies eat and kick bombs,
@@ -16,7 +16,7 @@ public:
         enum class Kind { EatBomb, KickBomb, BulletHitsBomb, HitPlayer };
         Kind kind;
         // The bomb's cell; nothing for HitPlayer.
-        engine::Vec2 cell;
+        Cell cell;
         // Which way a kicked bomb slides.
         Direction direction = Direction::None;
     };

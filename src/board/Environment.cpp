@@ -4,7 +4,6 @@
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/Sequence.h"
-#include "src/board/BoardGrid.h"
 #include "src/board/FrameAnimation.h"
 
 using namespace engine;
@@ -26,19 +25,19 @@ std::string numberedFrame(const char* prefix, int number) { return prefix + std:
 
 }  // namespace
 
-Environment* Environment::create(EnvironmentType type, const Vec2& index) {
+Environment* Environment::create(EnvironmentType type, Cell cell) {
     auto* tile = new Environment();
     const bool initialised = tile->init();
-    if (initialised) tile->initEntity(type, index);
+    if (initialised) tile->initEntity(type, cell);
     return createdIfInitialised(tile, initialised);
 }
 
-void Environment::initEntity(EnvironmentType type, const Vec2& index) {
-    iniEnvironment(type, index);
+void Environment::initEntity(EnvironmentType type, Cell cell) {
+    iniEnvironment(type, cell);
     envSize = getContentSize();
 }
 
-void Environment::iniEnvironment(EnvironmentType type, const Vec2& index) {
+void Environment::iniEnvironment(EnvironmentType type, Cell cell) {
     // A tile made over again drops the blending and flags of its old type.
     if (isFloor(type)) {
         setLook(numberedFrame("floor_", type), false, THROUGH_NONE, false);
@@ -48,8 +47,7 @@ void Environment::iniEnvironment(EnvironmentType type, const Vec2& index) {
         applyTileLook(type);
     }
     environmentType = type;
-    setIndexInBoard(index);
-    const Cell cell{static_cast<int>(index.x), static_cast<int>(index.y)};
+    setIndexInBoard(cell);
     if (BoardGrid::isOnBoard(cell)) setPosition(BoardGrid::tileFootOf(cell));
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "src/board/BoardGrid.h"
 #include "src/board/DrawOrder.h"
 
 using namespace engine;
@@ -22,11 +21,11 @@ int GameUtility::getTileGlobalZOrderByRowIndex(int row) const {
     return DrawOrder::ofRow(std::clamp(row, 0, levelrules::kTopRow));
 }
 
-void GameUtility::setPosBombAlreadyUsedByIndex(int column, int row, bool used) {
-    if (!BoardGrid::isOnBoard({column, row})) return;
-    posBombAlreadyUsed[column][row] = used ? 1 : 0;
+void GameUtility::setPosBombAlreadyUsedByIndex(Cell cell, bool used) {
+    if (!BoardGrid::isOnBoard(cell)) return;
+    posBombAlreadyUsed[cell.column][cell.row] = used ? 1 : 0;
 }
 
-bool GameUtility::isPosBombAlreadyUsedByIndex(int column, int row) const {
-    return BoardGrid::isOnBoard({column, row}) && posBombAlreadyUsed[column][row] == 1;
+bool GameUtility::isPosBombAlreadyUsedByIndex(Cell cell) const {
+    return BoardGrid::isOnBoard(cell) && posBombAlreadyUsed[cell.column][cell.row] == 1;
 }

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/scene/Node.h"
-#include "src/levelrules/Board.h"
+#include "src/board/BoardGrid.h"
 
 // The level's book of what changes on the board: which cells hold a bomb.
 // It also answers each row's draw order for what stands anywhere, on the
@@ -17,8 +17,8 @@ public:
     // Rows outside the board read as the nearest board row.
     int getTileGlobalZOrderByRowIndex(int row) const;
     // Cells outside the board never hold a bomb.
-    void setPosBombAlreadyUsedByIndex(int column, int row, bool used);
-    bool isPosBombAlreadyUsedByIndex(int column, int row) const;
+    void setPosBombAlreadyUsedByIndex(Cell cell, bool used);
+    bool isPosBombAlreadyUsedByIndex(Cell cell) const;
 
 protected:
     GameUtility() = default;

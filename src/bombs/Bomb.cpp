@@ -328,7 +328,7 @@ bool Bomb::isEnemyCollidedBomb() const {
     int column = 0;
     int row = 0;
     if (!slideNeighbour(column, row)) return false;
-    if (!board.isPosBombAlreadyUsedByIndex(column, row)) return false;
+    if (!board.isPosBombAlreadyUsedByIndex({column, row})) return false;
     return isNeighbourWithinReach(column, row);
 }
 

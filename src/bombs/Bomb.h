@@ -100,8 +100,9 @@ public:
     // Each arm's hit area, kept after the blast until the next one.
     const ArmRects& getArmCheckRects() const { return armCheckRects; }
     engine::Rect getArmCheckRect(Direction arm) const { return armCheckRects[arm]; }
-    virtual engine::Vec2 getIndexPos() const { return indexPos; }
-    virtual void setIndexPos(const engine::Vec2& index) { indexPos = index; }
+    // The cell the bomb marks on the board.
+    virtual Cell getIndexPos() const { return indexPos; }
+    virtual void setIndexPos(Cell cell) { indexPos = cell; }
     virtual engine::Size getBombSize() const { return bombSize; }
 
 protected:
@@ -139,7 +140,7 @@ private:
     Node* centerExp = nullptr;
     PerDirection<Node*> armEnds{};
     ArmRects armCheckRects;
-    engine::Vec2 indexPos;
+    Cell indexPos;
     engine::Size bombSize{40, 40};
     std::vector<Environment*> explodeTileList;
     engine::Sprite* bombSprite = nullptr;

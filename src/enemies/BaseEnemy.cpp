@@ -409,7 +409,7 @@ bool BaseEnemy::canMoveAtCoord(const Vec2& coord, const TileGrid& board) const {
     const int column = static_cast<int>(coord.x);
     const int row = static_cast<int>(coord.y);
     if (!BoardGrid::isOnBoard({column, row})) return false;
-    const bool bombAllows = canEatBomb || !surroundings.board->isPosBombAlreadyUsedByIndex(column, row);
+    const bool bombAllows = canEatBomb || !surroundings.board->isPosBombAlreadyUsedByIndex({column, row});
     const Environment& tile = *board[column][row];
     if (tile.getEnvironmentType() == ENV_EMPTY || hasThroughCode(tile)) return bombAllows;
     return false;
@@ -447,12 +447,11 @@ bool BaseEnemy::isCellBlocking(TileGrid& board, int column, int row) {
     return getEnemyRect().intersectsRect(cell);
 }
 
-bool BaseEnemy::isCloseBombAhead(Vec2& cell) const {
+bool BaseEnemy::isCloseBombAhead(Cell& cell) const {
     if (enemyDirection > Direction::Down) return false;
-    const Vec2 next = neighbourOf(tileOf(getPosition()), enemyDirection);
-    if (!surroundings.board->isPosBombAlreadyUsedByIndex(static_cast<int>(next.x), static_cast<int>(next.y)))
-        return false;
-    const Vec2 centre = centreOfTile(next);
+    const Cell next = neighbour(BoardGrid::cellOf(getPosition()), enemyDirection);
+    if (!surroundings.board->isPosBombAlreadyUsedByIndex(next)) return false;
+    const Vec2 centre = BoardGrid::centreOf(next);
     float ahead = 0;
     switch (enemyDirection) {
     case Direction::Right: ahead = centre.x - getPositionX(); break;
@@ -469,7 +468,7 @@ bool BaseEnemy::isCloseBombAhead(Vec2& cell) const {
 // An eater swallows the bomb and a kicker sends it sliding ahead of itself;
 // neither is stopped by it.
 bool BaseEnemy::isEnemyCollidedBomb() {
-    Vec2 cell;
+    Cell cell;
     if (!isCloseBombAhead(cell)) return false;
     if (canEatBomb) {
         surroundings.requests->post({BoardRequests::Request::Kind::EatBomb, cell});
@@ -483,7 +482,7 @@ bool BaseEnemy::isEnemyCollidedBomb() {
 }
 
 void BaseEnemy::eatBombIfCollide() {
-    Vec2 cell;
+    Cell cell;
     if (canEatBomb && isCloseBombAhead(cell)) surroundings.requests->post({BoardRequests::Request::Kind::EatBomb, cell});
 }
 

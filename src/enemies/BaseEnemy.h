@@ -193,7 +193,7 @@ private:
     bool isDirectionOpen(const TileGrid& board, Direction direction) const;
     // The neighbour in the direction of travel when a bomb lies on it and
     // the enemy has reached its own tile's centre.
-    bool isCloseBombAhead(engine::Vec2& cell) const;
+    bool isCloseBombAhead(Cell& cell) const;
     Direction straightChaseDirection(const TileGrid& board, const BomberPlayer& player) const;
     bool isLineOpen(const TileGrid& board, int column, int row, int columnStep, int rowStep, int count) const;
     void stepTowardsTile(float dt, const engine::Vec2& tile);

@@ -97,7 +97,7 @@ bool EnemyBaseBoss::isFireLineClear(const TileGrid& board, int column, int row, 
         const int c = column + i * columnStep;
         const int r = row + i * rowStep;
         if (!board[c][r]->getExplosionThroughEnableStatus()) return false;
-        if (utility->isPosBombAlreadyUsedByIndex(c, r)) return false;
+        if (utility->isPosBombAlreadyUsedByIndex({c, r})) return false;
     }
     return true;
 }

@@ -26,8 +26,6 @@ constexpr int kExplosionFrames[kKinds] = {9, 11, 13, 11, 15};
 
 std::string kindName(int kind) { return "EnemyBoss" + std::to_string(kind) + "_Bullet"; }
 
-float tileCentreOf(int index) { return kLogicalSide * static_cast<float>(index) + kLogicalSide / 2; }
-
 }  // namespace
 
 EnemyBaseBullet* EnemyBaseBullet::create(int kind, const GameUtility& board, BoardRequests& requests) {
@@ -76,44 +74,42 @@ void EnemyBaseBullet::updateGlobalZOrder() {
 
 // ---- impacts ----
 
-bool EnemyBaseBullet::isTileAheadReached(Direction direction, int& column, int& row) const {
+bool EnemyBaseBullet::isTileAheadReached(Direction direction, Cell& ahead) const {
     if (direction > Direction::Down) return false;
     const float x = getPositionX();
     const float y = getPositionY();
-    column = static_cast<int>(x / kLogicalSide);
-    row = static_cast<int>(y / kLogicalSide);
-    float ahead = 0;
+    ahead = neighbour(BoardGrid::cellOf(getPosition()), direction);
+    const Vec2 centre = BoardGrid::centreOf(ahead);
+    float distance = 0;
     switch (direction) {
-    case Direction::Right: ahead = tileCentreOf(++column) - x; break;
-    case Direction::Up: ahead = tileCentreOf(++row) - y; break;
-    case Direction::Left: ahead = x - tileCentreOf(--column); break;
-    case Direction::Down: ahead = y - tileCentreOf(--row); break;
+    case Direction::Right: distance = centre.x - x; break;
+    case Direction::Up: distance = centre.y - y; break;
+    case Direction::Left: distance = x - centre.x; break;
+    case Direction::Down: distance = y - centre.y; break;
     case Direction::None: break;
     }
-    return ahead <= kLogicalSide;
+    return distance <= BoardGrid::kTile;
 }
 
 // Off the board nothing lets a bullet through.
 bool EnemyBaseBullet::isEnemyBulletCollidedTile(Direction direction, const TileGrid& tiles) const {
-    int column = 0;
-    int row = 0;
-    if (!isTileAheadReached(direction, column, row)) return false;
-    if (!BoardGrid::isOnBoard({column, row})) return true;
-    return !tiles[column][row]->getExplosionThroughEnableStatus();
+    Cell ahead;
+    if (!isTileAheadReached(direction, ahead)) return false;
+    if (!BoardGrid::isOnBoard(ahead)) return true;
+    return !tiles[ahead.column][ahead.row]->getExplosionThroughEnableStatus();
 }
 
 bool EnemyBaseBullet::isEnemyBulletCollidedBomb(Direction direction) const {
-    int column = 0;
-    int row = 0;
-    if (!isTileAheadReached(direction, column, row)) return false;
-    if (!board.isPosBombAlreadyUsedByIndex(column, row)) return false;
-    requests.post({BoardRequests::Request::Kind::BulletHitsBomb, Vec2(static_cast<float>(column), static_cast<float>(row))});
+    Cell ahead;
+    if (!isTileAheadReached(direction, ahead)) return false;
+    if (!board.isPosBombAlreadyUsedByIndex(ahead)) return false;
+    requests.post({BoardRequests::Request::Kind::BulletHitsBomb, ahead});
     return true;
 }
 
 bool EnemyBaseBullet::isEnemyBulletCollidedPlayer(Direction, const BomberPlayer* player) const {
     if (!getBulletRect().intersectsRect(player->getSmallBomberPlayerRect())) return false;
-    requests.post({BoardRequests::Request::Kind::HitPlayer, Vec2()});
+    requests.post({BoardRequests::Request::Kind::HitPlayer, Cell{}});
     return true;
 }
 

@@ -60,7 +60,7 @@ private:
     void initAnimation();
     // The tile ahead in `direction`, when the bullet is no more than a tile
     // from its centre.
-    bool isTileAheadReached(Direction direction, int& column, int& row) const;
+    bool isTileAheadReached(Direction direction, Cell& ahead) const;
 
     const GameUtility& board;
     BoardRequests& requests;

@@ -57,12 +57,10 @@ void Blasts::explodeCommand() {
 
 void Blasts::activateBomb(Bomb* bomb) {
     AudioEngine::getInstance().playEffect(kPutBombSound, false, 1, 0, 1);
-    const Vec2 cell = LevelState::cellOf(state.bomberPlayer->getPosition());
-    const int column = static_cast<int>(cell.x);
-    const int row = static_cast<int>(cell.y);
-    if (state.tileGrid[column][row]->getEnvironmentType() != ENV_EMPTY) return;
-    if (state.board->isPosBombAlreadyUsedByIndex(column, row)) return;
-    state.bombs->activateBombPosByIndex(bomb, column, row);
+    const Cell cell = BoardGrid::cellOf(state.bomberPlayer->getPosition());
+    if (state.tileGrid[cell.column][cell.row]->getEnvironmentType() != ENV_EMPTY) return;
+    if (state.board->isPosBombAlreadyUsedByIndex(cell)) return;
+    state.bombs->activateBombPosByIndex(bomb, cell);
     activeBombCount += 1;
     bomb->setExplodingPriority(activeBombCount);
     activeBombs.push_back(bomb);
@@ -145,7 +143,7 @@ void Blasts::explodeTile(std::vector<Environment*> tiles) {
     }
 }
 
-void Blasts::powerUpDetection(const Vec2& cell) {
+void Blasts::powerUpDetection(Cell cell) {
     for (PlayerPowerUp* item : state.powerUps) {
         if (item->isVisible() || item->getIndexInBoard() != cell) continue;
         item->activatePowerUp();
@@ -194,9 +192,9 @@ void Blasts::handleBombExploded(Bomb* bomb) {
 
 void Blasts::takeBombOffBoard(Bomb* bomb) {
     resetExplodePriorityByRemoveBomb(bomb);
-    const Vec2 cell = bomb->getIndexPos();
-    bomb->setIndexPos(kParkingPosition);
-    state.board->setPosBombAlreadyUsedByIndex(static_cast<int>(cell.x), static_cast<int>(cell.y), false);
+    const Cell cell = bomb->getIndexPos();
+    bomb->setIndexPos(kParkingCell);
+    state.board->setPosBombAlreadyUsedByIndex(cell, false);
 }
 
 void Blasts::resetExplodePriorityByRemoveBomb(Bomb* bomb) {
@@ -232,13 +230,11 @@ void Blasts::moveBomb(float dt) {
             case Direction::Down: bomb->setPositionY(from.y - travel); break;
             default: break;
             }
-            const Vec2 oldCell = LevelState::cellOf(from);
-            const Vec2 newCell = LevelState::cellOf(bomb->getPosition());
+            const Cell oldCell = BoardGrid::cellOf(from);
+            const Cell newCell = BoardGrid::cellOf(bomb->getPosition());
             if (newCell != oldCell) {
-                state.board->setPosBombAlreadyUsedByIndex(static_cast<int>(oldCell.x), static_cast<int>(oldCell.y),
-                                                          false);
-                state.board->setPosBombAlreadyUsedByIndex(static_cast<int>(newCell.x), static_cast<int>(newCell.y),
-                                                          true);
+                state.board->setPosBombAlreadyUsedByIndex(oldCell, false);
+                state.board->setPosBombAlreadyUsedByIndex(newCell, true);
                 bomb->setIndexPos(newCell);
             }
         }
@@ -246,7 +242,7 @@ void Blasts::moveBomb(float dt) {
     }
 }
 
-Bomb* Blasts::lastActiveBombAt(const Vec2& cell) const {
+Bomb* Blasts::lastActiveBombAt(Cell cell) const {
     for (auto bomb = activeBombs.rbegin(); bomb != activeBombs.rend(); ++bomb) {
         if ((*bomb)->getIndexPos() == cell) return *bomb;
     }
@@ -258,7 +254,7 @@ void Blasts::removeActiveBomb(Bomb* bomb) {
     if (entry != activeBombs.rend()) activeBombs.erase(std::next(entry).base());
 }
 
-void Blasts::handleBombEatenByEnemy(const Vec2& cell) {
+void Blasts::handleBombEatenByEnemy(Cell cell) {
     Bomb* bomb = lastActiveBombAt(cell);
     if (!bomb) return;
     removeActiveBomb(bomb);
@@ -266,9 +262,9 @@ void Blasts::handleBombEatenByEnemy(const Vec2& cell) {
     bomb->resetBomb();
 }
 
-void Blasts::handleBombKickedByEnemy(const Vec2& cell, Direction direction) { kickBombAt(cell, direction); }
+void Blasts::handleBombKickedByEnemy(Cell cell, Direction direction) { kickBombAt(cell, direction); }
 
-void Blasts::handleBombCollideEnemyBulletByIndex(const Vec2& cell) {
+void Blasts::handleBombCollideEnemyBulletByIndex(Cell cell) {
     if (Bomb* bomb = lastActiveBombAt(cell)) explodingCommand(bomb);
 }
 
@@ -281,7 +277,7 @@ bool Blasts::isInBlast(const Rect& square) const {
     return false;
 }
 
-void Blasts::kickBombAt(const Vec2& cell, Direction direction) {
+void Blasts::kickBombAt(Cell cell, Direction direction) {
     for (auto bomb = activeBombs.rbegin(); bomb != activeBombs.rend(); ++bomb) {
         if ((*bomb)->getIndexPos() != cell) continue;
         (*bomb)->bombMoveCommand(direction);

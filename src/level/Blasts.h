@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "src/board/BoardGrid.h"
 #include "src/board/Direction.h"
 #include "src/bombs/BlastArms.h"
 
@@ -36,7 +37,7 @@ public:
     void handleBombExploding(Bomb* bomb);
     void handleBombExploded(Bomb* bomb);
     // Uncovers the items hidden under a broken tile's cell.
-    void powerUpDetection(const engine::Vec2& cell);
+    void powerUpDetection(Cell cell);
     // Every blast on screen against the walkers, once a frame.
     void checkExplodeObject(float dt);
     void checkExplodeEnemy(const ArmRects& arms);
@@ -46,13 +47,13 @@ public:
     void resumeBombs();
 
     // Requests from enemies and boss bullets, each naming a cell.
-    void handleBombEatenByEnemy(const engine::Vec2& cell);
-    void handleBombKickedByEnemy(const engine::Vec2& cell, Direction direction);
-    void handleBombCollideEnemyBulletByIndex(const engine::Vec2& cell);
+    void handleBombEatenByEnemy(Cell cell);
+    void handleBombKickedByEnemy(Cell cell, Direction direction);
+    void handleBombCollideEnemyBulletByIndex(Cell cell);
     // Whether the square meets an arm of a blast on screen.
     bool isInBlast(const engine::Rect& square) const;
     // Sets the last bomb laid on the cell sliding that way.
-    void kickBombAt(const engine::Vec2& cell, Direction direction);
+    void kickBombAt(Cell cell, Direction direction);
 
     int getActiveBombCount() const { return activeBombCount; }
     const std::vector<Bomb*>& getActiveBombs() const { return activeBombs; }
@@ -65,7 +66,7 @@ private:
     void checkExplodePlayer(const ArmRects& arms);
     // Closes the gap a bomb leaves in the numbering of the bombs on the board.
     void resetExplodePriorityByRemoveBomb(Bomb* bomb);
-    Bomb* lastActiveBombAt(const engine::Vec2& cell) const;
+    Bomb* lastActiveBombAt(Cell cell) const;
     void removeActiveBomb(Bomb* bomb);
     // Number 1000, the cell's mark cleared: what every bomb leaving the board goes through.
     void takeBombOffBoard(Bomb* bomb);

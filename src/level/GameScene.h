@@ -118,15 +118,11 @@ public:
     void explodeCommand() { blasts.explodeCommand(); }
     void explodingCommand(Bomb* bomb) { blasts.explodingCommand(bomb); }
     PerDirection<int> checkDirLenExplosion(Bomb* bomb) { return blasts.checkDirLenExplosion(bomb); }
-    void powerUpDetection(const engine::Vec2& cell) { blasts.powerUpDetection(cell); }
+    void powerUpDetection(Cell cell) { blasts.powerUpDetection(cell); }
     void checkExplodeEnemy(const ArmRects& arms) { blasts.checkExplodeEnemy(arms); }
-    void handleBombEatenByEnemy(const engine::Vec2& cell) { blasts.handleBombEatenByEnemy(cell); }
-    void handleBombKickedByEnemy(const engine::Vec2& cell, Direction direction) {
-        blasts.handleBombKickedByEnemy(cell, direction);
-    }
-    void handleBombCollideEnemyBulletByIndex(const engine::Vec2& cell) {
-        blasts.handleBombCollideEnemyBulletByIndex(cell);
-    }
+    void handleBombEatenByEnemy(Cell cell) { blasts.handleBombEatenByEnemy(cell); }
+    void handleBombKickedByEnemy(Cell cell, Direction direction) { blasts.handleBombKickedByEnemy(cell, direction); }
+    void handleBombCollideEnemyBulletByIndex(Cell cell) { blasts.handleBombCollideEnemyBulletByIndex(cell); }
     bool isEnemyBulletCollideExplosion(const EnemyBaseBullet* bullet) const;
     void continueFromReward(GameOverType reason) { outcome.continueFromReward(reason); }
     void checkCompleteLevel(float dt) { outcome.checkCompleteLevel(dt); }
@@ -170,7 +166,7 @@ public:
     Direction getPlayerDirection() const { return motion.getPlayerDirection(); }
     float getLastJoystickAngle() const { return motion.getLastJoystickAngle(); }
     const std::vector<engine::RefPtr<Environment>>& getCollidedTiles() const { return motion.getCollidedTiles(); }
-    const engine::Vec2& getBlockingBombIndex() const { return motion.getBlockingBombIndex(); }
+    Cell getBlockingBombIndex() const { return motion.getBlockingBombIndex(); }
     engine::Sprite* getHudBar() const { return hud.getHudBar(); }
     engine::TextLabel* getLivesLabel() const { return hud.getLivesLabel(); }
     engine::TextLabel* getBombLabel() const { return hud.getBombLabel(); }

@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "src/board/BoardGrid.h"
+#include "src/board/Direction.h"
 #include "src/board/DrawOrder.h"
 #include "src/board/Environment.h"
 #include "src/board/GameUtility.h"
@@ -102,7 +103,7 @@ void LevelBuilder::initBackGroundTile(int typeA, int typeB) {
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < state.levelColumns; ++column) {
             const int type = ((column ^ row) % 2 == 0) ? typeA : typeB;
-            addTileToBoard(Environment::create(type, Vec2(column, row)), DrawOrder::kFloor);
+            addTileToBoard(Environment::create(type, {column, row}), DrawOrder::kFloor);
         }
     }
 }
@@ -111,7 +112,7 @@ void LevelBuilder::initFixedPosTile(const levelrules::TileLayout& layout) {
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < levelrules::kBoardColumns; ++column) {
             const int type = layout.type({column, row});
-            Environment* tile = Environment::create(type, Vec2(column, row));
+            Environment* tile = Environment::create(type, {column, row});
             const float z = type == kAdditionTile ? DrawOrder::kFlatTile
                                                    : static_cast<float>(state.board->getTileGlobalZOrderByRowIndex(row));
             addTileToBoard(tile, z);
@@ -210,7 +211,8 @@ std::vector<Environment*> LevelBuilder::getAvailableEmptyTileArray() {
 }
 
 Environment* LevelBuilder::tileAt(const Vec2& position) const {
-    return state.tileGrid[BoardGrid::indexOf(position.x)][BoardGrid::indexOf(position.y)];
+    const Cell cell = BoardGrid::cellOf(position);
+    return state.tileGrid[cell.column][cell.row];
 }
 
 Environment* LevelBuilder::getUsedEmptyTilePosByDoor() { return tileAt(state.exitDoor->getPosition()); }
@@ -220,20 +222,19 @@ std::vector<Environment*> LevelBuilder::getUsedEmptyTileByEnemy() {
     for (const BaseEnemy* enemy : state.enemies) {
         Environment* own = tileAt(enemy->getPosition());
         addOnce(kept, own);
-        const int column = static_cast<int>(own->getIndexInBoard().x);
-        const int row = static_cast<int>(own->getIndexInBoard().y);
         const int type = enemy->getEnemyType();
         if (type < BaseEnemy::kBossTypeFirst || type > BaseEnemy::kBossTypeLast) continue;
         // Up to two free cells each way, stopping at the first that is not
         // empty and never past the used board.
-        const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-        for (const auto& step : steps) {
+        for (Direction way : {Direction::Right, Direction::Left, Direction::Up, Direction::Down}) {
+            Cell cell = own->getIndexInBoard();
             for (int reach = 1; reach <= kBossFreeReach; ++reach) {
-                const int c = column + step[0] * reach;
-                const int r = row + step[1] * reach;
-                if (c < 0 || c > state.levelColumns - 1 || r < 0 || r > kRows - 1) break;
-                if (state.tileGrid[c][r]->getEnvironmentType() != ENV_EMPTY) break;
-                addOnce(kept, state.tileGrid[c][r]);
+                cell = neighbour(cell, way);
+                if (cell.column < 0 || cell.column > state.levelColumns - 1 || cell.row < 0 || cell.row > kRows - 1)
+                    break;
+                Environment* tile = state.tileGrid[cell.column][cell.row];
+                if (tile->getEnvironmentType() != ENV_EMPTY) break;
+                addOnce(kept, tile);
             }
         }
     }
@@ -242,12 +243,10 @@ std::vector<Environment*> LevelBuilder::getUsedEmptyTileByEnemy() {
 
 std::vector<Environment*> LevelBuilder::getUsedEmptyTileByPlayer() {
     Environment* start = tileAt(state.playerStartPos);
-    const int column = static_cast<int>(start->getIndexInBoard().x);
-    const int row = static_cast<int>(start->getIndexInBoard().y);
     std::vector<Environment*> kept = {start};
-    const int neighbours[4][2] = {{column - 1, row}, {column + 1, row}, {column, row - 1}, {column, row + 1}};
-    for (const auto& cell : neighbours) {
-        Environment* tile = state.tileGrid[cell[0]][cell[1]];
+    for (Direction way : {Direction::Left, Direction::Right, Direction::Down, Direction::Up}) {
+        const Cell cell = neighbour(start->getIndexInBoard(), way);
+        Environment* tile = state.tileGrid[cell.column][cell.row];
         if (tile->getEnvironmentType() == ENV_EMPTY) kept.push_back(tile);
     }
     return kept;
@@ -273,14 +272,13 @@ void LevelBuilder::initPlayerPowerUp(const std::array<int, 9>& counts) {
 
 void LevelBuilder::placePowerUp(PowerUpType type, std::vector<Environment*>& candidates) {
     const int i = std::rand() % static_cast<int>(candidates.size());
-    const Vec2 cell = candidates[i]->getIndexInBoard();
-    const int column = static_cast<int>(cell.x);
-    const int row = static_cast<int>(cell.y);
+    const Cell cell = candidates[i]->getIndexInBoard();
     PlayerPowerUp* item = PlayerPowerUp::create(type);
     item->setIndexInBoard(cell);
-    item->setPosition(BoardGrid::centreOf({column, row}));
+    item->setPosition(BoardGrid::centreOf(cell));
     // Behind the tile of its row, which hides it until a blast breaks the tile.
-    item->setGlobalZOrder(static_cast<float>(state.board->getTileGlobalZOrderByRowIndex(row) + DrawOrder::kItemBelowRow));
+    item->setGlobalZOrder(
+        static_cast<float>(state.board->getTileGlobalZOrderByRowIndex(cell.row) + DrawOrder::kItemBelowRow));
     state.boardLayer->addChild(item);
     state.powerUps.push_back(item);
     candidates.erase(candidates.begin() + i);

@@ -29,24 +29,23 @@ constexpr float kSlideSnap = 1;
 // board, whatever speed a save file holds.
 constexpr float kLongestStep = kTile / 2;
 
-// One row of the walking table: the axis and sign of travel, the three tiles
-// ahead (relative to the player's cell), the bomb cell ahead, and the way to
-// slide on either side of a blocking cell.
+// One row of the walking table: the axis and sign of travel, and the ways
+// across it, towards larger coordinates (plus) and smaller ones (minus). The
+// player slides round a cell in the way towards either side; the three tiles
+// ahead are the cell ahead and its neighbours on the minus and plus sides.
 struct Mover {
     bool horizontal;
     float sign;
-    Vec2 tiles[3];
-    Vec2 bomb;
     Direction plusSide;
     Direction minusSide;
 };
 
 // Right, up, left and down, the order of the directions' values.
 const PerDirection<Mover> kMovers{{{
-    {true, 1, {Vec2(1, -1), Vec2(1, 0), Vec2(1, 1)}, Vec2(1, 0), Direction::Up, Direction::Down},
-    {false, 1, {Vec2(-1, 1), Vec2(0, 1), Vec2(1, 1)}, Vec2(0, 1), Direction::Right, Direction::Left},
-    {true, -1, {Vec2(-1, -1), Vec2(-1, 0), Vec2(-1, 1)}, Vec2(-1, 0), Direction::Up, Direction::Down},
-    {false, -1, {Vec2(-1, -1), Vec2(0, -1), Vec2(1, -1)}, Vec2(0, -1), Direction::Right, Direction::Left},
+    {true, 1, Direction::Up, Direction::Down},
+    {false, 1, Direction::Right, Direction::Left},
+    {true, -1, Direction::Up, Direction::Down},
+    {false, -1, Direction::Right, Direction::Left},
 }}};
 
 bool isWalkingDirection(Direction direction) { return direction >= Direction::Right && direction <= Direction::Down; }
@@ -111,21 +110,20 @@ void PlayerMotion::movePlayerAlong(float dt, Direction direction) {
 
 // Round the corner of the one thing in the way, onto the line of the free
 // row or column beside it, when the player is far enough off its middle.
-void PlayerMotion::slidePlayer(float dt, Direction direction, const Vec2& blockingCell) {
+void PlayerMotion::slidePlayer(float dt, Direction direction, Cell blockingCell) {
     const Mover& mover = kMovers[direction];
-    const Vec2 blockingCentre = state.centreOf(blockingCell);
+    const Vec2 blockingCentre = BoardGrid::centreOf(blockingCell);
     const Vec2 position = state.bomberPlayer->getPosition();
     const float slide = mover.horizontal ? position.y : position.x;
     const float centre = mover.horizontal ? blockingCentre.y : blockingCentre.x;
     const float off = slide - centre;
-    const Vec2 across = mover.horizontal ? Vec2(0, 1) : Vec2(1, 0);
     const float travel = state.bomberPlayer->getBomberPlayerSpeed() * dt;
     float slid = slide;
-    if (off >= kSlideReach && !isBombAt(blockingCell + across)) {
+    if (off >= kSlideReach && !isBombAt(neighbour(blockingCell, mover.plusSide))) {
         state.bomberPlayer->runBomberPlayer(mover.plusSide);
         const float target = centre + kTile;
         slid = slide + travel < target - kSlideSnap ? slide + travel : target;
-    } else if (off <= -kSlideReach && !isBombAt(blockingCell - across)) {
+    } else if (off <= -kSlideReach && !isBombAt(neighbour(blockingCell, mover.minusSide))) {
         state.bomberPlayer->runBomberPlayer(mover.minusSide);
         const float target = centre - kTile;
         slid = slide - travel > target + kSlideSnap ? slide - travel : target;
@@ -136,21 +134,17 @@ void PlayerMotion::slidePlayer(float dt, Direction direction, const Vec2& blocki
     state.bomberPlayer->setPosition(mover.horizontal ? Vec2(position.x, slid) : Vec2(slid, position.y));
 }
 
-bool PlayerMotion::isBombAt(const Vec2& cell) const {
-    return state.board->isPosBombAlreadyUsedByIndex(static_cast<int>(cell.x), static_cast<int>(cell.y));
-}
+bool PlayerMotion::isBombAt(Cell cell) const { return state.board->isPosBombAlreadyUsedByIndex(cell); }
 
 bool PlayerMotion::isBomberPlayerCollidedTile(Direction direction) {
-    const Vec2 position = state.bomberPlayer->getPosition();
-    const Vec2 cell = LevelState::cellOf(position);
     collidedTiles.clear();
     if (!isWalkingDirection(direction)) return false;
-    for (const Vec2& offset : kMovers[direction].tiles) {
-        const int column = static_cast<int>(cell.x + offset.x);
-        const int row = static_cast<int>(cell.y + offset.y);
+    const Mover& mover = kMovers[direction];
+    const Cell ahead = neighbour(BoardGrid::cellOf(state.bomberPlayer->getPosition()), direction);
+    for (const Cell cell : {neighbour(ahead, mover.minusSide), ahead, neighbour(ahead, mover.plusSide)}) {
         // No level lets the player reach the board's edge; past it is nothing.
-        if (!BoardGrid::isOnBoard({column, row})) continue;
-        Environment* tile = state.tileGrid[column][row];
+        if (!BoardGrid::isOnBoard(cell)) continue;
+        Environment* tile = state.tileGrid[cell.column][cell.row];
         if (state.bomberPlayer->isCollideWithTile(tile, direction)) collidedTiles.emplace_back(tile);
     }
     return !collidedTiles.empty();
@@ -160,9 +154,9 @@ bool PlayerMotion::isBomberPlayerCollidedBomb(Direction direction) {
     const Vec2 position = state.bomberPlayer->getPosition();
     if (!isWalkingDirection(direction)) return false;
     const Mover& mover = kMovers[direction];
-    const Vec2 next = LevelState::cellOf(position) + mover.bomb;
+    const Cell next = neighbour(BoardGrid::cellOf(position), direction);
     if (!isBombAt(next)) return false;
-    const Vec2 nextCentre = state.centreOf(next);
+    const Vec2 nextCentre = BoardGrid::centreOf(next);
     const float gap = mover.horizontal ? mover.sign * (nextCentre.x - position.x)
                                        : mover.sign * (nextCentre.y - position.y);
     if (gap > kTile) return false;
@@ -173,7 +167,7 @@ bool PlayerMotion::isBomberPlayerCollidedBomb(Direction direction) {
 
 void PlayerMotion::correctBomberPlayerPos(bool horizontal) {
     const Vec2 position = state.bomberPlayer->getPosition();
-    const Vec2 centre = state.centreOf(LevelState::cellOf(position));
+    const Vec2 centre = BoardGrid::centreOf(BoardGrid::cellOf(position));
     state.bomberPlayer->setPosition(horizontal ? Vec2(centre.x, position.y) : Vec2(position.x, centre.y));
 }
 

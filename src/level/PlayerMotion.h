@@ -5,6 +5,7 @@
 
 #include "engine/core/RefPtr.h"
 #include "engine/scene/Node.h"
+#include "src/board/BoardGrid.h"
 #include "src/board/Direction.h"
 
 class Environment;
@@ -17,7 +18,7 @@ struct LevelState;
 class PlayerMotion {
 public:
     // `kick` sets the bomb on a cell sliding that way.
-    using Kick = std::function<void(const engine::Vec2& cell, Direction direction)>;
+    using Kick = std::function<void(Cell cell, Direction direction)>;
     PlayerMotion(LevelState& state, Kick kick);
 
     // Angles are in degrees counter-clockwise from the right; the controls
@@ -37,12 +38,12 @@ public:
     Direction getPlayerDirection() const { return playerDirection; }
     float getLastJoystickAngle() const { return lastJoystickAngle; }
     const std::vector<engine::RefPtr<Environment>>& getCollidedTiles() const { return collidedTiles; }
-    const engine::Vec2& getBlockingBombIndex() const { return blockingBombIndex; }
+    Cell getBlockingBombIndex() const { return blockingBombIndex; }
 
 private:
     void movePlayerAlong(float dt, Direction direction);
-    void slidePlayer(float dt, Direction direction, const engine::Vec2& blockingCell);
-    bool isBombAt(const engine::Vec2& cell) const;
+    void slidePlayer(float dt, Direction direction, Cell blockingCell);
+    bool isBombAt(Cell cell) const;
     // The tiles in the way of the next step, kept in collidedTiles.
     bool isBomberPlayerCollidedTile(Direction direction);
     // A bomb in the way of the next step, kept in blockingBombIndex.
@@ -54,7 +55,7 @@ private:
     Kick kick;
     Direction playerDirection = Direction::None;
     float lastJoystickAngle = 0;
-    engine::Vec2 blockingBombIndex;
+    Cell blockingBombIndex;
     std::vector<engine::RefPtr<Environment>> collidedTiles;
     unsigned int moveSoundId = static_cast<unsigned int>(-1);
     bool moveSoundPlaying = false;

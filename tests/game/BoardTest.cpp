@@ -33,7 +33,7 @@ protected:
     // A crate alone in a running scene, so that its actions run.
     Environment* crateOnStage() {
         engine::Scene* scene = engine::Scene::create();
-        Environment* crate = Environment::create(16, Vec2(3, 2));
+        Environment* crate = Environment::create(16, {3, 2});
         scene->addChild(crate);
         engine::Director::getInstance().runWithScene(scene);
         step();
@@ -83,20 +83,20 @@ TEST_F(Board, ALaidBombMarksItsTileUntilTheMarkIsCleared) {
     ASSERT_FALSE(bomb->isVisible());
     EXPECT_EQ(bomb->getPosition(), Vec2(-2000, -2000));
 
-    level->getBombs().activateBombPosByIndex(bomb, 3, 2);
-    EXPECT_TRUE(utility->isPosBombAlreadyUsedByIndex(3, 2));
-    EXPECT_FALSE(utility->isPosBombAlreadyUsedByIndex(2, 3));
+    level->getBombs().activateBombPosByIndex(bomb, {3, 2});
+    EXPECT_TRUE(utility->isPosBombAlreadyUsedByIndex({3, 2}));
+    EXPECT_FALSE(utility->isPosBombAlreadyUsedByIndex({2, 3}));
     EXPECT_TRUE(bomb->isVisible());
     EXPECT_EQ(bomb->getPosition(), Vec2(140, 100));
-    EXPECT_EQ(bomb->getIndexPos(), Vec2(3, 2));
+    EXPECT_EQ(bomb->getIndexPos(), (Cell{3, 2}));
     EXPECT_EQ(bomb->getBombGlobalZOrder(), 18);
     EXPECT_FALSE(bomb->getAlreadyExploded());
     EXPECT_EQ(bomb->getBombRect(), Rect(120, 80, 40, 40));
 
-    utility->setPosBombAlreadyUsedByIndex(3, 2, false);
-    EXPECT_FALSE(utility->isPosBombAlreadyUsedByIndex(3, 2));
-    EXPECT_FALSE(utility->isPosBombAlreadyUsedByIndex(-1, 2)) << "off the board nothing is marked";
-    EXPECT_FALSE(utility->isPosBombAlreadyUsedByIndex(50, 11));
+    utility->setPosBombAlreadyUsedByIndex({3, 2}, false);
+    EXPECT_FALSE(utility->isPosBombAlreadyUsedByIndex({3, 2}));
+    EXPECT_FALSE(utility->isPosBombAlreadyUsedByIndex({-1, 2})) << "off the board nothing is marked";
+    EXPECT_FALSE(utility->isPosBombAlreadyUsedByIndex({50, 11}));
 }
 
 TEST_F(Board, TheBombPoolReusesHiddenBombsAndGrowsOnlyWhenAllAreInUse) {
@@ -105,7 +105,7 @@ TEST_F(Board, TheBombPoolReusesHiddenBombsAndGrowsOnlyWhenAllAreInUse) {
     std::vector<Bomb*> laid;
     for (int i = 0; i < 12; ++i) {
         Bomb* bomb = bombs.getBomb();
-        bombs.activateBombPosByIndex(bomb, 1 + i % 7, 1 + i / 7);
+        bombs.activateBombPosByIndex(bomb, {1 + i % 7, 1 + i / 7});
         laid.push_back(bomb);
     }
     EXPECT_EQ(bombs.getBombCount(), 12);
@@ -120,14 +120,14 @@ TEST_F(Board, TheBombPoolReusesHiddenBombsAndGrowsOnlyWhenAllAreInUse) {
 TEST_F(Board, TheNextLevelStartsWithAFreshBoardAndPool) {
     GameScene* first = buildRoom();
     for (int i = 0; i < 12; ++i) {
-        first->getBombs().activateBombPosByIndex(first->getBombs().getBomb(), 1 + i % 7, 1 + i / 7);
+        first->getBombs().activateBombPosByIndex(first->getBombs().getBomb(), {1 + i % 7, 1 + i / 7});
     }
     leaveLevel();
     EXPECT_FALSE(GameScene::isGamePlaying());
 
     GameScene* second = buildRoom();
     EXPECT_EQ(second->getBombs().getBombCount(), 10);
-    EXPECT_FALSE(second->getGameUtility()->isPosBombAlreadyUsedByIndex(1, 1));
+    EXPECT_FALSE(second->getGameUtility()->isPosBombAlreadyUsedByIndex({1, 1}));
 }
 
 TEST_F(Board, TwoBossesOfOneKindLeaveTenOfTheirBulletsInThePool) {
@@ -193,7 +193,7 @@ const TileKind kTileKinds[] = {
 
 TEST_F(Board, EveryTileTypeGetsItsPictureAndFlags) {
     for (const TileKind& kind : kTileKinds) {
-        engine::RefPtr<Environment> tile = Environment::create(kind.type, Vec2(3, 2));
+        engine::RefPtr<Environment> tile = Environment::create(kind.type, {3, 2});
         const engine::SpriteFrame* frame =
             kind.frame ? engine::SpriteFrameCache::getInstance().getSpriteFrameByName(kind.frame) : nullptr;
         EXPECT_EQ(tile->getSpriteFrame(), frame) << kind.type;
@@ -204,12 +204,12 @@ TEST_F(Board, EveryTileTypeGetsItsPictureAndFlags) {
         EXPECT_EQ(tile->isBlendPremultiplied(), kind.premultiplied) << kind.type;
         EXPECT_EQ(tile->getTileExplosionAnimation() != nullptr, kind.explosive) << kind.type;
         EXPECT_EQ(tile->getPosition(), Vec2(140, 80));
-        EXPECT_EQ(tile->getIndexInBoard(), Vec2(3, 2));
+        EXPECT_EQ(tile->getIndexInBoard(), (Cell{3, 2}));
     }
 }
 
 TEST_F(Board, ChangingATypeSwapsPictureAndFlagsAndBuildsTheBreakOnce) {
-    engine::RefPtr<Environment> tile = Environment::create(ENV_EMPTY, Vec2(3, 2));
+    engine::RefPtr<Environment> tile = Environment::create(ENV_EMPTY, {3, 2});
     tile->setAnchorPoint(Vec2(0.5f, 0));
     tile->setEnvironmentSize(0.5f);
 
@@ -239,7 +239,7 @@ TEST_F(Board, ChangingATypeSwapsPictureAndFlagsAndBuildsTheBreakOnce) {
 }
 
 TEST_F(Board, ATilesHitSquareIsItsCellWhateverTheHeightOfItsPicture) {
-    engine::RefPtr<Environment> wall = Environment::create(11, Vec2(3, 2));
+    engine::RefPtr<Environment> wall = Environment::create(11, {3, 2});
     wall->setAnchorPoint(Vec2(0.5f, 0));
     wall->setEnvironmentSize(40 / wall->getContentSize().width);
     ASSERT_GT(wall->getEnvironmentSize().height, 40) << "the wall picture reaches into the row above";
@@ -280,8 +280,8 @@ TEST_F(Board, ASecondBlastOnABreakingTilePlaysTheBreakAgainButFreesTheCellOnTime
 }
 
 TEST_F(Board, ATileMadeOverAgainKeepsNothingOfItsOldType) {
-    engine::RefPtr<Environment> tile = Environment::create(16, Vec2(3, 2));
-    tile->initEntity(3, Vec2(4, 2));
+    engine::RefPtr<Environment> tile = Environment::create(16, {3, 2});
+    tile->initEntity(3, {4, 2});
     EXPECT_EQ(tile->getSpriteFrame(), engine::SpriteFrameCache::getInstance().getSpriteFrameByName("floor_3.png"));
     EXPECT_FALSE(tile->getExplosiveStatus());
     EXPECT_EQ(tile->getEnableThroughCode(), Environment::THROUGH_NONE);
@@ -289,7 +289,7 @@ TEST_F(Board, ATileMadeOverAgainKeepsNothingOfItsOldType) {
     EXPECT_TRUE(tile->isBlendPremultiplied());
     EXPECT_EQ(tile->getPosition(), Vec2(180, 80));
 
-    tile->initEntity(11, Vec2(4, 2));
+    tile->initEntity(11, {4, 2});
     EXPECT_EQ(tile->getSpriteFrame(), engine::SpriteFrameCache::getInstance().getSpriteFrameByName("tile_1.png"));
     EXPECT_FALSE(tile->isBlendPremultiplied());
 }

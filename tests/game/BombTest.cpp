@@ -42,7 +42,7 @@ protected:
 
     Bomb* layBomb(int column, int row) {
         Bomb* bomb = level->getBombs().getBomb();
-        level->getBombs().activateBombPosByIndex(bomb, column, row);
+        level->getBombs().activateBombPosByIndex(bomb, {column, row});
         return bomb;
     }
 
@@ -270,7 +270,7 @@ TEST_F(BombTest, AKickedBombStopsAtTheCentreOfTheLastCellBeforeAWall) {
         EXPECT_EQ(bomb->getPosition(), slide.stop);
         const int row = static_cast<int>(slide.stop.y / 40);
         EXPECT_EQ(bomb->getBombGlobalZOrder(), utility->getTileGlobalZOrderByRowIndex(row));
-        utility->setPosBombAlreadyUsedByIndex(slide.column, slide.row, false);
+        utility->setPosBombAlreadyUsedByIndex({slide.column, slide.row}, false);
         bomb->resetBomb();
     }
 }
@@ -282,12 +282,12 @@ TEST_F(BombTest, ASlidingBombIsStoppedByABombThePlayerOrAnEnemyWithinOneTileAhea
     EXPECT_FALSE(bomb->isEnemyCollidedPlayer(player)) << "a bomb at rest blocks nothing";
 
     bomb->bombMoveCommand(Direction::Right);
-    utility->setPosBombAlreadyUsedByIndex(7, 5, true);
+    utility->setPosBombAlreadyUsedByIndex({7, 5}, true);
     bomb->setPositionX(250);
     EXPECT_FALSE(bomb->isEnemyCollidedBomb()) << "50 short of the next bomb's cell centre";
     bomb->setPositionX(260);
     EXPECT_TRUE(bomb->isEnemyCollidedBomb()) << "exactly one tile blocks";
-    utility->setPosBombAlreadyUsedByIndex(7, 5, false);
+    utility->setPosBombAlreadyUsedByIndex({7, 5}, false);
     EXPECT_FALSE(bomb->isEnemyCollidedBomb());
 
     player->setPosition(305, 225);  // in cell (7, 5), whose centre is 40 ahead

@@ -154,8 +154,8 @@ TEST_F(EnemyMovement, AnEaterSwallowsABombAheadAndAKickerSendsItSlidingBothWalki
     };
     for (const Case& c : {Case{kEnemy1, true, false, false}, Case{kEnemy2, false, true, false},
                           Case{kEnemy3, false, false, true}}) {
-        Bomb* bomb = level->getGameUtility()->isPosBombAlreadyUsedByIndex(5, 1) ? level->getActiveBombs().back()
-                                                                              : layBombAt(5, 1);
+        Bomb* bomb = level->getGameUtility()->isPosBombAlreadyUsedByIndex({5, 1}) ? level->getActiveBombs().back()
+                                                                                  : layBombAt(5, 1);
         ASSERT_NE(bomb, nullptr);
         BaseEnemy* enemy = placeEnemy(c.type, 4, 1, Direction::Right);
         ASSERT_NE(enemy, nullptr);
@@ -166,7 +166,7 @@ TEST_F(EnemyMovement, AnEaterSwallowsABombAheadAndAKickerSendsItSlidingBothWalki
         EXPECT_EQ(enemy->isEnemyCollidedBomb(), c.stopped) << c.type;
         level->carryOutRequests();
         EXPECT_EQ(level->getActiveBombs().empty(), c.eaten) << c.type;
-        EXPECT_EQ(level->getGameUtility()->isPosBombAlreadyUsedByIndex(5, 1), !c.eaten) << c.type;
+        EXPECT_EQ(level->getGameUtility()->isPosBombAlreadyUsedByIndex({5, 1}), !c.eaten) << c.type;
         EXPECT_EQ(bomb->getBombDirection(), c.kicked ? Direction::Right : Direction::None) << c.type;
         runFrames(enemy, 20);
         EXPECT_EQ(enemy->getEnemyDirection(), c.stopped ? Direction::Left : Direction::Right) << c.type;
@@ -189,7 +189,7 @@ TEST_F(EnemyMovement, AStraightChaserThatEatsBombsSwallowsTheOneInItsWay) {
     EXPECT_FALSE(level->getActiveBombs().empty()) << "not yet on the centre of the tile before the bomb";
     runFrames(enemy, 2);
     EXPECT_TRUE(level->getActiveBombs().empty());
-    EXPECT_FALSE(level->getGameUtility()->isPosBombAlreadyUsedByIndex(3, 5));
+    EXPECT_FALSE(level->getGameUtility()->isPosBombAlreadyUsedByIndex({3, 5}));
 }
 
 TEST_F(EnemyMovement, PassThroughCodesOpenBreakableTilesAndFencesToTheirEnemiesOnly) {

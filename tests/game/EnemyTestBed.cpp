@@ -61,7 +61,7 @@ void EnemyTestBed::runFrames(BaseEnemy* enemy, int frames) {
 void EnemyTestBed::putPlayerAt(int column, int row) { level->getBomberPlayer()->setPosition(centre(column, row)); }
 
 void EnemyTestBed::markBomb(int column, int row, bool used) {
-    level->getGameUtility()->setPosBombAlreadyUsedByIndex(column, row, used);
+    level->getGameUtility()->setPosBombAlreadyUsedByIndex({column, row}, used);
 }
 
 Bomb* EnemyTestBed::layBombAt(int column, int row) {

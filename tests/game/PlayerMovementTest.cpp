@@ -55,7 +55,7 @@ protected:
 
     void layBombAt(int column, int row) {
         BombPool& bombs = level->getBombs();
-        bombs.activateBombPosByIndex(bombs.getBomb(), column, row);
+        bombs.activateBombPosByIndex(bombs.getBomb(), {column, row});
     }
 
     GameScene* level = nullptr;
@@ -227,7 +227,7 @@ TEST_F(Walking, APlayerOnlyTwoOrThreeUnitsOffStopsAndWalksOnTheSpot) {
         EXPECT_FLOAT_EQ(player->getPositionY(), y);
         EXPECT_EQ(player->getActualDirection(), Direction::Right);
         ASSERT_EQ(level->getCollidedTiles().size(), 1u);
-        EXPECT_EQ(level->getCollidedTiles()[0]->getIndexInBoard(), Vec2(5, 3));
+        EXPECT_EQ(level->getCollidedTiles()[0]->getIndexInBoard(), (Cell{5, 3}));
     }
 }
 
@@ -256,7 +256,7 @@ TEST_F(Walking, ABombAloneIsSlidRoundButABombBesideTheBlockStopsTheSlide) {
     layBombAt(5, 3);
     walkFrom(Vec2(180, 144), 0);
     step();
-    EXPECT_EQ(level->getBlockingBombIndex(), Vec2(5, 3));
+    EXPECT_EQ(level->getBlockingBombIndex(), (Cell{5, 3}));
     EXPECT_EQ(player->getActualDirection(), Direction::Up);
     EXPECT_FLOAT_EQ(player->getPositionY(), 146);
 
@@ -278,7 +278,7 @@ TEST_F(Walking, ThePlayerWalksOffItsOwnBombAndIsStoppedByItOnTheWayBack) {
     level->receiveJoystickCommand(180, true);
     step(20);
     EXPECT_FLOAT_EQ(player->getPositionX(), 220) << "back in the middle of the next cell";
-    EXPECT_EQ(level->getBlockingBombIndex(), Vec2(4, 5));
+    EXPECT_EQ(level->getBlockingBombIndex(), (Cell{4, 5}));
 }
 
 TEST_F(Walking, AKickingPlayerSetsTheBombAheadSlidingAndStandsInTheMiddleOfItsCell) {
@@ -295,7 +295,7 @@ TEST_F(Walking, AKickingPlayerSetsTheBombAheadSlidingAndStandsInTheMiddleOfItsCe
         level->receiveJoystickCommand(0, true);
         step();
         EXPECT_FLOAT_EQ(player->getPositionX(), 140) << "stopped by the bomb ahead";
-        EXPECT_EQ(level->getBlockingBombIndex(), Vec2(4, 5));
+        EXPECT_EQ(level->getBlockingBombIndex(), (Cell{4, 5}));
         EXPECT_EQ(bomb->getRunStatus(), kicks);
         if (kicks) {
             EXPECT_EQ(bomb->getBombDirection(), Direction::Right);

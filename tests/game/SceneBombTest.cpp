@@ -77,7 +77,7 @@ protected:
     }
 
     bool marked(int column, int row) const {
-        return level->getGameUtility()->isPosBombAlreadyUsedByIndex(column, row);
+        return level->getGameUtility()->isPosBombAlreadyUsedByIndex({column, row});
     }
 
     int tileType(int column, int row) const { return level->getTileGrid()[column][row]->getEnvironmentType(); }
@@ -204,7 +204,7 @@ TEST_F(SceneBombs, AnUncoveredItemSurvivesItsBlastAndDiesInTheNextButTheKeyNever
     step(2);
     EXPECT_FALSE(isRevealed(extraBomb));
     EXPECT_FALSE(extraBomb->isVisible());
-    EXPECT_EQ(extraBomb->getIndexInBoard(), Vec2(-2000, -2000));
+    EXPECT_EQ(extraBomb->getIndexInBoard(), (Cell{-2000, -2000}));
     EXPECT_TRUE(isRevealed(key));
     EXPECT_TRUE(key->isVisible());
 }
@@ -266,10 +266,10 @@ TEST_F(SceneBombs, AnEatenBombFreesItsCellAndNumberAtOnce) {
     Bomb* oldest = layAt(2, 2);
     Bomb* eaten = layAt(4, 4);
     Bomb* youngest = layAt(6, 6);
-    level->handleBombEatenByEnemy(Vec2(5, 5));
+    level->handleBombEatenByEnemy(Cell{5, 5});
     EXPECT_EQ(level->getActiveBombCount(), 3) << "no bomb there, nothing eaten";
 
-    level->handleBombEatenByEnemy(Vec2(4, 4));
+    level->handleBombEatenByEnemy(Cell{4, 4});
     EXPECT_FALSE(eaten->isVisible());
     EXPECT_FALSE(marked(4, 4));
     EXPECT_EQ(eaten->getExplodingPriority(), 1000);
@@ -284,19 +284,19 @@ TEST_F(SceneBombs, AKickedBombSlidesTakingItsMarkAndStopsInFrontOfTheWall) {
     ASSERT_NE(build(kRoom), nullptr);
     Bomb* bomb = layAt(2, 5);
     standAt(1, 1);
-    level->handleBombKickedByEnemy(Vec2(2, 5), Direction::Right);
+    level->handleBombKickedByEnemy(Cell{2, 5}, Direction::Right);
     EXPECT_TRUE(bomb->getRunStatus());
 
     // 250 units a second: past the edge of (2, 5) after five frames.
     step(6);
-    EXPECT_EQ(bomb->getIndexPos(), Vec2(3, 5));
+    EXPECT_EQ(bomb->getIndexPos(), (Cell{3, 5}));
     EXPECT_TRUE(marked(3, 5));
     EXPECT_FALSE(marked(2, 5)) << "the cell it left is free at once";
 
     step(60);
     EXPECT_FALSE(bomb->getRunStatus());
     EXPECT_EQ(bomb->getPosition(), Vec2(300, 220)) << "the middle of column 7, before the wall";
-    EXPECT_EQ(bomb->getIndexPos(), Vec2(7, 5));
+    EXPECT_EQ(bomb->getIndexPos(), (Cell{7, 5}));
     EXPECT_TRUE(marked(7, 5));
     EXPECT_FALSE(marked(6, 5));
 }
@@ -373,7 +373,7 @@ TEST_F(SceneBombs, ABlastAskedForDuringAPauseGoesOffOnResume) {
     ASSERT_NE(build(kRoom), nullptr);
     Bomb* bomb = layAt(3, 3);
     level->handlePauseGame();
-    level->handleBombCollideEnemyBulletByIndex(Vec2(3, 3));
+    level->handleBombCollideEnemyBulletByIndex(Cell{3, 3});
     EXPECT_TRUE(bomb->getPauseExploding());
     step(kFuseFrames + 10);
     EXPECT_FALSE(bomb->getAlreadyExploded()) << "neither the request nor the fuse sets it off in the pause";

@@ -118,8 +118,7 @@ void lookAtEnemies(const GameScene& level, BoardPicture& picture) {
 void lookAtItemsAndBullets(const GameScene& level, BoardPicture& picture) {
     picture.items.clear();
     for (const PlayerPowerUp* item : level.getActivePowerUps()) {
-        picture.items.push_back({item->getPowerUpType(), static_cast<int>(item->getIndexInBoard().x),
-                                 static_cast<int>(item->getIndexInBoard().y)});
+        picture.items.push_back({item->getPowerUpType(), item->getIndexInBoard().column, item->getIndexInBoard().row});
     }
     picture.bullets.clear();
     for (int kind = 1; kind <= BulletPools::kBossKinds; ++kind) {

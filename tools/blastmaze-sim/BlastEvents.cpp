@@ -21,8 +21,8 @@ constexpr float kArmOwnReach = 18;
 
 int armLength(float reach) { return static_cast<int>(std::lround((reach - kArmOwnReach) / BoardGrid::kTile)); }
 
-json cellEvent(int frame, const char* name, const engine::Vec2& cell) {
-    return {{"frame", frame}, {"event", name}, {"col", static_cast<int>(cell.x)}, {"row", static_cast<int>(cell.y)}};
+json cellEvent(int frame, const char* name, Cell cell) {
+    return {{"frame", frame}, {"event", name}, {"col", cell.column}, {"row", cell.row}};
 }
 
 bool isLevelThere() { return GameScene::hasInstance() && GameScene::getInstance()->getGameUtility(); }
@@ -110,8 +110,8 @@ void BlastEvents::itemEvents(int frame, std::vector<json>& events) {
     items_ = now;
 }
 
-bool BlastEvents::isBlastedNow(const engine::Vec2& cell) const {
-    const engine::Vec2 centre = BoardGrid::centreOf({static_cast<int>(cell.x), static_cast<int>(cell.y)});
+bool BlastEvents::isBlastedNow(Cell cell) const {
+    const engine::Vec2 centre = BoardGrid::centreOf(cell);
     for (const Bomb* bomb : newBlasts_) {
         for (Direction arm : kBlastArms) {
             if (bomb->getArmCheckRect(arm).containsPoint(centre)) return true;

@@ -35,10 +35,8 @@ json LevelDump::of(const GameScene& level, int levelNumber) {
     }
     json items = json::array();
     for (const PlayerPowerUp* item : level.getPowerUps()) {
-        const engine::Vec2 cell = item->getIndexInBoard();
-        items.push_back({{"type", TraceNames::item(item->getPowerUpType())},
-                         {"col", static_cast<int>(cell.x)},
-                         {"row", static_cast<int>(cell.y)}});
+        const Cell cell = item->getIndexInBoard();
+        items.push_back({{"type", TraceNames::item(item->getPowerUpType())}, {"col", cell.column}, {"row", cell.row}});
     }
     return {
         {"level", levelNumber},

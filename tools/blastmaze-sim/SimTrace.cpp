@@ -195,8 +195,8 @@ json SimTrace::levelSnapshot() {
     json bombs = json::array();
     for (const Bomb* bomb : level.getBombs().getBombPool()) {
         if (!bomb->isVisible()) continue;
-        bombs.push_back({{"col", static_cast<int>(bomb->getIndexPos().x)},
-                         {"row", static_cast<int>(bomb->getIndexPos().y)},
+        bombs.push_back({{"col", bomb->getIndexPos().column},
+                         {"row", bomb->getIndexPos().row},
                          {"x", bomb->getPositionX()},
                          {"y", bomb->getPositionY()},
                          {"priority", bomb->getExplodingPriority()},
@@ -214,8 +214,8 @@ json SimTrace::levelSnapshot() {
     json items = json::array();
     for (const PlayerPowerUp* item : level.getActivePowerUps()) {
         items.push_back({{"type", TraceNames::item(item->getPowerUpType())},
-                         {"col", static_cast<int>(item->getIndexInBoard().x)},
-                         {"row", static_cast<int>(item->getIndexInBoard().y)}});
+                         {"col", item->getIndexInBoard().column},
+                         {"row", item->getIndexInBoard().row}});
     }
     return {
         {"player",
