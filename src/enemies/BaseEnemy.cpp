@@ -51,19 +51,6 @@ using BoardGrid::kTile;
 
 bool reached(float timer, float mark) { return timer >= mark - kTickTolerance; }
 
-Vec2 tileOf(const Vec2& position) {
-    return Vec2(static_cast<float>(BoardGrid::indexOf(position.x)), static_cast<float>(BoardGrid::indexOf(position.y)));
-}
-
-Vec2 centreOfTile(const Vec2& tile) {
-    return Vec2(BoardGrid::centreOf(static_cast<int>(tile.x)), BoardGrid::centreOf(static_cast<int>(tile.y)));
-}
-
-Vec2 neighbourOf(const Vec2& tile, Direction direction) {
-    const Cell next = neighbour({static_cast<int>(tile.x), static_cast<int>(tile.y)}, direction);
-    return Vec2(static_cast<float>(next.column), static_cast<float>(next.row));
-}
-
 bool hasDirection(const std::vector<Direction>& directions, Direction direction) {
     return std::find(directions.begin(), directions.end(), direction) != directions.end();
 }
@@ -384,7 +371,7 @@ void BaseEnemy::correctEnemyPos() {
 }
 
 void BaseEnemy::correctDistanceCounterAndCommand() {
-    const Vec2 centre = centreOfTile(tileOf(getPosition()));
+    const Vec2 centre = BoardGrid::centreOf(BoardGrid::cellOf(getPosition()));
     const float x = getPositionX();
     const float y = getPositionY();
     const float dx = std::fabs(x - centre.x);
@@ -405,12 +392,10 @@ bool BaseEnemy::hasThroughCode(const Environment& tile) const {
            std::find(enableThroughCodes.begin(), enableThroughCodes.end(), code) != enableThroughCodes.end();
 }
 
-bool BaseEnemy::canMoveAtCoord(const Vec2& coord, const TileGrid& board) const {
-    const int column = static_cast<int>(coord.x);
-    const int row = static_cast<int>(coord.y);
-    if (!BoardGrid::isOnBoard({column, row})) return false;
-    const bool bombAllows = canEatBomb || !surroundings.board->isPosBombAlreadyUsedByIndex({column, row});
-    const Environment& tile = *board[column][row];
+bool BaseEnemy::canMoveAtCoord(Cell coord, const TileGrid& board) const {
+    if (!BoardGrid::isOnBoard(coord)) return false;
+    const bool bombAllows = canEatBomb || !surroundings.board->isPosBombAlreadyUsedByIndex(coord);
+    const Environment& tile = *board[coord.column][coord.row];
     if (tile.getEnvironmentType() == ENV_EMPTY || hasThroughCode(tile)) return bombAllows;
     return false;
 }
@@ -489,7 +474,7 @@ void BaseEnemy::eatBombIfCollide() {
 // ---- choosing a direction ----
 
 bool BaseEnemy::isDirectionOpen(const TileGrid& board, Direction direction) const {
-    return canMoveAtCoord(neighbourOf(tileOf(getPosition()), direction), board);
+    return canMoveAtCoord(neighbour(BoardGrid::cellOf(getPosition()), direction), board);
 }
 
 std::vector<Direction> BaseEnemy::openDirections(const TileGrid& board) const {
@@ -614,11 +599,11 @@ void BaseEnemy::chasePlayerStraightIdle(float dt, TileGrid& board, BomberPlayer*
 }
 
 Direction BaseEnemy::straightChaseDirection(const TileGrid& board, const BomberPlayer& player) const {
-    const Vec2 playerTile = tileOf(player.getPosition());
-    const Vec2 target = centreOfTile(playerTile);
+    const Cell playerTile = BoardGrid::cellOf(player.getPosition());
+    const Vec2 target = BoardGrid::centreOf(playerTile);
     if (getPosition().distance(target) > chaseRadius) return Direction::None;
-    const int pc = static_cast<int>(playerTile.x);
-    const int pr = static_cast<int>(playerTile.y);
+    const int pc = playerTile.column;
+    const int pr = playerTile.row;
     const int ec = BoardGrid::indexOf(getPositionX());
     const int er = BoardGrid::indexOf(getPositionY());
     // The player's own tile is part of the line: a bomb under the player
@@ -635,8 +620,7 @@ Direction BaseEnemy::straightChaseDirection(const TileGrid& board, const BomberP
 bool BaseEnemy::isLineOpen(const TileGrid& board, int column, int row, int columnStep, int rowStep,
                            int count) const {
     for (int i = 0; i < count; ++i) {
-        const Vec2 tile(static_cast<float>(column + i * columnStep), static_cast<float>(row + i * rowStep));
-        if (!canMoveAtCoord(tile, board)) return false;
+        if (!canMoveAtCoord({column + i * columnStep, row + i * rowStep}, board)) return false;
     }
     return true;
 }
@@ -645,8 +629,8 @@ bool BaseEnemy::isLineOpen(const TileGrid& board, int column, int row, int colum
 
 void BaseEnemy::chasePlayer(float dt, TileGrid& board, BomberPlayer* player) {
     if (!canMoveEnemy()) return;
-    const Vec2 start = tileOf(getPosition());
-    const Vec2 target = tileOf(player->getPosition());
+    const Cell start = BoardGrid::cellOf(getPosition());
+    const Cell target = BoardGrid::cellOf(player->getPosition());
     chasePath.clear();
     if (getPosition().distance(player->getPosition()) <= chaseRadius) chasePath = getShortestPath(start, target, board);
     if (!chasePath.empty()) {
@@ -666,8 +650,8 @@ void BaseEnemy::chasePlayer(float dt, TileGrid& board, BomberPlayer* player) {
 
 // One axis at a time, the smaller offset first, stopping exactly on the
 // tile's centre: the route was open when it was found, so nothing is tested.
-void BaseEnemy::stepTowardsTile(float dt, const Vec2& tile) {
-    const Vec2 centre = centreOfTile(tile);
+void BaseEnemy::stepTowardsTile(float dt, Cell tile) {
+    const Vec2 centre = BoardGrid::centreOf(tile);
     const float distance = enemySpeed * dt;
     const float dx = getPositionX() - centre.x;
     const float dy = getPositionY() - centre.y;
@@ -691,7 +675,7 @@ void BaseEnemy::stepTowardsTile(float dt, const Vec2& tile) {
     }
 }
 
-BaseEnemy::TilePath BaseEnemy::getShortestPath(const Vec2& from, const Vec2& to, const TileGrid& board) {
+BaseEnemy::TilePath BaseEnemy::getShortestPath(Cell from, Cell to, const TileGrid& board) {
     if (from == to) return {};
     if (!isValidCoord(to) || !canMoveAtCoord(to, board)) return {};
     insertToOpenStep(std::make_unique<ShortestPathStep>(from));
@@ -701,7 +685,7 @@ BaseEnemy::TilePath BaseEnemy::getShortestPath(const Vec2& from, const Vec2& to,
     return route;
 }
 
-BaseEnemy::TilePath BaseEnemy::searchRoute(const Vec2& to, const TileGrid& board) {
+BaseEnemy::TilePath BaseEnemy::searchRoute(Cell to, const TileGrid& board) {
     while (closedStep.size() <= kMaxClosedSteps) {
         closedStep.push_back(std::move(openStep.front()));
         openStep.erase(openStep.begin());
@@ -720,8 +704,8 @@ BaseEnemy::TilePath BaseEnemy::routeTo(const ShortestPathStep& last) {
     return route;
 }
 
-void BaseEnemy::expandStep(ShortestPathStep* current, const Vec2& to, const TileGrid& board) {
-    for (const Vec2& coord : getNearbyTileCoord(current->getPosition(), board)) {
+void BaseEnemy::expandStep(ShortestPathStep* current, Cell to, const TileGrid& board) {
+    for (const Cell coord : getNearbyTileCoord(current->getPosition(), board)) {
         auto step = std::make_unique<ShortestPathStep>(coord);
         if (contains(closedStep, *step)) continue;
         const int moveCost = computeCostToMove(current->getPosition(), coord);
@@ -752,25 +736,23 @@ void BaseEnemy::insertToOpenStep(std::unique_ptr<ShortestPathStep> step) {
     openStep.insert(std::find_if(openStep.begin(), openStep.end(), scoresAsMuch), std::move(step));
 }
 
-int BaseEnemy::computeHScore(const Vec2& from, const Vec2& to) {
-    return static_cast<int>(std::fabs(from.x - to.x) + std::fabs(from.y - to.y));
+int BaseEnemy::computeHScore(Cell from, Cell to) {
+    return std::abs(from.column - to.column) + std::abs(from.row - to.row);
 }
 
-int BaseEnemy::computeCostToMove(const Vec2&, const Vec2&) { return 1; }
+int BaseEnemy::computeCostToMove(Cell, Cell) { return 1; }
 
-std::vector<Vec2> BaseEnemy::getNearbyTileCoord(const Vec2& coord, const TileGrid& board) const {
-    const Vec2 around[] = {Vec2(coord.x, coord.y - 1), Vec2(coord.x, coord.y + 1), Vec2(coord.x - 1, coord.y),
-                           Vec2(coord.x + 1, coord.y)};
-    std::vector<Vec2> open;
-    for (const Vec2& neighbour : around) {
-        if (isValidCoord(neighbour) && canMoveAtCoord(neighbour, board)) open.push_back(neighbour);
+std::vector<Cell> BaseEnemy::getNearbyTileCoord(Cell coord, const TileGrid& board) const {
+    std::vector<Cell> open;
+    // Down, up, left, right: the order decides between routes of equal length.
+    for (Direction way : {Direction::Down, Direction::Up, Direction::Left, Direction::Right}) {
+        const Cell next = neighbour(coord, way);
+        if (isValidCoord(next) && canMoveAtCoord(next, board)) open.push_back(next);
     }
     return open;
 }
 
-bool BaseEnemy::isValidCoord(const Vec2& coord) {
-    return coord.x >= 0 && coord.x < levelrules::kBoardColumns && coord.y >= 0 && coord.y < levelrules::kBoardRows;
-}
+bool BaseEnemy::isValidCoord(Cell coord) { return BoardGrid::isOnBoard(coord); }
 
 bool BaseEnemy::contains(const StepList& list, const ShortestPathStep& step) {
     return std::any_of(list.begin(), list.end(), [&step](const std::unique_ptr<ShortestPathStep>& other) {

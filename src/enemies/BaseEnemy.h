@@ -29,7 +29,7 @@ public:
     // The open and closed lists of a route search; the enemy owns the steps.
     using StepList = std::vector<std::unique_ptr<ShortestPathStep>>;
     // A route as tile coordinates, from the enemy's tile to the target's.
-    using TilePath = std::vector<engine::Vec2>;
+    using TilePath = std::vector<Cell>;
 
     // Type numbers as the level files write them.
     static constexpr int kBossTypeFirst = EnemyKinds::kFirstBossType;
@@ -107,7 +107,7 @@ public:
     void correctDistanceCounterAndCommand();
 
     // Whether the enemy may enter the tile; off the board nothing is open.
-    bool canMoveAtCoord(const engine::Vec2& coord, const TileGrid& board) const;
+    bool canMoveAtCoord(Cell coord, const TileGrid& board) const;
     // An eater swallows a bomb just ahead of it.
     void eatBombIfCollide();
 
@@ -127,12 +127,12 @@ public:
 
     // The bounded route search of the hunters; empty when there is no route
     // or the search gave up.
-    TilePath getShortestPath(const engine::Vec2& from, const engine::Vec2& to, const TileGrid& board);
+    TilePath getShortestPath(Cell from, Cell to, const TileGrid& board);
     void insertToOpenStep(std::unique_ptr<ShortestPathStep> step);
-    static int computeHScore(const engine::Vec2& from, const engine::Vec2& to);
-    static int computeCostToMove(const engine::Vec2& from, const engine::Vec2& to);
-    std::vector<engine::Vec2> getNearbyTileCoord(const engine::Vec2& coord, const TileGrid& board) const;
-    static bool isValidCoord(const engine::Vec2& coord);
+    static int computeHScore(Cell from, Cell to);
+    static int computeCostToMove(Cell from, Cell to);
+    std::vector<Cell> getNearbyTileCoord(Cell coord, const TileGrid& board) const;
+    static bool isValidCoord(Cell coord);
     static bool contains(const StepList& list, const ShortestPathStep& step);
     static StepList::iterator getIte(StepList& list, const ShortestPathStep& step);
 
@@ -196,9 +196,9 @@ private:
     bool isCloseBombAhead(Cell& cell) const;
     Direction straightChaseDirection(const TileGrid& board, const BomberPlayer& player) const;
     bool isLineOpen(const TileGrid& board, int column, int row, int columnStep, int rowStep, int count) const;
-    void stepTowardsTile(float dt, const engine::Vec2& tile);
-    TilePath searchRoute(const engine::Vec2& to, const TileGrid& board);
-    void expandStep(ShortestPathStep* current, const engine::Vec2& to, const TileGrid& board);
+    void stepTowardsTile(float dt, Cell tile);
+    TilePath searchRoute(Cell to, const TileGrid& board);
+    void expandStep(ShortestPathStep* current, Cell to, const TileGrid& board);
     static TilePath routeTo(const ShortestPathStep& last);
 
     bool canEatBomb = false;

@@ -36,7 +36,7 @@ TEST_F(EnemyChase, RoutesOnOpenFloorGoRightFirstOnEqualScores) {
     BaseEnemy* enemy = placeEnemy(kEnemy9, 2, 2, Direction::Right);
     ASSERT_NE(enemy, nullptr);
     struct Case {
-        Vec2 target;
+        Cell target;
         Path route;
     };
     const Case cases[] = {
@@ -50,7 +50,8 @@ TEST_F(EnemyChase, RoutesOnOpenFloorGoRightFirstOnEqualScores) {
         {tile(2, -1), {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(enemy->getShortestPath(tile(2, 2), c.target, board), c.route) << c.target.x << "," << c.target.y;
+        EXPECT_EQ(enemy->getShortestPath(tile(2, 2), c.target, board), c.route)
+            << c.target.column << "," << c.target.row;
         expectSearchLeftNothing(enemy);
     }
 }
@@ -90,7 +91,7 @@ TEST_F(EnemyChase, BombsCloseRoutesToKindsThatCannotEatThem) {
     EXPECT_EQ(eater->getShortestPath(tile(2, 5), tile(5, 5), board).size(), 4u);
     const Path around = hunter->getShortestPath(tile(2, 5), tile(6, 5), board);
     ASSERT_EQ(around.size(), 7u) << "two more moves round the bomb";
-    for (const Vec2& step : around) EXPECT_NE(step, tile(5, 5));
+    for (const Cell step : around) EXPECT_NE(step, tile(5, 5));
     expectSearchLeftNothing(hunter);
 }
 

@@ -197,8 +197,8 @@ TEST_F(EnemyMovement, PassThroughCodesOpenBreakableTilesAndFencesToTheirEnemiesO
         "###########", "#S.......##", "#.+~.....##", "#.#########", "#.........#", "#.........#",
         "#.........#", "#.........#", "#.........#", "#.........#", "###########",
     });
-    const Vec2 crate = tile(2, 8);
-    const Vec2 fence = tile(3, 8);
+    const Cell crate = tile(2, 8);
+    const Cell fence = tile(3, 8);
     struct Case {
         int type;
         bool crossesCrate;

@@ -75,6 +75,6 @@ Bomb* EnemyTestBed::layBombAt(int column, int row) {
 
 Vec2 EnemyTestBed::centre(int column, int row) { return Vec2(40.0f * column + 20, 40.0f * row + 20); }
 
-Vec2 EnemyTestBed::tile(int column, int row) { return Vec2(static_cast<float>(column), static_cast<float>(row)); }
+Cell EnemyTestBed::tile(int column, int row) { return {column, row}; }
 
 }  // namespace gametest

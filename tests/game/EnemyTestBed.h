@@ -35,7 +35,7 @@ protected:
     Bomb* layBombAt(int column, int row);
 
     static engine::Vec2 centre(int column, int row);
-    static engine::Vec2 tile(int column, int row);
+    static Cell tile(int column, int row);
 
     GameScene* level = nullptr;
     TileGrid board{};
