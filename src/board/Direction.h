@@ -38,6 +38,16 @@ constexpr levelrules::Cell neighbour(levelrules::Cell cell, Direction direction)
     }
 }
 
+// The three cells side by side across the way ahead of `cell`: the cell
+// straight ahead between its neighbours, the one towards the smaller
+// coordinates first. Walkers touch these as they move into the next cell.
+constexpr std::array<levelrules::Cell, 3> cellsAhead(levelrules::Cell cell, Direction direction) {
+    const levelrules::Cell ahead = neighbour(cell, direction);
+    const bool horizontal = isHorizontal(direction);
+    return {neighbour(ahead, horizontal ? Direction::Down : Direction::Left), ahead,
+            neighbour(ahead, horizontal ? Direction::Up : Direction::Right)};
+}
+
 // One value for each of the four ways, read and written by direction.
 template <typename T>
 struct PerDirection {

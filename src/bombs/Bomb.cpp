@@ -142,12 +142,11 @@ void Bomb::placeArm(int maxLength, int length, Direction arm) {
 }
 
 Vec2 Bomb::tileCentre() const {
-    const int column = BoardGrid::indexOf(getPositionX());
-    const int row = BoardGrid::indexOf(getPositionY());
+    const Cell cell = BoardGrid::cellOf(getPosition());
     // No level lets a bomb off the board; should one be there, its blast
     // stays where it stands.
-    if (!BoardGrid::isOnBoard({column, row})) return getPosition();
-    return BoardGrid::centreOf({column, row});
+    if (!BoardGrid::isOnBoard(cell)) return getPosition();
+    return BoardGrid::centreOf(cell);
 }
 
 void Bomb::explodeBomb(const PerDirection<int>& lengths) {
@@ -289,20 +288,14 @@ void Bomb::correctBombPos() {
     }
 }
 
-bool Bomb::slideNeighbour(int& column, int& row) const {
-    column = BoardGrid::indexOf(getPositionX());
-    row = BoardGrid::indexOf(getPositionY());
-    switch (bombDirection) {
-    case Direction::Right: ++column; return true;
-    case Direction::Up: ++row; return true;
-    case Direction::Left: --column; return true;
-    case Direction::Down: --row; return true;
-    default: return false;
-    }
+bool Bomb::slideNeighbour(Cell& ahead) const {
+    if (!isHorizontal(bombDirection) && !isVertical(bombDirection)) return false;
+    ahead = neighbour(BoardGrid::cellOf(getPosition()), bombDirection);
+    return true;
 }
 
-bool Bomb::isNeighbourWithinReach(int column, int row) const {
-    const Vec2 centre = BoardGrid::centreOf({column, row});
+bool Bomb::isNeighbourWithinReach(Cell ahead) const {
+    const Vec2 centre = BoardGrid::centreOf(ahead);
     float distance = 0;
     switch (bombDirection) {
     case Direction::Right: distance = centre.x - getPositionX(); break;
@@ -314,22 +307,20 @@ bool Bomb::isNeighbourWithinReach(int column, int row) const {
 }
 
 bool Bomb::isEnemyCollidedTile(const TileGrid& tiles) const {
-    int column = 0;
-    int row = 0;
-    if (!slideNeighbour(column, row)) return false;
+    Cell ahead;
+    if (!slideNeighbour(ahead)) return false;
     // Past the edge of the tiles there is nowhere to slide: the bomb stands.
-    if (!BoardGrid::isOnBoard({column, row})) return true;
-    const Environment* tile = tiles[column][row];
+    if (!BoardGrid::isOnBoard(ahead)) return true;
+    const Environment* tile = tiles[ahead.column][ahead.row];
     if (!tile || tile->getExplosionThroughEnableStatus()) return false;
-    return isNeighbourWithinReach(column, row);
+    return isNeighbourWithinReach(ahead);
 }
 
 bool Bomb::isEnemyCollidedBomb() const {
-    int column = 0;
-    int row = 0;
-    if (!slideNeighbour(column, row)) return false;
-    if (!board.isPosBombAlreadyUsedByIndex({column, row})) return false;
-    return isNeighbourWithinReach(column, row);
+    Cell ahead;
+    if (!slideNeighbour(ahead)) return false;
+    if (!board.isPosBombAlreadyUsedByIndex(ahead)) return false;
+    return isNeighbourWithinReach(ahead);
 }
 
 bool Bomb::isEnemyCollidedPlayer(const BomberPlayer* player) const {
@@ -345,19 +336,19 @@ bool Bomb::isEnemyCollidedEnemy(std::vector<BaseEnemy*> enemies) const {
 }
 
 bool Bomb::isWalkerAhead(const Vec2& walker) const {
-    const int bombColumn = BoardGrid::indexOf(getPositionX());
-    const int bombRow = BoardGrid::indexOf(getPositionY());
-    const int walkerColumn = BoardGrid::indexOf(walker.x);
-    const int walkerRow = BoardGrid::indexOf(walker.y);
-    if (!BoardGrid::isOnBoard({walkerColumn, walkerRow})) return false;
-    const Vec2 centre = BoardGrid::centreOf({walkerColumn, walkerRow});
+    const Cell bombCell = BoardGrid::cellOf(getPosition());
+    const Cell walkerCell = BoardGrid::cellOf(walker);
+    if (!BoardGrid::isOnBoard(walkerCell)) return false;
+    const Vec2 centre = BoardGrid::centreOf(walkerCell);
     const bool closeInX = std::fabs(getPositionX() - centre.x) <= kBlockingDistance;
     const bool closeInY = std::fabs(getPositionY() - centre.y) <= kBlockingDistance;
+    const bool sameRow = bombCell.row == walkerCell.row;
+    const bool sameColumn = bombCell.column == walkerCell.column;
     switch (bombDirection) {
-    case Direction::Right: return bombRow == walkerRow && bombColumn <= walkerColumn && closeInX;
-    case Direction::Up: return bombColumn == walkerColumn && bombRow <= walkerRow && closeInY;
-    case Direction::Left: return bombRow == walkerRow && bombColumn >= walkerColumn && closeInX;
-    case Direction::Down: return bombColumn == walkerColumn && bombRow >= walkerRow && closeInY;
+    case Direction::Right: return sameRow && bombCell.column <= walkerCell.column && closeInX;
+    case Direction::Up: return sameColumn && bombCell.row <= walkerCell.row && closeInY;
+    case Direction::Left: return sameRow && bombCell.column >= walkerCell.column && closeInX;
+    case Direction::Down: return sameColumn && bombCell.row >= walkerCell.row && closeInY;
     default: return false;
     }
 }

@@ -120,9 +120,9 @@ private:
     void hideBlastFrames();
     void parkIdle();
     // The neighbour tile in the slide direction; false when not sliding.
-    bool slideNeighbour(int& column, int& row) const;
+    bool slideNeighbour(Cell& ahead) const;
     // Whether the centre of that neighbour, on the board, is at most one tile ahead.
-    bool isNeighbourWithinReach(int column, int row) const;
+    bool isNeighbourWithinReach(Cell ahead) const;
     bool isWalkerAhead(const engine::Vec2& walker) const;
 
     const GameUtility& board;

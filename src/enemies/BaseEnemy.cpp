@@ -407,29 +407,17 @@ bool BaseEnemy::isCollideWithSpecifiedTile(Environment* tile) {
 
 bool BaseEnemy::isEnemyCollidedTile(TileGrid& board) {
     if (enemyDirection > Direction::Down) return false;
-    const int column = BoardGrid::indexOf(getPositionX());
-    const int row = BoardGrid::indexOf(getPositionY());
-    // The three tiles of the next column or row, the middle one straight ahead.
-    for (int across = -1; across <= 1; ++across) {
-        int c = column + across;
-        int r = row + across;
-        switch (enemyDirection) {
-        case Direction::Right: c = column + 1; break;
-        case Direction::Left: c = column - 1; break;
-        case Direction::Up: r = row + 1; break;
-        case Direction::Down: r = row - 1; break;
-        case Direction::None: break;
-        }
-        if (isCellBlocking(board, c, r)) return true;
+    for (const Cell cell : cellsAhead(BoardGrid::cellOf(getPosition()), enemyDirection)) {
+        if (isCellBlocking(board, cell)) return true;
     }
     return false;
 }
 
 // Off the board every cell is solid.
-bool BaseEnemy::isCellBlocking(TileGrid& board, int column, int row) {
-    if (BoardGrid::isOnBoard({column, row})) return isCollideWithSpecifiedTile(board[column][row]);
-    const Rect cell(kTile * static_cast<float>(column), kTile * static_cast<float>(row), kTile, kTile);
-    return getEnemyRect().intersectsRect(cell);
+bool BaseEnemy::isCellBlocking(TileGrid& board, Cell cell) {
+    if (BoardGrid::isOnBoard(cell)) return isCollideWithSpecifiedTile(board[cell.column][cell.row]);
+    const Rect square(kTile * static_cast<float>(cell.column), kTile * static_cast<float>(cell.row), kTile, kTile);
+    return getEnemyRect().intersectsRect(square);
 }
 
 bool BaseEnemy::isCloseBombAhead(Cell& cell) const {

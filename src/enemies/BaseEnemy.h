@@ -188,7 +188,7 @@ private:
     bool isWayBlocked(TileGrid& board);
     void tileToTileMoving(float dt, TileGrid& board, bool atCrossing);
     bool hasThroughCode(const Environment& tile) const;
-    bool isCellBlocking(TileGrid& board, int column, int row);
+    bool isCellBlocking(TileGrid& board, Cell cell);
     std::vector<Direction> openDirections(const TileGrid& board) const;
     bool isDirectionOpen(const TileGrid& board, Direction direction) const;
     // The neighbour in the direction of travel when a bomb lies on it and

@@ -76,28 +76,29 @@ void EnemyBaseBoss::useGun(float dt, TileGrid& board, BomberPlayer* player) {
 void EnemyBaseBoss::attackDetect(TileGrid& board, BomberPlayer* player) {
     if (attackingStatus) return;
     if (getPosition().distance(player->getPosition()) > attachDistance) return;
-    const int bc = BoardGrid::indexOf(getPositionX());
-    const int br = BoardGrid::indexOf(getPositionY());
-    const int pc = BoardGrid::indexOf(player->getPositionX());
-    const int pr = BoardGrid::indexOf(player->getPositionY());
+    const Cell boss = BoardGrid::cellOf(getPosition());
+    const Cell target = BoardGrid::cellOf(player->getPosition());
+    const int bc = boss.column;
+    const int br = boss.row;
+    const int pc = target.column;
+    const int pr = target.row;
     if (br == pr) {
-        if (bc < pc && isFireLineClear(board, bc, br, 1, 0, pc - bc - 1)) attack(Direction::Right);
-        if (bc > pc && isFireLineClear(board, bc, br, -1, 0, bc - pc - 1)) attack(Direction::Left);
+        if (bc < pc && isFireLineClear(board, boss, Direction::Right, pc - bc - 1)) attack(Direction::Right);
+        if (bc > pc && isFireLineClear(board, boss, Direction::Left, bc - pc - 1)) attack(Direction::Left);
         return;
     }
     if (bc != pc) return;
-    if (br < pr && isFireLineClear(board, bc, br, 0, 1, pr - br - 1)) attack(Direction::Up);
-    if (br > pr && isFireLineClear(board, bc, br, 0, -1, br - pr - 1)) attack(Direction::Down);
+    if (br < pr && isFireLineClear(board, boss, Direction::Up, pr - br - 1)) attack(Direction::Up);
+    if (br > pr && isFireLineClear(board, boss, Direction::Down, br - pr - 1)) attack(Direction::Down);
 }
 
-bool EnemyBaseBoss::isFireLineClear(const TileGrid& board, int column, int row, int columnStep, int rowStep,
-                                    int between) const {
+bool EnemyBaseBoss::isFireLineClear(const TileGrid& board, Cell from, Direction direction, int between) const {
     const GameUtility* utility = getSurroundings().board;
+    Cell cell = from;
     for (int i = 1; i <= between; ++i) {
-        const int c = column + i * columnStep;
-        const int r = row + i * rowStep;
-        if (!board[c][r]->getExplosionThroughEnableStatus()) return false;
-        if (utility->isPosBombAlreadyUsedByIndex({c, r})) return false;
+        cell = neighbour(cell, direction);
+        if (!board[cell.column][cell.row]->getExplosionThroughEnableStatus()) return false;
+        if (utility->isPosBombAlreadyUsedByIndex(cell)) return false;
     }
     return true;
 }

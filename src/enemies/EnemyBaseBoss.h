@@ -54,7 +54,7 @@ private:
     EnemyBaseBullet* takeBulletFromPool() const;
     // Whether `between` tiles next to the boss, stepping towards the player,
     // all let a blast through and hold no bomb.
-    bool isFireLineClear(const TileGrid& board, int column, int row, int columnStep, int rowStep, int between) const;
+    bool isFireLineClear(const TileGrid& board, Cell from, Direction direction, int between) const;
     bool isBulletStopped(EnemyBaseBullet* bullet, TileGrid& board, BomberPlayer* player) const;
     static void flyBullet(EnemyBaseBullet* bullet, float dt);
 

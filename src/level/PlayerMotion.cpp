@@ -30,9 +30,8 @@ constexpr float kSlideSnap = 1;
 constexpr float kLongestStep = kTile / 2;
 
 // One row of the walking table: the axis and sign of travel, and the ways
-// across it, towards larger coordinates (plus) and smaller ones (minus). The
-// player slides round a cell in the way towards either side; the three tiles
-// ahead are the cell ahead and its neighbours on the minus and plus sides.
+// across it, towards larger coordinates (plus) and smaller ones (minus), to
+// either of which the player slides round a cell in the way.
 struct Mover {
     bool horizontal;
     float sign;
@@ -139,9 +138,7 @@ bool PlayerMotion::isBombAt(Cell cell) const { return state.board->isPosBombAlre
 bool PlayerMotion::isBomberPlayerCollidedTile(Direction direction) {
     collidedTiles.clear();
     if (!isWalkingDirection(direction)) return false;
-    const Mover& mover = kMovers[direction];
-    const Cell ahead = neighbour(BoardGrid::cellOf(state.bomberPlayer->getPosition()), direction);
-    for (const Cell cell : {neighbour(ahead, mover.minusSide), ahead, neighbour(ahead, mover.plusSide)}) {
+    for (const Cell cell : cellsAhead(BoardGrid::cellOf(state.bomberPlayer->getPosition()), direction)) {
         // No level lets the player reach the board's edge; past it is nothing.
         if (!BoardGrid::isOnBoard(cell)) continue;
         Environment* tile = state.tileGrid[cell.column][cell.row];

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,26 @@ TEST(BoardGrid, PointsAndCellsMeetOnTheFortyUnitGrid) {
     }
     for (const Cell cell : {Cell{-1, 0}, Cell{0, -1}, Cell{50, 0}, Cell{0, 11}})
         EXPECT_FALSE(BoardGrid::isOnBoard(cell));
+}
+
+TEST(BoardGrid, NeighboursAndTheCellsAheadFollowTheDirection) {
+    const Cell from{3, 2};
+    struct Case {
+        Direction way;
+        Cell next;
+        std::array<Cell, 3> ahead;  // smaller coordinates first
+    };
+    const Case cases[] = {
+        {Direction::Right, {4, 2}, {{{4, 1}, {4, 2}, {4, 3}}}},
+        {Direction::Up, {3, 3}, {{{2, 3}, {3, 3}, {4, 3}}}},
+        {Direction::Left, {2, 2}, {{{2, 1}, {2, 2}, {2, 3}}}},
+        {Direction::Down, {3, 1}, {{{2, 1}, {3, 1}, {4, 1}}}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(neighbour(from, c.way), c.next) << static_cast<int>(c.way);
+        EXPECT_EQ(cellsAhead(from, c.way), c.ahead) << static_cast<int>(c.way);
+    }
+    EXPECT_EQ(neighbour(from, Direction::None), from) << "no way leads nowhere";
 }
 
 TEST_F(Board, TheBoardGivesRowOrdersAndItsPoolsLieOnItsLayer) {

@@ -14,8 +14,6 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-int tileOf(float coordinate) { return BoardGrid::indexOf(coordinate); }
-
 // Nothing while no level is built.
 const BulletPools* levelBullets() {
     if (!GameScene::hasInstance() || !GameScene::getInstance()->getGameUtility()) return nullptr;
@@ -48,8 +46,8 @@ json BossEvents::bulletEvent(int frame, const char* name, const EnemyBaseBullet&
     return {{"frame", frame},
             {"event", name},
             {"kind", bullet.getBulletKind()},
-            {"col", tileOf(bullet.getPositionX())},
-            {"row", tileOf(bullet.getPositionY())}};
+            {"col", BoardGrid::indexOf(bullet.getPositionX())},
+            {"row", BoardGrid::indexOf(bullet.getPositionY())}};
 }
 
 std::vector<json> BossEvents::eventsOf(int frame) {
@@ -108,8 +106,8 @@ void BossEvents::attackEvents(int frame, const Seen& now, std::vector<json>& eve
         events.push_back({{"frame", frame},
                           {"event", "boss_attack"},
                           {"type", boss->getEnemyType()},
-                          {"col", tileOf(boss->getPositionX())},
-                          {"row", tileOf(boss->getPositionY())}});
+                          {"col", BoardGrid::indexOf(boss->getPositionX())},
+                          {"row", BoardGrid::indexOf(boss->getPositionY())}});
     }
 }
 

@@ -41,8 +41,6 @@ json toJson(const engine::Value& value) {
     return nullptr;
 }
 
-int tileOf(float coordinate) { return BoardGrid::indexOf(coordinate); }
-
 const char* popupName(typePopupGame type) {
     switch (type) {
     case POPUP_PAUSE: return "pause";
@@ -221,8 +219,8 @@ json SimTrace::levelSnapshot() {
         {"player",
          {{"x", player.getPositionX()},
           {"y", player.getPositionY()},
-          {"col", tileOf(player.getPositionX())},
-          {"row", tileOf(player.getPositionY())},
+          {"col", BoardGrid::indexOf(player.getPositionX())},
+          {"row", BoardGrid::indexOf(player.getPositionY())},
           {"dir", TraceNames::direction(player.getActualDirection())},
           {"running", player.getPlayerRunningStatus()},
           {"dead", player.getPlayerDeadStatus()},
