@@ -1,6 +1,8 @@
 #pragma once
 
-#include "src/levelrules/Board.h"
+#include <algorithm>
+
+#include "src/board/BoardGrid.h"
 
 // The global draw orders of a level, lowest first, and how they relate.
 // Everything on the board draws by rows: a row nearer the bottom of the
@@ -17,6 +19,10 @@ constexpr int kRowSpacing = 2;
 
 // The draw order of the tiles of board row `row` (0 is the bottom row).
 constexpr int ofRow(int row) { return kRowSpacing * (levelrules::kBoardRows - row); }
+// The same for any row: rows outside the board read as the nearest board row.
+constexpr int ofBoardRow(int row) { return ofRow(std::clamp(row, 0, levelrules::kTopRow)); }
+// The draw order of the row a height on the board lies in.
+inline int ofRowAt(float y) { return ofBoardRow(BoardGrid::indexOf(y)); }
 constexpr int kItemBelowRow = -1;
 constexpr int kWalkerAboveRow = 1;
 constexpr int kBlastAboveBomb = 1;

@@ -1,8 +1,6 @@
 #include "src/board/GameUtility.h"
 
-#include <algorithm>
-
-#include "src/board/DrawOrder.h"
+#include "src/board/BoardGrid.h"
 
 using namespace engine;
 
@@ -15,10 +13,6 @@ GameUtility* GameUtility::create() {
 
 void GameUtility::initActiveBombIndicator() {
     for (auto& column : posBombAlreadyUsed) column.fill(0);
-}
-
-int GameUtility::getTileGlobalZOrderByRowIndex(int row) const {
-    return DrawOrder::ofRow(std::clamp(row, 0, levelrules::kTopRow));
 }
 
 void GameUtility::setPosBombAlreadyUsedByIndex(Cell cell, bool used) {

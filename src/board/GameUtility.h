@@ -6,16 +6,13 @@
 #include "src/board/BoardGrid.h"
 
 // The level's book of what changes on the board: which cells hold a bomb.
-// It also answers each row's draw order for what stands anywhere, on the
-// board or off it. It lives as long as the level holds it.
+// It lives as long as the level holds it.
 class GameUtility : public engine::Node {
 public:
     static GameUtility* create();
 
     void initActiveBombIndicator();
 
-    // Rows outside the board read as the nearest board row.
-    int getTileGlobalZOrderByRowIndex(int row) const;
     // Cells outside the board never hold a bomb.
     void setPosBombAlreadyUsedByIndex(Cell cell, bool used);
     bool isPosBombAlreadyUsedByIndex(Cell cell) const;

@@ -86,10 +86,7 @@ void Bomb::setBombGlobalZOrder(float z) { bombSprite->setGlobalZOrder(z); }
 
 int Bomb::getBombGlobalZOrder() const { return static_cast<int>(bombSprite->getGlobalZOrder()); }
 
-void Bomb::updateGlobalZOrder() {
-    const int row = BoardGrid::indexOf(getPositionY());
-    setBombGlobalZOrder(static_cast<float>(board.getTileGlobalZOrderByRowIndex(row)));
-}
+void Bomb::updateGlobalZOrder() { setBombGlobalZOrder(static_cast<float>(DrawOrder::ofRowAt(getPositionY()))); }
 
 void Bomb::updateExplosionGlobalZOrder() {
     const float z = static_cast<float>(getBombGlobalZOrder() + DrawOrder::kBlastAboveBomb);

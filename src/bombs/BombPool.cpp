@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "src/board/BoardGrid.h"
+#include "src/board/DrawOrder.h"
 #include "src/board/GameUtility.h"
 #include "src/bombs/Bomb.h"
 #include "src/bombs/ExplosionPool.h"
@@ -56,5 +57,5 @@ void BombPool::activateBombPosByIndex(Bomb* bomb, Cell cell) {
     bomb->animate();
     bomb->setAlreadyExploded(false);
     facts.setPosBombAlreadyUsedByIndex(cell, true);
-    bomb->setBombGlobalZOrder(static_cast<float>(facts.getTileGlobalZOrderByRowIndex(cell.row)));
+    bomb->setBombGlobalZOrder(static_cast<float>(DrawOrder::ofBoardRow(cell.row)));
 }

@@ -10,6 +10,7 @@
 #include "engine/actions/Sequence.h"
 #include "src/board/BoardGrid.h"
 #include "src/board/BoardRequests.h"
+#include "src/board/DrawOrder.h"
 #include "src/board/Environment.h"
 #include "src/board/FrameAnimation.h"
 #include "src/board/GameUtility.h"
@@ -324,9 +325,7 @@ Rect BaseEnemy::getSmallEnemyRect() const {
 }
 
 void BaseEnemy::updateGlobalZOrder() {
-    const GameUtility* utility = surroundings.board;
-    const int row = BoardGrid::indexOf(getPositionY());
-    setGlobalZOrder(static_cast<float>(utility->getTileGlobalZOrderByRowIndex(row) + 1));
+    setGlobalZOrder(static_cast<float>(DrawOrder::ofRowAt(getPositionY()) + DrawOrder::kWalkerAboveRow));
 }
 
 void BaseEnemy::pauseEnemy() {

@@ -6,6 +6,7 @@
 #include "engine/actions/Sequence.h"
 #include "src/board/BoardGrid.h"
 #include "src/board/BoardRequests.h"
+#include "src/board/DrawOrder.h"
 #include "src/board/Environment.h"
 #include "src/board/FrameAnimation.h"
 #include "src/board/GameUtility.h"
@@ -67,10 +68,7 @@ Rect EnemyBaseBullet::getBulletRect() const {
     return Rect(getPositionX() - w / 2, getPositionY() - w / 2, w, bulletSize.height);
 }
 
-void EnemyBaseBullet::updateGlobalZOrder() {
-    const int row = BoardGrid::indexOf(getPositionY());
-    setGlobalZOrder(static_cast<float>(board.getTileGlobalZOrderByRowIndex(row)));
-}
+void EnemyBaseBullet::updateGlobalZOrder() { setGlobalZOrder(static_cast<float>(DrawOrder::ofRowAt(getPositionY()))); }
 
 // ---- impacts ----
 

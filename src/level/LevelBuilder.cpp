@@ -113,8 +113,8 @@ void LevelBuilder::initFixedPosTile(const levelrules::TileLayout& layout) {
         for (int column = 0; column < levelrules::kBoardColumns; ++column) {
             const int type = layout.type({column, row});
             Environment* tile = Environment::create(type, {column, row});
-            const float z = type == kAdditionTile ? DrawOrder::kFlatTile
-                                                   : static_cast<float>(state.board->getTileGlobalZOrderByRowIndex(row));
+            const float z =
+                type == kAdditionTile ? DrawOrder::kFlatTile : static_cast<float>(DrawOrder::ofBoardRow(row));
             addTileToBoard(tile, z);
             state.tileGrid[column][row] = tile;
         }
@@ -277,15 +277,14 @@ void LevelBuilder::placePowerUp(PowerUpType type, std::vector<Environment*>& can
     item->setIndexInBoard(cell);
     item->setPosition(BoardGrid::centreOf(cell));
     // Behind the tile of its row, which hides it until a blast breaks the tile.
-    item->setGlobalZOrder(
-        static_cast<float>(state.board->getTileGlobalZOrderByRowIndex(cell.row) + DrawOrder::kItemBelowRow));
+    item->setGlobalZOrder(static_cast<float>(DrawOrder::ofBoardRow(cell.row) + DrawOrder::kItemBelowRow));
     state.boardLayer->addChild(item);
     state.powerUps.push_back(item);
     candidates.erase(candidates.begin() + i);
 }
 
 bool LevelBuilder::initBomberPlayer() {
-    state.bomberPlayer = BomberPlayer::create(*state.board);
+    state.bomberPlayer = BomberPlayer::create();
     if (!state.bomberPlayer) {
         session.failBuild("the player's picture Player_Down_1.png is not loaded");
         return false;

@@ -7,7 +7,6 @@
 #include "src/board/DrawOrder.h"
 #include "src/board/Environment.h"
 #include "src/board/FrameAnimation.h"
-#include "src/board/GameUtility.h"
 
 using namespace engine;
 
@@ -29,8 +28,8 @@ bool isWalkingDirection(Direction direction) { return direction >= Direction::Ri
 
 }  // namespace
 
-BomberPlayer* BomberPlayer::create(const GameUtility& board) {
-    auto* player = new BomberPlayer(board);
+BomberPlayer* BomberPlayer::create() {
+    auto* player = new BomberPlayer();
     const bool initialised = player->initWithSpriteFrameName(kFirstPicture);
     if (initialised) player->initEntity();
     return createdIfInitialised(player, initialised);
@@ -129,8 +128,7 @@ void BomberPlayer::stopBomberPlayer() {
 }
 
 void BomberPlayer::updateGlobalZOrder() {
-    const int row = BoardGrid::indexOf(getPositionY());
-    const float z = static_cast<float>(board.getTileGlobalZOrderByRowIndex(row) + DrawOrder::kWalkerAboveRow);
+    const float z = static_cast<float>(DrawOrder::ofRowAt(getPositionY()) + DrawOrder::kWalkerAboveRow);
     setGlobalZOrder(z);
     shieldSprite->setGlobalZOrder(z);
 }

@@ -7,7 +7,6 @@
 #include "src/board/Direction.h"
 
 class Environment;
-class GameUtility;
 
 // The character the player steers: its picture and walk animations, its
 // speed, the shield, the lives indicator over its head and the rectangles the
@@ -15,8 +14,7 @@ class GameUtility;
 class BomberPlayer : public engine::Sprite {
 public:
     // Nothing when the first picture "Player_Down_1.png" is not loaded.
-    // `board` gives it the draw order of its row.
-    static BomberPlayer* create(const GameUtility& board);
+    static BomberPlayer* create();
     void initEntity();
     void initRemainLivesIndicator();
     void initAnimationPlayer();
@@ -71,12 +69,11 @@ public:
     virtual engine::TextLabel* getRemainLiveLabel() const { return remainLiveLabel; }
 
 protected:
-    explicit BomberPlayer(const GameUtility& boardFacts) : board(boardFacts) {}
+    BomberPlayer() = default;
 
 private:
     engine::Action* walkAnimationFor(Direction direction) const;
 
-    const GameUtility& board;
     bool playerDeadStatus = false;
     bool playerTemporaryDeathStatus = false;
     bool playerRunningStatus = false;

@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "src/board/BoardGrid.h"
+#include "src/board/DrawOrder.h"
 #include "src/board/Environment.h"
 #include "src/board/GameUtility.h"
 #include "src/bombs/Bomb.h"
@@ -85,13 +86,17 @@ TEST(BoardGrid, NeighboursAndTheCellsAheadFollowTheDirection) {
     EXPECT_EQ(neighbour(from, Direction::None), from) << "no way leads nowhere";
 }
 
-TEST_F(Board, TheBoardGivesRowOrdersAndItsPoolsLieOnItsLayer) {
+TEST(BoardGrid, ARowsDrawOrderFallsUpTheBoardAndStopsAtItsEdges) {
+    EXPECT_EQ(DrawOrder::ofBoardRow(0), 22);
+    EXPECT_EQ(DrawOrder::ofBoardRow(10), 2);
+    EXPECT_EQ(DrawOrder::ofBoardRow(-3), 22) << "below the board reads as the bottom row";
+    EXPECT_EQ(DrawOrder::ofBoardRow(12), 2);
+    EXPECT_EQ(DrawOrder::ofRowAt(-0.5f), 22) << "just below the board truncates into its bottom row";
+    EXPECT_EQ(DrawOrder::ofRowAt(79.9f), 20);
+}
+
+TEST_F(Board, TheBombPoolsLieOnTheBoardLayer) {
     GameScene* level = buildRoom();
-    GameUtility* utility = level->getGameUtility();
-    EXPECT_EQ(utility->getTileGlobalZOrderByRowIndex(0), 22);
-    EXPECT_EQ(utility->getTileGlobalZOrderByRowIndex(10), 2);
-    EXPECT_EQ(utility->getTileGlobalZOrderByRowIndex(-3), 22) << "below the board reads as the bottom row";
-    EXPECT_EQ(utility->getTileGlobalZOrderByRowIndex(12), 2);
     EXPECT_EQ(level->getBombs().getBombCount(), 10);
     ASSERT_NE(level->getBombs().getExplosionPool(), nullptr);
     EXPECT_EQ(level->getBombs().getExplosionPool()->getParent(), level->getBoardLayer());

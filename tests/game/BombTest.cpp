@@ -6,6 +6,7 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/core/RefPtr.h"
 #include "engine/store/KeyValueStore.h"
+#include "src/board/DrawOrder.h"
 #include "src/board/GameUtility.h"
 #include "src/bombs/Bomb.h"
 #include "src/bombs/BombPool.h"
@@ -269,7 +270,7 @@ TEST_F(BombTest, AKickedBombStopsAtTheCentreOfTheLastCellBeforeAWall) {
         EXPECT_EQ(bomb->getBombDirection(), Direction::None);
         EXPECT_EQ(bomb->getPosition(), slide.stop);
         const int row = static_cast<int>(slide.stop.y / 40);
-        EXPECT_EQ(bomb->getBombGlobalZOrder(), utility->getTileGlobalZOrderByRowIndex(row));
+        EXPECT_EQ(bomb->getBombGlobalZOrder(), DrawOrder::ofBoardRow(row));
         utility->setPosBombAlreadyUsedByIndex({slide.column, slide.row}, false);
         bomb->resetBomb();
     }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "src/board/DrawOrder.h"
 #include "src/board/Environment.h"
 #include "src/board/EnvironmentType.h"
 #include "src/board/GameUtility.h"
@@ -148,7 +149,7 @@ TEST_F(Bosses, AnAttackStandsStillAboutOnePointFourEightSecondsFiresAtThePlayerA
         EnemyBaseBullet* bullet = boss->getActiveBullets().front();
         EXPECT_TRUE(bullet->isVisible());
         EXPECT_EQ(bullet->getPosition(), centre(2, 7)) << type << ": from the centre of the boss's tile";
-        EXPECT_EQ(bullet->getGlobalZOrder(), level->getGameUtility()->getTileGlobalZOrderByRowIndex(7));
+        EXPECT_EQ(bullet->getGlobalZOrder(), DrawOrder::ofBoardRow(7));
         EXPECT_FALSE(boss->getAttackingStatus());
         EXPECT_TRUE(boss->getEnemyRun());
 
