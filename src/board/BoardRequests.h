@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/Geometry.h"
-#include "src/board/MoveDirection.h"
+#include "src/board/BoardGrid.h"
+#include "src/board/Direction.h"
 
 // What the pieces on the board ask of the level: enemies eat and kick bombs,
 // boss bullets set bombs off and hit the player. They post their requests
@@ -16,9 +16,9 @@ public:
         enum class Kind { EatBomb, KickBomb, BulletHitsBomb, HitPlayer };
         Kind kind;
         // The bomb's cell; nothing for HitPlayer.
-        engine::Vec2 cell;
+        Cell cell;
         // Which way a kicked bomb slides.
-        moveDirection direction = DIR_NONE;
+        Direction direction = Direction::None;
     };
 
     void post(const Request& request) { pending.push_back(request); }

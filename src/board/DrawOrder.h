@@ -1,6 +1,8 @@
 #pragma once
 
-#include "src/board/PositionTable.h"
+#include <algorithm>
+
+#include "src/board/BoardGrid.h"
 
 // The global draw orders of a level, lowest first, and how they relate.
 // Everything on the board draws by rows: a row nearer the bottom of the
@@ -9,14 +11,18 @@
 //   ofRow(r) - 1   an item, hidden under the tile of its row until the tile breaks
 //   ofRow(r)       the row's tiles and a bomb in it
 //   ofRow(r) + 1   the player, an enemy and a blast standing in the row
-// Rows use the even orders from 2 (the top row) to 2 * kBoardRowCount (the
+// Rows use the even orders from 2 (the top row) to 2 * kBoardRows (the
 // bottom one), which leaves each row's neighbours its odd orders between.
 namespace DrawOrder {
 
 constexpr int kRowSpacing = 2;
 
 // The draw order of the tiles of board row `row` (0 is the bottom row).
-constexpr int ofRow(int row) { return kRowSpacing * (kBoardRowCount - row); }
+constexpr int ofRow(int row) { return kRowSpacing * (levelrules::kBoardRows - row); }
+// The same for any row: rows outside the board read as the nearest board row.
+constexpr int ofBoardRow(int row) { return ofRow(std::clamp(row, 0, levelrules::kTopRow)); }
+// The draw order of the row a height on the board lies in.
+inline int ofRowAt(float y) { return ofBoardRow(BoardGrid::indexOf(y)); }
 constexpr int kItemBelowRow = -1;
 constexpr int kWalkerAboveRow = 1;
 constexpr int kBlastAboveBomb = 1;
@@ -42,7 +48,7 @@ constexpr float kBanner = kLivesIndicatorLabel;
 constexpr float kBannerText = kBanner + 0.5f;
 // The popups draw above all of these.
 
-static_assert(ofRow(kBoardRowCount - 1) + kItemBelowRow > kFloor, "an item draws over the floor");
+static_assert(ofRow(levelrules::kTopRow) + kItemBelowRow > kFloor, "an item draws over the floor");
 static_assert(ofRow(0) + kWalkerAboveRow < kHud, "the bar covers every walker");
 static_assert(kHudContent < kControls, "the controls cover the bar");
 

@@ -25,19 +25,19 @@ std::string numberedFrame(const char* prefix, int number) { return prefix + std:
 
 }  // namespace
 
-Environment* Environment::create(EnvironmentType type, const Vec2& index, const PositionTable& positions) {
+Environment* Environment::create(EnvironmentType type, Cell cell) {
     auto* tile = new Environment();
     const bool initialised = tile->init();
-    if (initialised) tile->initEntity(type, index, positions);
+    if (initialised) tile->initEntity(type, cell);
     return createdIfInitialised(tile, initialised);
 }
 
-void Environment::initEntity(EnvironmentType type, const Vec2& index, const PositionTable& positions) {
-    iniEnvironment(type, index, positions);
+void Environment::initEntity(EnvironmentType type, Cell cell) {
+    iniEnvironment(type, cell);
     envSize = getContentSize();
 }
 
-void Environment::iniEnvironment(EnvironmentType type, const Vec2& index, const PositionTable& positions) {
+void Environment::iniEnvironment(EnvironmentType type, Cell cell) {
     // A tile made over again drops the blending and flags of its old type.
     if (isFloor(type)) {
         setLook(numberedFrame("floor_", type), false, THROUGH_NONE, false);
@@ -47,10 +47,8 @@ void Environment::iniEnvironment(EnvironmentType type, const Vec2& index, const 
         applyTileLook(type);
     }
     environmentType = type;
-    setIndexInBoard(index);
-    const int column = static_cast<int>(index.x);
-    const int row = static_cast<int>(index.y);
-    if (isCellOnBoard(column, row)) setPosition(positions[column][row]);
+    setIndexInBoard(cell);
+    if (BoardGrid::isOnBoard(cell)) setPosition(BoardGrid::tileFootOf(cell));
 }
 
 void Environment::setEnvironmentType(EnvironmentType type) {

@@ -3,8 +3,8 @@
 #include "engine/actions/Animate.h"
 #include "engine/core/RefPtr.h"
 #include "engine/scene/Sprite.h"
+#include "src/board/BoardGrid.h"
 #include "src/board/EnvironmentType.h"
-#include "src/board/PositionTable.h"
 
 // One tile of the board: its picture, its type, its cell, and the flags that
 // decide how walkers, blasts, kicked bombs and bullets treat it.
@@ -15,10 +15,10 @@ public:
     static constexpr int THROUGH_BREAKING = 1;
     static constexpr int THROUGH_ADDITION = 2;
 
-    // `index` is the cell (column, row); the tile stands at positions[column][row].
-    static Environment* create(EnvironmentType type, const engine::Vec2& index, const PositionTable& positions);
-    void initEntity(EnvironmentType type, const engine::Vec2& index, const PositionTable& positions);
-    void iniEnvironment(EnvironmentType type, const engine::Vec2& index, const PositionTable& positions);
+    // A tile on the board stands on its cell's foot.
+    static Environment* create(EnvironmentType type, Cell cell);
+    void initEntity(EnvironmentType type, Cell cell);
+    void iniEnvironment(EnvironmentType type, Cell cell);
 
     // Changes the type of a tile in play; it keeps its place, anchor, scale
     // and size. Floor types and unknown types change nothing but the number.
@@ -36,8 +36,8 @@ public:
     void initTileExplosion();
     engine::Animate* getTileExplosionAnimation() const { return tileExplosionAnimation.get(); }
 
-    virtual engine::Vec2 getIndexInBoard() const { return indexInBoard; }
-    virtual void setIndexInBoard(const engine::Vec2& index) { indexInBoard = index; }
+    virtual Cell getIndexInBoard() const { return indexInBoard; }
+    virtual void setIndexInBoard(Cell cell) { indexInBoard = cell; }
     virtual bool getExplosiveStatus() const { return explosiveStatus; }
     virtual int getEnableThroughCode() const { return enableThroughCode; }
     virtual bool getExplosionThroughEnableStatus() const { return explosionThroughEnable; }
@@ -50,7 +50,7 @@ private:
     void applyTileLook(EnvironmentType type);
     void setLook(const std::string& frameName, bool explosive, int throughCode, bool explosionThrough);
 
-    engine::Vec2 indexInBoard;
+    Cell indexInBoard;
     bool explosiveStatus = false;
     int enableThroughCode = THROUGH_NONE;
     bool explosionThroughEnable = false;

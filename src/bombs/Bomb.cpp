@@ -8,6 +8,7 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
+#include "src/board/BoardGrid.h"
 #include "src/board/DrawOrder.h"
 #include "src/board/Environment.h"
 #include "src/board/FrameAnimation.h"
@@ -36,8 +37,6 @@ constexpr float kArmHalfThickness = 18;
 // a distance of exactly one tile included.
 constexpr float kBlockingDistance = 40;
 
-int cellOf(float coordinate) { return static_cast<int>(coordinate / GameUtility::kTileSize); }
-
 }  // namespace
 
 Bomb* Bomb::create(const GameUtility& board, ExplosionPool& pieces, BlastHandlers handlers) {
@@ -53,7 +52,7 @@ void Bomb::initEntity() {
     addChild(bombSprite);
     setPosition(kParkingPosition);
     setVisible(false);
-    bombDirection = DIR_NONE;
+    bombDirection = Direction::None;
     bombSize = Size(kBombSide, kBombSide);
     const float frameWidth = bombSprite->getContentSize().width;
     if (frameWidth > 0) bombSprite->setScale(kBombSide / frameWidth);
@@ -88,10 +87,7 @@ void Bomb::setBombGlobalZOrder(float z) { bombSprite->setGlobalZOrder(z); }
 
 int Bomb::getBombGlobalZOrder() const { return static_cast<int>(bombSprite->getGlobalZOrder()); }
 
-void Bomb::updateGlobalZOrder() {
-    const int row = cellOf(getPositionY());
-    setBombGlobalZOrder(static_cast<float>(board.getTileGlobalZOrderByRowIndex(row)));
-}
+void Bomb::updateGlobalZOrder() { setBombGlobalZOrder(static_cast<float>(DrawOrder::ofRowAt(getPositionY()))); }
 
 void Bomb::updateExplosionGlobalZOrder() {
     const float z = static_cast<float>(getBombGlobalZOrder() + DrawOrder::kBlastAboveBomb);
@@ -103,61 +99,57 @@ void Bomb::updateExplosionGlobalZOrder() {
     }
 }
 
-void Bomb::explodeBombCommand(int maxLength, int left, int right, int up, int down) {
-    explodePropertySetting(maxLength, left, right, up, down);
-    explodeBomb(left, right, up, down);
+void Bomb::explodeBombCommand(int maxLength, const PerDirection<int>& lengths) {
+    explodePropertySetting(maxLength, lengths);
+    explodeBomb(lengths);
 }
 
-void Bomb::explodePropertySetting(int maxLength, int left, int right, int up, int down) {
-    const auto cap = [maxLength](int length) { return length < maxLength ? length : maxLength - 1; };
-    horExpTotal = cap(left) + cap(right);
-    verExpTotal = cap(up) + cap(down);
+void Bomb::explodePropertySetting(int maxLength, const PerDirection<int>& lengths) {
+    const auto cap = [maxLength, &lengths](Direction arm) {
+        return lengths[arm] < maxLength ? lengths[arm] : maxLength - 1;
+    };
+    horExpTotal = cap(Direction::Left) + cap(Direction::Right);
+    verExpTotal = cap(Direction::Up) + cap(Direction::Down);
 
     const Vec2 centre = tileCentre();
     centerExp = pieces.getCenterNode();
     centerExp->setPosition(centre);
 
-    const float w = bombSize.width;
-    placeArm(maxLength, left, {Vec2(-w, 0), &ExplosionPool::getLeftNode, &ExplosionPool::getHorNode}, leftExp,
-             leftEnd, horExpArr);
-    placeArm(maxLength, right, {Vec2(w, 0), &ExplosionPool::getRightNode, &ExplosionPool::getHorNode}, rightExp,
-             rightEnd, horExpArr);
-    placeArm(maxLength, up, {Vec2(0, w), &ExplosionPool::getUpNode, &ExplosionPool::getVerNode}, upExp, upEnd,
-             verExpArr);
-    placeArm(maxLength, down, {Vec2(0, -w), &ExplosionPool::getDownNode, &ExplosionPool::getVerNode}, downExp,
-             downEnd, verExpArr);
+    for (Direction arm : kBlastArms) placeArm(maxLength, lengths[arm], arm);
 }
 
-void Bomb::placeArm(int maxLength, int length, const ArmLayout& layout, Node*& endPiece, bool& ends,
-                    std::vector<Node*>& middles) {
+void Bomb::placeArm(int maxLength, int length, Direction arm) {
     if (length < 1) return;
     const Vec2 centre = tileCentre();
+    const Cell ahead = neighbour({0, 0}, arm);
+    const Vec2 step = Vec2(static_cast<float>(ahead.column), static_cast<float>(ahead.row)) * bombSize.width;
     const bool fullLength = length == maxLength;
     if (fullLength) {
-        ends = true;
-        endPiece = (pieces.*layout.takeEnd)();
-        endPiece->setPosition(centre + layout.step * static_cast<float>(maxLength));
+        armEndShown[arm] = true;
+        armEnds[arm] = pieces.getEndNode(arm);
+        armEnds[arm]->setPosition(centre + step * static_cast<float>(maxLength));
     }
+    const bool horizontal = isHorizontal(arm);
+    std::vector<Node*>& middles = horizontal ? horExpArr : verExpArr;
     const int middleCount = fullLength ? length - 1 : length;
     for (int i = 1; i <= middleCount; ++i) {
-        Node* piece = (pieces.*layout.takeMiddle)();
-        piece->setPosition(centre + layout.step * static_cast<float>(i));
+        Node* piece = horizontal ? pieces.getHorNode() : pieces.getVerNode();
+        piece->setPosition(centre + step * static_cast<float>(i));
         middles.push_back(piece);
     }
 }
 
 Vec2 Bomb::tileCentre() const {
-    const int column = cellOf(getPositionX());
-    const int row = cellOf(getPositionY());
+    const Cell cell = BoardGrid::cellOf(getPosition());
     // No level lets a bomb off the board; should one be there, its blast
     // stays where it stands.
-    if (!isCellOnBoard(column, row)) return getPosition();
-    return board.getBomberPlayerPosArr()[column][row];
+    if (!BoardGrid::isOnBoard(cell)) return getPosition();
+    return BoardGrid::centreOf(cell);
 }
 
-void Bomb::explodeBomb(int left, int right, int up, int down) {
+void Bomb::explodeBomb(const PerDirection<int>& lengths) {
     if (pauseExploding) return;
-    setRect2CheckExploding(left, right, up, down);
+    setRect2CheckExploding(lengths);
     updateExplosionGlobalZOrder();
     // The steps run on the picture, not on the bomb node: pausing the level
     // pauses the bomb node (its fuse) but lets a blast under way finish.
@@ -179,19 +171,19 @@ void Bomb::initBlastSteps() {
     });
 }
 
-void Bomb::setRect2CheckExploding(int left, int right, int up, int down) {
+void Bomb::setRect2CheckExploding(const PerDirection<int>& lengths) {
     const float x = getPositionX();
     const float y = getPositionY();
-    const float tile = static_cast<float>(GameUtility::kTileSize);
     const float thickness = 2 * kArmHalfThickness;
-    const float leftReach = tile * static_cast<float>(left) + kArmHalfThickness;
-    const float rightReach = tile * static_cast<float>(right) + kArmHalfThickness;
-    const float upReach = tile * static_cast<float>(up) + kArmHalfThickness;
-    const float downReach = tile * static_cast<float>(down) + kArmHalfThickness;
-    leftExplodingCheckRect = Rect(x - leftReach, y - kArmHalfThickness, leftReach, thickness);
-    rightExplodingCheckRect = Rect(x, y - kArmHalfThickness, rightReach, thickness);
-    upExplodingCheckRect = Rect(x - kArmHalfThickness, y, thickness, upReach);
-    downExplodingCheckRect = Rect(x - kArmHalfThickness, y - downReach, thickness, downReach);
+    const auto reach = [&lengths](Direction arm) {
+        return BoardGrid::kTile * static_cast<float>(lengths[arm]) + kArmHalfThickness;
+    };
+    const float left = reach(Direction::Left);
+    const float down = reach(Direction::Down);
+    armCheckRects[Direction::Left] = Rect(x - left, y - kArmHalfThickness, left, thickness);
+    armCheckRects[Direction::Right] = Rect(x, y - kArmHalfThickness, reach(Direction::Right), thickness);
+    armCheckRects[Direction::Up] = Rect(x - kArmHalfThickness, y, thickness, reach(Direction::Up));
+    armCheckRects[Direction::Down] = Rect(x - kArmHalfThickness, y - down, thickness, down);
 }
 
 void Bomb::bombExplodingStep1() {
@@ -225,7 +217,7 @@ void Bomb::parkIdle() {
     setVisible(false);
     alreadyExploded = false;
     runStatus = false;
-    bombDirection = DIR_NONE;
+    bombDirection = Direction::None;
     bombSprite->setVisible(true);
     // This also ends the fuse animation and, after a blast, its own steps.
     bombSprite->stopAllActions();
@@ -234,10 +226,9 @@ void Bomb::parkIdle() {
 std::vector<Node*> Bomb::blastPieces() const {
     std::vector<Node*> shown;
     if (centerExp) shown.push_back(centerExp);
-    if (leftEnd && leftExp) shown.push_back(leftExp);
-    if (rightEnd && rightExp) shown.push_back(rightExp);
-    if (upEnd && upExp) shown.push_back(upExp);
-    if (downEnd && downExp) shown.push_back(downExp);
+    for (Direction arm : kBlastArms) {
+        if (armEndShown[arm] && armEnds[arm]) shown.push_back(armEnds[arm]);
+    }
     if (horExpTotal >= 1) shown.insert(shown.end(), horExpArr.begin(), horExpArr.end());
     if (verExpTotal >= 1) shown.insert(shown.end(), verExpArr.begin(), verExpArr.end());
     return shown;
@@ -263,20 +254,22 @@ void Bomb::hideBlastFrames() {
 
 void Bomb::resetExpFlag() {
     // A hidden piece is free in the pool again.
-    for (Node* piece : {centerExp, leftExp, rightExp, upExp, downExp}) {
+    if (centerExp) centerExp->setVisible(false);
+    for (Node* piece : armEnds.values) {
         if (piece) piece->setVisible(false);
     }
     for (Node* piece : horExpArr) piece->setVisible(false);
     for (Node* piece : verExpArr) piece->setVisible(false);
     horExpTotal = 0;
     verExpTotal = 0;
-    leftEnd = rightEnd = upEnd = downEnd = false;
-    centerExp = leftExp = rightExp = upExp = downExp = nullptr;
+    armEndShown = {};
+    centerExp = nullptr;
+    armEnds = {};
     horExpArr.clear();
     verExpArr.clear();
 }
 
-void Bomb::bombMoveCommand(moveDirection direction) {
+void Bomb::bombMoveCommand(Direction direction) {
     runStatus = true;
     bombDirection = direction;
 }
@@ -284,61 +277,53 @@ void Bomb::bombMoveCommand(moveDirection direction) {
 void Bomb::bombStopMove() {
     correctBombPos();
     runStatus = false;
-    bombDirection = DIR_NONE;
+    bombDirection = Direction::None;
 }
 
 void Bomb::correctBombPos() {
     const Vec2 centre = tileCentre();
     switch (bombDirection) {
-    case DIR_RIGHT:
-    case DIR_LEFT: setPositionX(centre.x); break;
-    case DIR_UP:
-    case DIR_DOWN: setPositionY(centre.y); break;
+    case Direction::Right:
+    case Direction::Left: setPositionX(centre.x); break;
+    case Direction::Up:
+    case Direction::Down: setPositionY(centre.y); break;
     default: break;
     }
 }
 
-bool Bomb::slideNeighbour(int& column, int& row) const {
-    column = cellOf(getPositionX());
-    row = cellOf(getPositionY());
-    switch (bombDirection) {
-    case DIR_RIGHT: ++column; return true;
-    case DIR_UP: ++row; return true;
-    case DIR_LEFT: --column; return true;
-    case DIR_DOWN: --row; return true;
-    default: return false;
-    }
+bool Bomb::slideNeighbour(Cell& ahead) const {
+    if (!isHorizontal(bombDirection) && !isVertical(bombDirection)) return false;
+    ahead = neighbour(BoardGrid::cellOf(getPosition()), bombDirection);
+    return true;
 }
 
-bool Bomb::isNeighbourWithinReach(int column, int row) const {
-    const Vec2 centre = board.getBomberPlayerPosArr()[column][row];
+bool Bomb::isNeighbourWithinReach(Cell ahead) const {
+    const Vec2 centre = BoardGrid::centreOf(ahead);
     float distance = 0;
     switch (bombDirection) {
-    case DIR_RIGHT: distance = centre.x - getPositionX(); break;
-    case DIR_UP: distance = centre.y - getPositionY(); break;
-    case DIR_LEFT: distance = getPositionX() - centre.x; break;
+    case Direction::Right: distance = centre.x - getPositionX(); break;
+    case Direction::Up: distance = centre.y - getPositionY(); break;
+    case Direction::Left: distance = getPositionX() - centre.x; break;
     default: distance = getPositionY() - centre.y; break;
     }
     return distance <= kBlockingDistance;
 }
 
 bool Bomb::isEnemyCollidedTile(const TileGrid& tiles) const {
-    int column = 0;
-    int row = 0;
-    if (!slideNeighbour(column, row)) return false;
+    Cell ahead;
+    if (!slideNeighbour(ahead)) return false;
     // Past the edge of the tiles there is nowhere to slide: the bomb stands.
-    if (!isCellOnBoard(column, row)) return true;
-    const Environment* tile = tiles[column][row];
+    if (!BoardGrid::isOnBoard(ahead)) return true;
+    const Environment* tile = tiles[ahead.column][ahead.row];
     if (!tile || tile->getExplosionThroughEnableStatus()) return false;
-    return isNeighbourWithinReach(column, row);
+    return isNeighbourWithinReach(ahead);
 }
 
 bool Bomb::isEnemyCollidedBomb() const {
-    int column = 0;
-    int row = 0;
-    if (!slideNeighbour(column, row)) return false;
-    if (!board.isPosBombAlreadyUsedByIndex(column, row)) return false;
-    return isNeighbourWithinReach(column, row);
+    Cell ahead;
+    if (!slideNeighbour(ahead)) return false;
+    if (!board.isPosBombAlreadyUsedByIndex(ahead)) return false;
+    return isNeighbourWithinReach(ahead);
 }
 
 bool Bomb::isEnemyCollidedPlayer(const BomberPlayer* player) const {
@@ -354,19 +339,19 @@ bool Bomb::isEnemyCollidedEnemy(const std::vector<BaseEnemy*>& enemies) const {
 }
 
 bool Bomb::isWalkerAhead(const Vec2& walker) const {
-    const int bombColumn = cellOf(getPositionX());
-    const int bombRow = cellOf(getPositionY());
-    const int walkerColumn = cellOf(walker.x);
-    const int walkerRow = cellOf(walker.y);
-    if (!isCellOnBoard(walkerColumn, walkerRow)) return false;
-    const Vec2 centre = board.getBomberPlayerPosArr()[walkerColumn][walkerRow];
+    const Cell bombCell = BoardGrid::cellOf(getPosition());
+    const Cell walkerCell = BoardGrid::cellOf(walker);
+    if (!BoardGrid::isOnBoard(walkerCell)) return false;
+    const Vec2 centre = BoardGrid::centreOf(walkerCell);
     const bool closeInX = std::fabs(getPositionX() - centre.x) <= kBlockingDistance;
     const bool closeInY = std::fabs(getPositionY() - centre.y) <= kBlockingDistance;
+    const bool sameRow = bombCell.row == walkerCell.row;
+    const bool sameColumn = bombCell.column == walkerCell.column;
     switch (bombDirection) {
-    case DIR_RIGHT: return bombRow == walkerRow && bombColumn <= walkerColumn && closeInX;
-    case DIR_UP: return bombColumn == walkerColumn && bombRow <= walkerRow && closeInY;
-    case DIR_LEFT: return bombRow == walkerRow && bombColumn >= walkerColumn && closeInX;
-    case DIR_DOWN: return bombColumn == walkerColumn && bombRow >= walkerRow && closeInY;
+    case Direction::Right: return sameRow && bombCell.column <= walkerCell.column && closeInX;
+    case Direction::Up: return sameColumn && bombCell.row <= walkerCell.row && closeInY;
+    case Direction::Left: return sameRow && bombCell.column >= walkerCell.column && closeInX;
+    case Direction::Down: return sameColumn && bombCell.row >= walkerCell.row && closeInY;
     default: return false;
     }
 }

@@ -7,8 +7,9 @@
 #include "engine/core/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
-#include "src/board/MoveDirection.h"
+#include "src/board/Direction.h"
 #include "src/board/TileGrid.h"
+#include "src/bombs/BlastArms.h"
 #include "src/bombs/BlastHandlers.h"
 
 class BaseEnemy;
@@ -44,18 +45,12 @@ public:
     // The blast is drawn just above the bomb's own row.
     void updateExplosionGlobalZOrder();
 
-    // maxLength is the bomb's power; the other four are the arm lengths the
+    // maxLength is the bomb's power; `lengths` are the arm lengths the
     // scene measured, each from 0 to maxLength.
-    void explodeBombCommand(int maxLength, int left, int right, int up, int down);
-    void explodePropertySetting(int maxLength, int left, int right, int up, int down);
-    void explodeBomb(int left, int right, int up, int down);
-    void setRect2CheckExploding(int left, int right, int up, int down);
-    void setLeftEnd(bool ends) { leftEnd = ends; }
-    void setRightEnd(bool ends) { rightEnd = ends; }
-    void setUpEnd(bool ends) { upEnd = ends; }
-    void setDownEnd(bool ends) { downEnd = ends; }
-    void add2HorExpArr(Node* piece) { horExpArr.push_back(piece); }
-    void add2VerExpArr(Node* piece) { verExpArr.push_back(piece); }
+    void explodeBombCommand(int maxLength, const PerDirection<int>& lengths);
+    void explodePropertySetting(int maxLength, const PerDirection<int>& lengths);
+    void explodeBomb(const PerDirection<int>& lengths);
+    void setRect2CheckExploding(const PerDirection<int>& lengths);
     void bombExplodingStep1();
     void bombExplodingStep2();
     void bombExplodingStep3();
@@ -68,7 +63,7 @@ public:
 
     // Kicks: the scene moves a running bomb each frame until one of the
     // blocking tests holds, then stops it.
-    void bombMoveCommand(moveDirection direction);
+    void bombMoveCommand(Direction direction);
     void bombStopMove();
     void correctBombPos();
     bool isEnemyCollidedTile(const TileGrid& tiles) const;
@@ -97,28 +92,18 @@ public:
     virtual void setPauseExploding(bool paused) { pauseExploding = paused; }
     virtual bool getRunStatus() const { return runStatus; }
     virtual void setRunStatus(bool running) { runStatus = running; }
-    virtual moveDirection getBombDirection() const { return bombDirection; }
-    virtual void setBombDirection(moveDirection direction) { bombDirection = direction; }
+    virtual Direction getBombDirection() const { return bombDirection; }
+    virtual void setBombDirection(Direction direction) { bombDirection = direction; }
     virtual Node* getCenterExp() const { return centerExp; }
     virtual void setCenterExp(Node* piece) { centerExp = piece; }
-    virtual Node* getLeftExp() const { return leftExp; }
-    virtual void setLeftExp(Node* piece) { leftExp = piece; }
-    virtual Node* getRightExp() const { return rightExp; }
-    virtual void setRightExp(Node* piece) { rightExp = piece; }
-    virtual Node* getUpExp() const { return upExp; }
-    virtual void setUpExp(Node* piece) { upExp = piece; }
-    virtual Node* getDownExp() const { return downExp; }
-    virtual void setDownExp(Node* piece) { downExp = piece; }
-    virtual engine::Rect getLeftExplodingCheckRect() const { return leftExplodingCheckRect; }
-    virtual void setLeftExplodingCheckRect(const engine::Rect& rect) { leftExplodingCheckRect = rect; }
-    virtual engine::Rect getRightExplodingCheckRect() const { return rightExplodingCheckRect; }
-    virtual void setRightExplodingCheckRect(const engine::Rect& rect) { rightExplodingCheckRect = rect; }
-    virtual engine::Rect getUpExplodingCheckRect() const { return upExplodingCheckRect; }
-    virtual void setUpExplodingCheckRect(const engine::Rect& rect) { upExplodingCheckRect = rect; }
-    virtual engine::Rect getDownExplodingCheckRect() const { return downExplodingCheckRect; }
-    virtual void setDownExplodingCheckRect(const engine::Rect& rect) { downExplodingCheckRect = rect; }
-    virtual engine::Vec2 getIndexPos() const { return indexPos; }
-    virtual void setIndexPos(const engine::Vec2& index) { indexPos = index; }
+    // The end piece of an arm at full length; none for a shortened arm.
+    Node* getArmEnd(Direction arm) const { return armEnds[arm]; }
+    // Each arm's hit area, kept after the blast until the next one.
+    const ArmRects& getArmCheckRects() const { return armCheckRects; }
+    engine::Rect getArmCheckRect(Direction arm) const { return armCheckRects[arm]; }
+    // The cell the bomb marks on the board.
+    virtual Cell getIndexPos() const { return indexPos; }
+    virtual void setIndexPos(Cell cell) { indexPos = cell; }
     virtual engine::Size getBombSize() const { return bombSize; }
 
 protected:
@@ -127,26 +112,18 @@ protected:
 
 private:
     engine::Vec2 tileCentre() const;
-    using PieceTaker = Node* (ExplosionPool::*)();
-    // Where one arm of the blast goes and which pieces it takes.
-    struct ArmLayout {
-        engine::Vec2 step;
-        PieceTaker takeEnd;
-        PieceTaker takeMiddle;
-    };
     // An arm at full length ends in an end piece `maxLength` tiles away with
     // middles before it; a shortened arm is middles only, one per tile.
-    void placeArm(int maxLength, int length, const ArmLayout& layout, Node*& endPiece, bool& ends,
-                  std::vector<Node*>& middles);
+    void placeArm(int maxLength, int length, Direction arm);
     std::vector<Node*> blastPieces() const;
     // Hides frames 1 to `frame` - 1 of every piece and shows `frame`.
     void showBlastFrame(int frame);
     void hideBlastFrames();
     void parkIdle();
     // The neighbour tile in the slide direction; false when not sliding.
-    bool slideNeighbour(int& column, int& row) const;
+    bool slideNeighbour(Cell& ahead) const;
     // Whether the centre of that neighbour, on the board, is at most one tile ahead.
-    bool isNeighbourWithinReach(int column, int row) const;
+    bool isNeighbourWithinReach(Cell ahead) const;
     bool isWalkerAhead(const engine::Vec2& walker) const;
 
     const GameUtility& board;
@@ -160,17 +137,11 @@ private:
     bool alreadyExploded = false;
     bool pauseExploding = false;
     bool runStatus = false;
-    moveDirection bombDirection = DIR_NONE;
+    Direction bombDirection = Direction::None;
     Node* centerExp = nullptr;
-    Node* leftExp = nullptr;
-    Node* rightExp = nullptr;
-    Node* upExp = nullptr;
-    Node* downExp = nullptr;
-    engine::Rect leftExplodingCheckRect;
-    engine::Rect rightExplodingCheckRect;
-    engine::Rect upExplodingCheckRect;
-    engine::Rect downExplodingCheckRect;
-    engine::Vec2 indexPos;
+    PerDirection<Node*> armEnds{};
+    ArmRects armCheckRects;
+    Cell indexPos;
     engine::Size bombSize{40, 40};
     std::vector<Environment*> explodeTileList;
     engine::Sprite* bombSprite = nullptr;
@@ -178,8 +149,6 @@ private:
     engine::RefPtr<engine::Action> blastSteps;
     std::vector<Node*> horExpArr;
     std::vector<Node*> verExpArr;
-    bool leftEnd = false;
-    bool rightEnd = false;
-    bool upEnd = false;
-    bool downEnd = false;
+    // Whether each arm's end piece shows in this blast.
+    PerDirection<bool> armEndShown{};
 };

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "src/board/BoardGrid.h"
+#include "src/board/DrawOrder.h"
 #include "src/board/GameUtility.h"
 #include "src/bombs/Bomb.h"
 #include "src/bombs/ExplosionPool.h"
@@ -48,12 +50,12 @@ Bomb* BombPool::getBomb() {
     return bomb;
 }
 
-void BombPool::activateBombPosByIndex(Bomb* bomb, int column, int row) {
-    bomb->setPosition(facts.getBomberPlayerPosArr()[column][row]);
-    bomb->setIndexPos(Vec2(static_cast<float>(column), static_cast<float>(row)));
+void BombPool::activateBombPosByIndex(Bomb* bomb, Cell cell) {
+    bomb->setPosition(BoardGrid::centreOf(cell));
+    bomb->setIndexPos(cell);
     bomb->setVisible(true);
     bomb->animate();
     bomb->setAlreadyExploded(false);
-    facts.setPosBombAlreadyUsedByIndex(column, row, true);
-    bomb->setBombGlobalZOrder(static_cast<float>(facts.getTileGlobalZOrderByRowIndex(row)));
+    facts.setPosBombAlreadyUsedByIndex(cell, true);
+    bomb->setBombGlobalZOrder(static_cast<float>(DrawOrder::ofBoardRow(cell.row)));
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/RefPtr.h"
 #include "engine/scene/Node.h"
+#include "src/board/BoardGrid.h"
 #include "src/bombs/BlastHandlers.h"
 
 class Bomb;
@@ -32,7 +33,7 @@ public:
     // An idle bomb of the pool.
     Bomb* getBomb();
     // Puts the bomb on a cell, its fuse running, and marks the cell.
-    void activateBombPosByIndex(Bomb* bomb, int column, int row);
+    void activateBombPosByIndex(Bomb* bomb, Cell cell);
 
     const std::vector<Bomb*>& getBombPool() const { return bombs; }
     int getBombCount() const { return static_cast<int>(bombs.size()); }

@@ -5,16 +5,15 @@
 #include <utility>
 
 #include "engine/scene/Sprite.h"
+#include "src/bombs/BlastArms.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr const char* kCenterFrames = "ex_center_%i.png";
-constexpr const char* kLeftFrames = "ex_end_left_%i.png";
-constexpr const char* kRightFrames = "ex_end_right_%i.png";
-constexpr const char* kUpFrames = "ex_end_up_%i.png";
-constexpr const char* kDownFrames = "ex_end_down_%i.png";
+const PerDirection<const char*> kEndFrames =
+    perArm("ex_end_left_%i.png", "ex_end_right_%i.png", "ex_end_up_%i.png", "ex_end_down_%i.png");
 constexpr const char* kHorFrames = "ex_end_hor_%i.png";
 constexpr const char* kVerFrames = "ex_end_ver_%i.png";
 // A normal level's blasts fit in these, so a blast allocates nothing.
@@ -38,37 +37,32 @@ ExplosionPool* ExplosionPool::create() {
 }
 
 void ExplosionPool::initEntity() {
-    initCenterExplosion(kEndPieces);
-    initLeftExplosion(kEndPieces);
-    initRightExplosion(kEndPieces);
-    initUpExplosion(kEndPieces);
-    initDownExplosion(kEndPieces);
-    initHorExplosion(kMiddlePieces);
-    initVerExplosion(kMiddlePieces);
+    center.frameFormat = kCenterFrames;
+    for (Direction arm : kBlastArms) ends[arm].frameFormat = kEndFrames[arm];
+    horizontal.frameFormat = kHorFrames;
+    vertical.frameFormat = kVerFrames;
+    horizontal.middle = vertical.middle = true;
+    for (Pieces* kind : allKinds()) addPieces(*kind, kind->middle ? kMiddlePieces : kEndPieces);
 }
 
-void ExplosionPool::initCenterExplosion(int count) { addPieces(centerPool, centerCount, kCenterFrames, count); }
-void ExplosionPool::initLeftExplosion(int count) { addPieces(leftPool, leftCount, kLeftFrames, count); }
-void ExplosionPool::initRightExplosion(int count) { addPieces(rightPool, rightCount, kRightFrames, count); }
-void ExplosionPool::initUpExplosion(int count) { addPieces(upPool, upCount, kUpFrames, count); }
-void ExplosionPool::initDownExplosion(int count) { addPieces(downPool, downCount, kDownFrames, count); }
-void ExplosionPool::initHorExplosion(int count) { addPieces(horPool, horCount, kHorFrames, count); }
-void ExplosionPool::initVerExplosion(int count) { addPieces(verPool, verCount, kVerFrames, count); }
+std::vector<ExplosionPool::Pieces*> ExplosionPool::allKinds() {
+    std::vector<Pieces*> kinds = {&center};
+    for (Direction arm : kBlastArms) kinds.push_back(&ends[arm]);
+    kinds.push_back(&horizontal);
+    kinds.push_back(&vertical);
+    return kinds;
+}
 
-Node* ExplosionPool::getCenterNode() { return takePiece(centerPool, centerWaiting, centerCount, kCenterFrames); }
-Node* ExplosionPool::getLeftNode() { return takePiece(leftPool, leftWaiting, leftCount, kLeftFrames); }
-Node* ExplosionPool::getRightNode() { return takePiece(rightPool, rightWaiting, rightCount, kRightFrames); }
-Node* ExplosionPool::getUpNode() { return takePiece(upPool, upWaiting, upCount, kUpFrames); }
-Node* ExplosionPool::getDownNode() { return takePiece(downPool, downWaiting, downCount, kDownFrames); }
-Node* ExplosionPool::getHorNode() { return takePiece(horPool, horWaiting, horCount, kHorFrames); }
-Node* ExplosionPool::getVerNode() { return takePiece(verPool, verWaiting, verCount, kVerFrames); }
+Node* ExplosionPool::getCenterNode() { return takePiece(center); }
+Node* ExplosionPool::getEndNode(Direction arm) { return takePiece(ends[arm]); }
+Node* ExplosionPool::getHorNode() { return takePiece(horizontal); }
+Node* ExplosionPool::getVerNode() { return takePiece(vertical); }
 
-void ExplosionPool::addPieces(PiecePool& pool, int& count, const char* frameFormat, int pieces) {
-    for (int i = 0; i < pieces; ++i) {
-        Node* piece = makePiece(frameFormat);
+void ExplosionPool::addPieces(Pieces& kind, int count) {
+    for (int i = 0; i < count; ++i) {
+        Node* piece = makePiece(kind.frameFormat);
         addChild(piece);
-        pool.emplace_back(piece);
-        ++count;
+        kind.onNode.emplace_back(piece);
     }
 }
 
@@ -90,66 +84,50 @@ Node* ExplosionPool::makePiece(const char* frameFormat) const {
 void ExplosionPool::reserveFor(int bombs, int armLength) {
     // An arm at full length is its end piece and one middle fewer than its length.
     const int middlesPerAxis = 2 * std::max(armLength - 1, 0);
-    const struct {
-        PiecePool& pool;
-        PiecePool& waiting;
-        const char* frameFormat;
-        int perBlast;
-    } kinds[] = {
-        {centerPool, centerWaiting, kCenterFrames, 1},   {leftPool, leftWaiting, kLeftFrames, 1},
-        {rightPool, rightWaiting, kRightFrames, 1},      {upPool, upWaiting, kUpFrames, 1},
-        {downPool, downWaiting, kDownFrames, 1},         {horPool, horWaiting, kHorFrames, middlesPerAxis},
-        {verPool, verWaiting, kVerFrames, middlesPerAxis},
-    };
-    for (const auto& kind : kinds) {
-        const int wanted = bombs * kind.perBlast;
-        const int made = static_cast<int>(kind.pool.size() + kind.waiting.size());
-        for (int i = made; i < wanted; ++i) kind.waiting.emplace_back(makePiece(kind.frameFormat));
-        kind.pool.reserve(kind.pool.size() + kind.waiting.size());
+    for (Pieces* kind : allKinds()) {
+        const int wanted = bombs * (kind->middle ? middlesPerAxis : 1);
+        const int made = static_cast<int>(kind->onNode.size() + kind->waiting.size());
+        for (int i = made; i < wanted; ++i) kind->waiting.emplace_back(makePiece(kind->frameFormat));
+        kind->onNode.reserve(kind->onNode.size() + kind->waiting.size());
     }
 }
 
 int ExplosionPool::getPieceCount() const {
-    std::size_t pieces = 0;
-    for (const PiecePool* pool : {&centerPool, &leftPool, &rightPool, &upPool, &downPool, &horPool, &verPool,
-                                  &centerWaiting, &leftWaiting, &rightWaiting, &upWaiting, &downWaiting,
-                                  &horWaiting, &verWaiting}) {
-        pieces += pool->size();
-    }
+    std::size_t pieces = center.onNode.size() + center.waiting.size();
+    for (const Pieces& kind : ends.values) pieces += kind.onNode.size() + kind.waiting.size();
+    for (const Pieces* kind : {&horizontal, &vertical}) pieces += kind->onNode.size() + kind->waiting.size();
     return static_cast<int>(pieces);
 }
 
-Node* ExplosionPool::takePiece(PiecePool& pool, PiecePool& waiting, int& count, const char* frameFormat) {
-    for (int i = 0; i < count; ++i) {
-        if (pool[i]->isVisible()) continue;
-        pool[i]->setVisible(true);
-        return pool[i].get();
+Node* ExplosionPool::takePiece(Pieces& kind) {
+    for (const auto& piece : kind.onNode) {
+        if (piece->isVisible()) continue;
+        piece->setVisible(true);
+        return piece.get();
     }
-    if (!waiting.empty()) {
-        addChild(waiting.back().get());
-        pool.push_back(std::move(waiting.back()));
-        waiting.pop_back();
-        ++count;
+    if (!kind.waiting.empty()) {
+        addChild(kind.waiting.back().get());
+        kind.onNode.push_back(std::move(kind.waiting.back()));
+        kind.waiting.pop_back();
     } else {
-        addPieces(pool, count, frameFormat, 1);
+        addPieces(kind, 1);
     }
-    pool.back()->setVisible(true);
-    return pool.back().get();
+    kind.onNode.back()->setVisible(true);
+    return kind.onNode.back().get();
 }
 
 Size ExplosionPool::getExpItemOrigSize() const {
-    if (upPool.empty()) return Size();
-    const Node* frame = upPool.front()->getChildByTag(kFirstFrameTag);
+    const PiecePool& upEnds = ends[Direction::Up].onNode;
+    if (upEnds.empty()) return Size();
+    const Node* frame = upEnds.front()->getChildByTag(kFirstFrameTag);
     return frame ? frame->getContentSize() : Size();
 }
 
 void ExplosionPool::setExpGlobalZOrder(float z) {
-    for (const auto& piece : centerPool) {
-        for (Node* frame : piece->getChildren()) frame->setGlobalZOrder(z + 1);
-    }
-    for (const PiecePool* pool : {&leftPool, &rightPool, &upPool, &downPool, &horPool, &verPool}) {
-        for (const auto& piece : *pool) {
-            for (Node* frame : piece->getChildren()) frame->setGlobalZOrder(z);
+    for (Pieces* kind : allKinds()) {
+        const float order = kind == &center ? z + 1 : z;
+        for (const auto& piece : kind->onNode) {
+            for (Node* frame : piece->getChildren()) frame->setGlobalZOrder(order);
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/RefPtr.h"
 #include "engine/scene/Node.h"
+#include "src/board/Direction.h"
 
 // The level's one store of blast pieces: centres, the four end pieces and
 // the horizontal and vertical middles, each with its four frames prepared
@@ -19,14 +20,6 @@ public:
     static ExplosionPool* create();
     void initEntity();
 
-    void initCenterExplosion(int count);
-    void initLeftExplosion(int count);
-    void initRightExplosion(int count);
-    void initUpExplosion(int count);
-    void initDownExplosion(int count);
-    void initHorExplosion(int count);
-    void initVerExplosion(int count);
-
     // Makes, at the level's build, the pieces that `bombs` blasts at once of
     // arms up to `armLength` need beyond those the pool holds. They wait off
     // the pool's node: the first blast that needs one puts it at the end of
@@ -39,10 +32,8 @@ public:
     // A free piece of that kind, made visible; a waiting piece is put on the
     // node when none is free, and the pool grows when none is left.
     Node* getCenterNode();
-    Node* getLeftNode();
-    Node* getRightNode();
-    Node* getUpNode();
-    Node* getDownNode();
+    // The end piece of an arm that way.
+    Node* getEndNode(Direction arm);
     Node* getHorNode();
     Node* getVerNode();
 
@@ -50,38 +41,32 @@ public:
     engine::Size getExpItemOrigSize() const;
     void setExpGlobalZOrder(float z);
 
-    int getCenterCount() const { return centerCount; }
-    int getHorCount() const { return horCount; }
+    int getCenterCount() const { return static_cast<int>(center.onNode.size()); }
+    int getHorCount() const { return static_cast<int>(horizontal.onNode.size()); }
 
 protected:
     ExplosionPool() = default;
 
 private:
     using PiecePool = std::vector<engine::RefPtr<Node>>;
-    void addPieces(PiecePool& pool, int& count, const char* frameFormat, int pieces);
+    // The pieces of one look: those on the pool's node, free while hidden,
+    // and those made ahead that wait off it.
+    struct Pieces {
+        const char* frameFormat = nullptr;
+        // A middle piece goes in each tile along an arm; the others once a blast.
+        bool middle = false;
+        PiecePool onNode;
+        PiecePool waiting;
+    };
+    // Every kind in the order its pieces were first put on the node.
+    std::vector<Pieces*> allKinds();
+    void addPieces(Pieces& kind, int count);
     Node* makePiece(const char* frameFormat) const;
-    Node* takePiece(PiecePool& pool, PiecePool& waiting, int& count, const char* frameFormat);
+    Node* takePiece(Pieces& kind);
 
-    PiecePool centerPool;
-    PiecePool leftPool;
-    PiecePool rightPool;
-    PiecePool upPool;
-    PiecePool downPool;
-    PiecePool horPool;
-    PiecePool verPool;
-    PiecePool centerWaiting;
-    PiecePool leftWaiting;
-    PiecePool rightWaiting;
-    PiecePool upWaiting;
-    PiecePool downWaiting;
-    PiecePool horWaiting;
-    PiecePool verWaiting;
-    int horCount = 0;
-    int verCount = 0;
-    int centerCount = 0;
-    int leftCount = 0;
-    int rightCount = 0;
-    int upCount = 0;
-    int downCount = 0;
+    Pieces center;
+    PerDirection<Pieces> ends;
+    Pieces horizontal;
+    Pieces vertical;
     float expItemSize = 40;
 };

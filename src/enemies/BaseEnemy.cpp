@@ -8,7 +8,9 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
+#include "src/board/BoardGrid.h"
 #include "src/board/BoardRequests.h"
+#include "src/board/DrawOrder.h"
 #include "src/board/Environment.h"
 #include "src/board/FrameAnimation.h"
 #include "src/board/GameUtility.h"
@@ -46,49 +48,21 @@ constexpr float kIdleTime = 2.5f;
 // frame of many hunters cheap.
 constexpr std::size_t kMaxClosedSteps = 20;
 
-constexpr float kTile = GameUtility::kTileSize;
-constexpr moveDirection kDirections[] = {DIR_RIGHT, DIR_UP, DIR_LEFT, DIR_DOWN};
+using BoardGrid::kTile;
 
 bool reached(float timer, float mark) { return timer >= mark - kTickTolerance; }
 
-int tileIndexOf(float coordinate) { return static_cast<int>(coordinate / kTile); }
-
-float tileCentreOf(int index) { return kTile * static_cast<float>(index) + kTile / 2; }
-
-Vec2 tileOf(const Vec2& position) {
-    return Vec2(static_cast<float>(tileIndexOf(position.x)), static_cast<float>(tileIndexOf(position.y)));
-}
-
-Vec2 centreOfTile(const Vec2& tile) {
-    return Vec2(tileCentreOf(static_cast<int>(tile.x)), tileCentreOf(static_cast<int>(tile.y)));
-}
-
-Vec2 neighbourOf(const Vec2& tile, moveDirection direction) {
-    switch (direction) {
-    case DIR_RIGHT: return Vec2(tile.x + 1, tile.y);
-    case DIR_UP: return Vec2(tile.x, tile.y + 1);
-    case DIR_LEFT: return Vec2(tile.x - 1, tile.y);
-    case DIR_DOWN: return Vec2(tile.x, tile.y - 1);
-    case DIR_NONE: break;
-    }
-    return tile;
-}
-
-bool isHorizontal(moveDirection direction) { return direction == DIR_RIGHT || direction == DIR_LEFT; }
-bool isVertical(moveDirection direction) { return direction == DIR_UP || direction == DIR_DOWN; }
-
-bool hasDirection(const std::vector<moveDirection>& directions, moveDirection direction) {
+bool hasDirection(const std::vector<Direction>& directions, Direction direction) {
     return std::find(directions.begin(), directions.end(), direction) != directions.end();
 }
 
-moveDirection randomOf(const std::vector<moveDirection>& directions) {
+Direction randomOf(const std::vector<Direction>& directions) {
     return directions[static_cast<std::size_t>(std::rand()) % directions.size()];
 }
 
 // At a bend the enemy turns onto the one open way across its travel; where
 // both ways across are open it picks one of them.
-moveDirection turnAcross(const std::vector<moveDirection>& open, moveDirection first, moveDirection second,
-                         moveDirection current) {
+Direction turnAcross(const std::vector<Direction>& open, Direction first, Direction second, Direction current) {
     const bool firstOpen = hasDirection(open, first);
     const bool secondOpen = hasDirection(open, second);
     if (firstOpen && secondOpen) return randomOf(open);
@@ -119,7 +93,7 @@ void BaseEnemy::initEntity() {
 void BaseEnemy::initCommonParts() {
     enemySize = getContentSize();
     setAnchorPoint(kAnchor);
-    animationDirection = DIR_NONE;
+    animationDirection = Direction::None;
     initEnemyBasicAbility();
     initDyingAnimation();
     initRemainLivesIndicator();
@@ -300,33 +274,33 @@ void BaseEnemy::moveByKind(float dt, TileGrid& board, BomberPlayer* player) {
 }
 
 void BaseEnemy::starting() {
-    const auto direction = static_cast<moveDirection>(std::rand() % 4);
+    const auto direction = static_cast<Direction>(std::rand() % 4);
     enemyRun = true;
     enemyDirection = direction;
     showWalk(direction);
 }
 
 // The pictures face left; walking right shows them mirrored.
-void BaseEnemy::showWalk(moveDirection direction) {
-    setFlippedX(direction == DIR_RIGHT);
+void BaseEnemy::showWalk(Direction direction) {
+    setFlippedX(direction == Direction::Right);
     runWalkAnimation(direction);
     animationDirection = direction;
 }
 
-void BaseEnemy::faceDirection(moveDirection direction) {
+void BaseEnemy::faceDirection(Direction direction) {
     if (animationDirection == direction) return;
     stopAllActions();
     showWalk(direction);
 }
 
-void BaseEnemy::runWalkAnimation(moveDirection direction) {
+void BaseEnemy::runWalkAnimation(Direction direction) {
     Action* walk = nullptr;
     switch (direction) {
-    case DIR_RIGHT:
-    case DIR_LEFT: walk = leftAnimation.get(); break;
-    case DIR_UP: walk = upAnimation.get(); break;
-    case DIR_DOWN: walk = downAnimation.get(); break;
-    case DIR_NONE: break;
+    case Direction::Right:
+    case Direction::Left: walk = leftAnimation.get(); break;
+    case Direction::Up: walk = upAnimation.get(); break;
+    case Direction::Down: walk = downAnimation.get(); break;
+    case Direction::None: break;
     }
     if (walk) runAction(walk);
 }
@@ -336,11 +310,11 @@ Rect BaseEnemy::getEnemyRect() const {
     const float x = getPositionX();
     const float y = getPositionY();
     switch (enemyDirection) {
-    case DIR_RIGHT:
-    case DIR_LEFT: return Rect(x - w / 2, y - w / 2 + 1, w, w - 2);
-    case DIR_UP:
-    case DIR_DOWN: return Rect(x - w / 2 + 1, y - w / 2, w - 2, w);
-    case DIR_NONE: break;
+    case Direction::Right:
+    case Direction::Left: return Rect(x - w / 2, y - w / 2 + 1, w, w - 2);
+    case Direction::Up:
+    case Direction::Down: return Rect(x - w / 2 + 1, y - w / 2, w - 2, w);
+    case Direction::None: break;
     }
     return Rect();
 }
@@ -351,9 +325,7 @@ Rect BaseEnemy::getSmallEnemyRect() const {
 }
 
 void BaseEnemy::updateGlobalZOrder() {
-    const GameUtility* utility = surroundings.board;
-    const int row = static_cast<int>(getPositionY() / utility->getTileSize());
-    setGlobalZOrder(static_cast<float>(utility->getTileGlobalZOrderByRowIndex(row) + 1));
+    setGlobalZOrder(static_cast<float>(DrawOrder::ofRowAt(getPositionY()) + DrawOrder::kWalkerAboveRow));
 }
 
 void BaseEnemy::pauseEnemy() {
@@ -378,38 +350,38 @@ void BaseEnemy::stopEnemy() {
 bool BaseEnemy::canMoveEnemy() const { return enemyRun && !enemyDeadStatus && !enemyTemporaryDeadStatus; }
 
 void BaseEnemy::enemyMovingByCommand(float dt) {
-    if (enemyDirection > DIR_DOWN) return;
+    if (enemyDirection > Direction::Down) return;
     faceDirection(enemyDirection);
     const float distance = enemySpeed * dt;
     Vec2 position = getPosition();
     switch (enemyDirection) {
-    case DIR_RIGHT: position.x += distance; break;
-    case DIR_UP: position.y += distance; break;
-    case DIR_LEFT: position.x -= distance; break;
-    case DIR_DOWN: position.y -= distance; break;
-    case DIR_NONE: break;
+    case Direction::Right: position.x += distance; break;
+    case Direction::Up: position.y += distance; break;
+    case Direction::Left: position.x -= distance; break;
+    case Direction::Down: position.y -= distance; break;
+    case Direction::None: break;
     }
     setPosition(position);
 }
 
 void BaseEnemy::correctEnemyPos() {
-    if (isHorizontal(enemyDirection)) setPositionX(tileCentreOf(tileIndexOf(getPositionX())));
-    if (isVertical(enemyDirection)) setPositionY(tileCentreOf(tileIndexOf(getPositionY())));
+    if (isHorizontal(enemyDirection)) setPositionX(BoardGrid::centreOf(BoardGrid::indexOf(getPositionX())));
+    if (isVertical(enemyDirection)) setPositionY(BoardGrid::centreOf(BoardGrid::indexOf(getPositionY())));
 }
 
 void BaseEnemy::correctDistanceCounterAndCommand() {
-    const Vec2 centre = centreOfTile(tileOf(getPosition()));
+    const Vec2 centre = BoardGrid::centreOf(BoardGrid::cellOf(getPosition()));
     const float x = getPositionX();
     const float y = getPositionY();
     const float dx = std::fabs(x - centre.x);
     const float dy = std::fabs(y - centre.y);
     distanceCounter = 0;
     switch (enemyDirection) {
-    case DIR_RIGHT: distanceCounter = x > centre.x ? dx : kTile - dx; break;
-    case DIR_LEFT: distanceCounter = x > centre.x ? kTile - dx : dx; break;
-    case DIR_UP: distanceCounter = y > centre.y ? dy : kTile - dy; break;
-    case DIR_DOWN: distanceCounter = y > centre.y ? kTile - dy : dy; break;
-    case DIR_NONE: break;
+    case Direction::Right: distanceCounter = x > centre.x ? dx : kTile - dx; break;
+    case Direction::Left: distanceCounter = x > centre.x ? kTile - dx : dx; break;
+    case Direction::Up: distanceCounter = y > centre.y ? dy : kTile - dy; break;
+    case Direction::Down: distanceCounter = y > centre.y ? kTile - dy : dy; break;
+    case Direction::None: break;
     }
 }
 
@@ -419,12 +391,10 @@ bool BaseEnemy::hasThroughCode(const Environment& tile) const {
            std::find(enableThroughCodes.begin(), enableThroughCodes.end(), code) != enableThroughCodes.end();
 }
 
-bool BaseEnemy::canMoveAtCoord(const Vec2& coord, const TileGrid& board) const {
-    const int column = static_cast<int>(coord.x);
-    const int row = static_cast<int>(coord.y);
-    if (!isCellOnBoard(column, row)) return false;
-    const bool bombAllows = canEatBomb || !surroundings.board->isPosBombAlreadyUsedByIndex(column, row);
-    const Environment& tile = *board[column][row];
+bool BaseEnemy::canMoveAtCoord(Cell coord, const TileGrid& board) const {
+    if (!BoardGrid::isOnBoard(coord)) return false;
+    const bool bombAllows = canEatBomb || !surroundings.board->isPosBombAlreadyUsedByIndex(coord);
+    const Environment& tile = *board[coord.column][coord.row];
     if (tile.getEnvironmentType() == ENV_EMPTY || hasThroughCode(tile)) return bombAllows;
     return false;
 }
@@ -435,45 +405,32 @@ bool BaseEnemy::isCollideWithSpecifiedTile(Environment* tile) {
 }
 
 bool BaseEnemy::isEnemyCollidedTile(TileGrid& board) {
-    if (enemyDirection > DIR_DOWN) return false;
-    const int column = tileIndexOf(getPositionX());
-    const int row = tileIndexOf(getPositionY());
-    // The three tiles of the next column or row, the middle one straight ahead.
-    for (int across = -1; across <= 1; ++across) {
-        int c = column + across;
-        int r = row + across;
-        switch (enemyDirection) {
-        case DIR_RIGHT: c = column + 1; break;
-        case DIR_LEFT: c = column - 1; break;
-        case DIR_UP: r = row + 1; break;
-        case DIR_DOWN: r = row - 1; break;
-        case DIR_NONE: break;
-        }
-        if (isCellBlocking(board, c, r)) return true;
+    if (enemyDirection > Direction::Down) return false;
+    for (const Cell cell : cellsAhead(BoardGrid::cellOf(getPosition()), enemyDirection)) {
+        if (isCellBlocking(board, cell)) return true;
     }
     return false;
 }
 
 // Off the board every cell is solid.
-bool BaseEnemy::isCellBlocking(TileGrid& board, int column, int row) {
-    if (isCellOnBoard(column, row)) return isCollideWithSpecifiedTile(board[column][row]);
-    const Rect cell(kTile * static_cast<float>(column), kTile * static_cast<float>(row), kTile, kTile);
-    return getEnemyRect().intersectsRect(cell);
+bool BaseEnemy::isCellBlocking(TileGrid& board, Cell cell) {
+    if (BoardGrid::isOnBoard(cell)) return isCollideWithSpecifiedTile(board[cell.column][cell.row]);
+    const Rect square(kTile * static_cast<float>(cell.column), kTile * static_cast<float>(cell.row), kTile, kTile);
+    return getEnemyRect().intersectsRect(square);
 }
 
-bool BaseEnemy::isCloseBombAhead(Vec2& cell) const {
-    if (enemyDirection > DIR_DOWN) return false;
-    const Vec2 next = neighbourOf(tileOf(getPosition()), enemyDirection);
-    if (!surroundings.board->isPosBombAlreadyUsedByIndex(static_cast<int>(next.x), static_cast<int>(next.y)))
-        return false;
-    const Vec2 centre = centreOfTile(next);
+bool BaseEnemy::isCloseBombAhead(Cell& cell) const {
+    if (enemyDirection > Direction::Down) return false;
+    const Cell next = neighbour(BoardGrid::cellOf(getPosition()), enemyDirection);
+    if (!surroundings.board->isPosBombAlreadyUsedByIndex(next)) return false;
+    const Vec2 centre = BoardGrid::centreOf(next);
     float ahead = 0;
     switch (enemyDirection) {
-    case DIR_RIGHT: ahead = centre.x - getPositionX(); break;
-    case DIR_UP: ahead = centre.y - getPositionY(); break;
-    case DIR_LEFT: ahead = getPositionX() - centre.x; break;
-    case DIR_DOWN: ahead = getPositionY() - centre.y; break;
-    case DIR_NONE: break;
+    case Direction::Right: ahead = centre.x - getPositionX(); break;
+    case Direction::Up: ahead = centre.y - getPositionY(); break;
+    case Direction::Left: ahead = getPositionX() - centre.x; break;
+    case Direction::Down: ahead = getPositionY() - centre.y; break;
+    case Direction::None: break;
     }
     if (ahead > kTile) return false;
     cell = next;
@@ -483,7 +440,7 @@ bool BaseEnemy::isCloseBombAhead(Vec2& cell) const {
 // An eater swallows the bomb and a kicker sends it sliding ahead of itself;
 // neither is stopped by it.
 bool BaseEnemy::isEnemyCollidedBomb() {
-    Vec2 cell;
+    Cell cell;
     if (!isCloseBombAhead(cell)) return false;
     if (canEatBomb) {
         surroundings.requests->post({BoardRequests::Request::Kind::EatBomb, cell});
@@ -497,26 +454,26 @@ bool BaseEnemy::isEnemyCollidedBomb() {
 }
 
 void BaseEnemy::eatBombIfCollide() {
-    Vec2 cell;
+    Cell cell;
     if (canEatBomb && isCloseBombAhead(cell)) surroundings.requests->post({BoardRequests::Request::Kind::EatBomb, cell});
 }
 
 // ---- choosing a direction ----
 
-bool BaseEnemy::isDirectionOpen(const TileGrid& board, moveDirection direction) const {
-    return canMoveAtCoord(neighbourOf(tileOf(getPosition()), direction), board);
+bool BaseEnemy::isDirectionOpen(const TileGrid& board, Direction direction) const {
+    return canMoveAtCoord(neighbour(BoardGrid::cellOf(getPosition()), direction), board);
 }
 
-std::vector<moveDirection> BaseEnemy::openDirections(const TileGrid& board) const {
-    std::vector<moveDirection> open;
-    for (moveDirection direction : kDirections) {
+std::vector<Direction> BaseEnemy::openDirections(const TileGrid& board) const {
+    std::vector<Direction> open;
+    for (Direction direction : kDirections) {
         if (isDirectionOpen(board, direction)) open.push_back(direction);
     }
     return open;
 }
 
 // Boxed in, the enemy keeps its direction; with one way open it takes it.
-void BaseEnemy::takeAnyOpenDirection(const std::vector<moveDirection>& open) {
+void BaseEnemy::takeAnyOpenDirection(const std::vector<Direction>& open) {
     if (open.empty()) return;
     enemyDirection = open.size() == 1 ? open.front() : randomOf(open);
 }
@@ -524,21 +481,22 @@ void BaseEnemy::takeAnyOpenDirection(const std::vector<moveDirection>& open) {
 void BaseEnemy::setDirCommandForRandomMoving(const TileGrid& board) { takeAnyOpenDirection(openDirections(board)); }
 
 void BaseEnemy::setDirCommandAtCrossing(const TileGrid& board) {
-    const std::vector<moveDirection> open = openDirections(board);
+    const std::vector<Direction> open = openDirections(board);
     if (open.size() != 2) {
         takeAnyOpenDirection(open);
         return;
     }
     // Two ways: a corridor keeps its way, a bend turns.
     if (hasDirection(open, enemyDirection)) return;
-    if (isHorizontal(enemyDirection)) enemyDirection = turnAcross(open, DIR_UP, DIR_DOWN, enemyDirection);
-    else if (isVertical(enemyDirection)) enemyDirection = turnAcross(open, DIR_RIGHT, DIR_LEFT, enemyDirection);
+    if (isHorizontal(enemyDirection)) enemyDirection = turnAcross(open, Direction::Up, Direction::Down, enemyDirection);
+    else if (isVertical(enemyDirection))
+        enemyDirection = turnAcross(open, Direction::Right, Direction::Left, enemyDirection);
 }
 
 void BaseEnemy::idleEnemy(const TileGrid& board) {
     stopAllActions();
     enemyIdle = true;
-    animationDirection = DIR_NONE;
+    animationDirection = Direction::None;
     setDirCommandForRandomMoving(board);
     const TileGrid* grid = &board;
     CallFunc* wakeUp = CallFunc::create([this, grid]() { setIdleState(*grid); });
@@ -607,8 +565,8 @@ void BaseEnemy::randomMovingWithIdleState(float dt, TileGrid& board) {
 
 void BaseEnemy::chasePlayerStraightIdle(float dt, TileGrid& board, BomberPlayer* player) {
     if (!canMoveEnemy()) return;
-    const moveDirection chase = straightChaseDirection(board, *player);
-    if (chase != DIR_NONE) {
+    const Direction chase = straightChaseDirection(board, *player);
+    if (chase != Direction::None) {
         enemyDirection = chase;
         if (enemyIdle) {
             stopAllActions();
@@ -627,30 +585,29 @@ void BaseEnemy::chasePlayerStraightIdle(float dt, TileGrid& board, BomberPlayer*
     randomMovingWithIdleState(dt, board);
 }
 
-moveDirection BaseEnemy::straightChaseDirection(const TileGrid& board, const BomberPlayer& player) const {
-    const Vec2 playerTile = tileOf(player.getPosition());
-    const Vec2 target = centreOfTile(playerTile);
-    if (getPosition().distance(target) > chaseRadius) return DIR_NONE;
-    const int pc = static_cast<int>(playerTile.x);
-    const int pr = static_cast<int>(playerTile.y);
-    const int ec = tileIndexOf(getPositionX());
-    const int er = tileIndexOf(getPositionY());
+Direction BaseEnemy::straightChaseDirection(const TileGrid& board, const BomberPlayer& player) const {
+    const Cell playerTile = BoardGrid::cellOf(player.getPosition());
+    const Vec2 target = BoardGrid::centreOf(playerTile);
+    if (getPosition().distance(target) > chaseRadius) return Direction::None;
+    const int pc = playerTile.column;
+    const int pr = playerTile.row;
+    const int ec = BoardGrid::indexOf(getPositionX());
+    const int er = BoardGrid::indexOf(getPositionY());
     // The player's own tile is part of the line: a bomb under the player
     // stops an enemy that cannot eat it.
     const bool onRow = getPositionY() == target.y;
     const bool onColumn = getPositionX() == target.x;
-    if (onRow && ec < pc) return isLineOpen(board, ec + 1, er, 1, 0, pc - ec) ? DIR_RIGHT : DIR_NONE;
-    if (onRow && ec > pc) return isLineOpen(board, pc, er, 1, 0, ec - pc) ? DIR_LEFT : DIR_NONE;
-    if (onColumn && er < pr) return isLineOpen(board, ec, er + 1, 0, 1, pr - er) ? DIR_UP : DIR_NONE;
-    if (onColumn && er > pr) return isLineOpen(board, ec, pr, 0, 1, er - pr) ? DIR_DOWN : DIR_NONE;
-    return DIR_NONE;
+    if (onRow && ec < pc) return isLineOpen(board, ec + 1, er, 1, 0, pc - ec) ? Direction::Right : Direction::None;
+    if (onRow && ec > pc) return isLineOpen(board, pc, er, 1, 0, ec - pc) ? Direction::Left : Direction::None;
+    if (onColumn && er < pr) return isLineOpen(board, ec, er + 1, 0, 1, pr - er) ? Direction::Up : Direction::None;
+    if (onColumn && er > pr) return isLineOpen(board, ec, pr, 0, 1, er - pr) ? Direction::Down : Direction::None;
+    return Direction::None;
 }
 
 bool BaseEnemy::isLineOpen(const TileGrid& board, int column, int row, int columnStep, int rowStep,
                            int count) const {
     for (int i = 0; i < count; ++i) {
-        const Vec2 tile(static_cast<float>(column + i * columnStep), static_cast<float>(row + i * rowStep));
-        if (!canMoveAtCoord(tile, board)) return false;
+        if (!canMoveAtCoord({column + i * columnStep, row + i * rowStep}, board)) return false;
     }
     return true;
 }
@@ -659,8 +616,8 @@ bool BaseEnemy::isLineOpen(const TileGrid& board, int column, int row, int colum
 
 void BaseEnemy::chasePlayer(float dt, TileGrid& board, BomberPlayer* player) {
     if (!canMoveEnemy()) return;
-    const Vec2 start = tileOf(getPosition());
-    const Vec2 target = tileOf(player->getPosition());
+    const Cell start = BoardGrid::cellOf(getPosition());
+    const Cell target = BoardGrid::cellOf(player->getPosition());
     chasePath.clear();
     if (getPosition().distance(player->getPosition()) <= chaseRadius) chasePath = getShortestPath(start, target, board);
     if (!chasePath.empty()) {
@@ -680,32 +637,32 @@ void BaseEnemy::chasePlayer(float dt, TileGrid& board, BomberPlayer* player) {
 
 // One axis at a time, the smaller offset first, stopping exactly on the
 // tile's centre: the route was open when it was found, so nothing is tested.
-void BaseEnemy::stepTowardsTile(float dt, const Vec2& tile) {
-    const Vec2 centre = centreOfTile(tile);
+void BaseEnemy::stepTowardsTile(float dt, Cell tile) {
+    const Vec2 centre = BoardGrid::centreOf(tile);
     const float distance = enemySpeed * dt;
     const float dx = getPositionX() - centre.x;
     const float dy = getPositionY() - centre.y;
     if (dx != 0 && (dy == 0 || std::fabs(dy) >= std::fabs(dx))) {
         if (dx < 0) {
-            faceDirection(DIR_RIGHT);
+            faceDirection(Direction::Right);
             setPositionX(std::min(getPositionX() + distance, centre.x));
         } else {
-            faceDirection(DIR_LEFT);
+            faceDirection(Direction::Left);
             setPositionX(std::max(getPositionX() - distance, centre.x));
         }
         return;
     }
     if (dy == 0) return;
     if (dy > 0) {
-        faceDirection(DIR_DOWN);
+        faceDirection(Direction::Down);
         setPositionY(std::max(getPositionY() - distance, centre.y));
     } else {
-        faceDirection(DIR_UP);
+        faceDirection(Direction::Up);
         setPositionY(std::min(getPositionY() + distance, centre.y));
     }
 }
 
-BaseEnemy::TilePath BaseEnemy::getShortestPath(const Vec2& from, const Vec2& to, const TileGrid& board) {
+BaseEnemy::TilePath BaseEnemy::getShortestPath(Cell from, Cell to, const TileGrid& board) {
     if (from == to) return {};
     if (!isValidCoord(to) || !canMoveAtCoord(to, board)) return {};
     insertToOpenStep(std::make_unique<ShortestPathStep>(from));
@@ -715,7 +672,7 @@ BaseEnemy::TilePath BaseEnemy::getShortestPath(const Vec2& from, const Vec2& to,
     return route;
 }
 
-BaseEnemy::TilePath BaseEnemy::searchRoute(const Vec2& to, const TileGrid& board) {
+BaseEnemy::TilePath BaseEnemy::searchRoute(Cell to, const TileGrid& board) {
     while (closedStep.size() <= kMaxClosedSteps) {
         closedStep.push_back(std::move(openStep.front()));
         openStep.erase(openStep.begin());
@@ -734,8 +691,8 @@ BaseEnemy::TilePath BaseEnemy::routeTo(const ShortestPathStep& last) {
     return route;
 }
 
-void BaseEnemy::expandStep(ShortestPathStep* current, const Vec2& to, const TileGrid& board) {
-    for (const Vec2& coord : getNearbyTileCoord(current->getPosition(), board)) {
+void BaseEnemy::expandStep(ShortestPathStep* current, Cell to, const TileGrid& board) {
+    for (const Cell coord : getNearbyTileCoord(current->getPosition(), board)) {
         auto step = std::make_unique<ShortestPathStep>(coord);
         if (contains(closedStep, *step)) continue;
         const int moveCost = computeCostToMove(current->getPosition(), coord);
@@ -766,25 +723,23 @@ void BaseEnemy::insertToOpenStep(std::unique_ptr<ShortestPathStep> step) {
     openStep.insert(std::find_if(openStep.begin(), openStep.end(), scoresAsMuch), std::move(step));
 }
 
-int BaseEnemy::computeHScore(const Vec2& from, const Vec2& to) {
-    return static_cast<int>(std::fabs(from.x - to.x) + std::fabs(from.y - to.y));
+int BaseEnemy::computeHScore(Cell from, Cell to) {
+    return std::abs(from.column - to.column) + std::abs(from.row - to.row);
 }
 
-int BaseEnemy::computeCostToMove(const Vec2&, const Vec2&) { return 1; }
+int BaseEnemy::computeCostToMove(Cell, Cell) { return 1; }
 
-std::vector<Vec2> BaseEnemy::getNearbyTileCoord(const Vec2& coord, const TileGrid& board) const {
-    const Vec2 around[] = {Vec2(coord.x, coord.y - 1), Vec2(coord.x, coord.y + 1), Vec2(coord.x - 1, coord.y),
-                           Vec2(coord.x + 1, coord.y)};
-    std::vector<Vec2> open;
-    for (const Vec2& neighbour : around) {
-        if (isValidCoord(neighbour) && canMoveAtCoord(neighbour, board)) open.push_back(neighbour);
+std::vector<Cell> BaseEnemy::getNearbyTileCoord(Cell coord, const TileGrid& board) const {
+    std::vector<Cell> open;
+    // Down, up, left, right: the order decides between routes of equal length.
+    for (Direction way : {Direction::Down, Direction::Up, Direction::Left, Direction::Right}) {
+        const Cell next = neighbour(coord, way);
+        if (isValidCoord(next) && canMoveAtCoord(next, board)) open.push_back(next);
     }
     return open;
 }
 
-bool BaseEnemy::isValidCoord(const Vec2& coord) {
-    return coord.x >= 0 && coord.x < kBoardColumnCount && coord.y >= 0 && coord.y < kBoardRowCount;
-}
+bool BaseEnemy::isValidCoord(Cell coord) { return BoardGrid::isOnBoard(coord); }
 
 bool BaseEnemy::contains(const StepList& list, const ShortestPathStep& step) {
     return std::any_of(list.begin(), list.end(), [&step](const std::unique_ptr<ShortestPathStep>& other) {

@@ -10,7 +10,7 @@
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextLabel.h"
-#include "src/board/MoveDirection.h"
+#include "src/board/Direction.h"
 #include "src/board/TileGrid.h"
 #include "src/enemies/EnemyKinds.h"
 #include "src/enemies/EnemySurroundings.h"
@@ -29,7 +29,7 @@ public:
     // The open and closed lists of a route search; the enemy owns the steps.
     using StepList = std::vector<std::unique_ptr<ShortestPathStep>>;
     // A route as tile coordinates, from the enemy's tile to the target's.
-    using TilePath = std::vector<engine::Vec2>;
+    using TilePath = std::vector<Cell>;
 
     // Type numbers as the level files write them.
     static constexpr int kBossTypeFirst = EnemyKinds::kFirstBossType;
@@ -107,7 +107,7 @@ public:
     void correctDistanceCounterAndCommand();
 
     // Whether the enemy may enter the tile; off the board nothing is open.
-    bool canMoveAtCoord(const engine::Vec2& coord, const TileGrid& board) const;
+    bool canMoveAtCoord(Cell coord, const TileGrid& board) const;
     // An eater swallows a bomb just ahead of it.
     void eatBombIfCollide();
 
@@ -127,21 +127,21 @@ public:
 
     // The bounded route search of the hunters; empty when there is no route
     // or the search gave up.
-    TilePath getShortestPath(const engine::Vec2& from, const engine::Vec2& to, const TileGrid& board);
+    TilePath getShortestPath(Cell from, Cell to, const TileGrid& board);
     void insertToOpenStep(std::unique_ptr<ShortestPathStep> step);
-    static int computeHScore(const engine::Vec2& from, const engine::Vec2& to);
-    static int computeCostToMove(const engine::Vec2& from, const engine::Vec2& to);
-    std::vector<engine::Vec2> getNearbyTileCoord(const engine::Vec2& coord, const TileGrid& board) const;
-    static bool isValidCoord(const engine::Vec2& coord);
+    static int computeHScore(Cell from, Cell to);
+    static int computeCostToMove(Cell from, Cell to);
+    std::vector<Cell> getNearbyTileCoord(Cell coord, const TileGrid& board) const;
+    static bool isValidCoord(Cell coord);
     static bool contains(const StepList& list, const ShortestPathStep& step);
     static StepList::iterator getIte(StepList& list, const ShortestPathStep& step);
 
-    moveDirection getEnemyDirection() const { return enemyDirection; }
+    Direction getEnemyDirection() const { return enemyDirection; }
     // A new move command; the walk animation follows with the next step.
-    void setEnemyDirection(moveDirection direction) { enemyDirection = direction; }
-    moveDirection getAnimationDirection() const { return animationDirection; }
-    // DIR_NONE makes the next step of a movement mode restart the walk animation.
-    void setAnimationDirection(moveDirection direction) { animationDirection = direction; }
+    void setEnemyDirection(Direction direction) { enemyDirection = direction; }
+    Direction getAnimationDirection() const { return animationDirection; }
+    // Direction::None makes the next step of a movement mode restart the walk animation.
+    void setAnimationDirection(Direction direction) { animationDirection = direction; }
     float getDistanceCounter() const { return distanceCounter; }
     void setDistanceCounter(float distance) { distanceCounter = distance; }
     const TilePath& getChasePath() const { return chasePath; }
@@ -175,30 +175,30 @@ protected:
 
 private:
     bool initWithTypePicture(int type);
-    void runWalkAnimation(moveDirection direction);
+    void runWalkAnimation(Direction direction);
     // Turns the picture to `direction` and restarts its walk, unless that
     // walk is already running.
-    void faceDirection(moveDirection direction);
+    void faceDirection(Direction direction);
     void showHit();
     void showHealthOnBar();
     bool canMoveEnemy() const;
-    void showWalk(moveDirection direction);
-    void takeAnyOpenDirection(const std::vector<moveDirection>& open);
+    void showWalk(Direction direction);
+    void takeAnyOpenDirection(const std::vector<Direction>& open);
     void decideDirection(const TileGrid& board, bool atCrossing);
     bool isWayBlocked(TileGrid& board);
     void tileToTileMoving(float dt, TileGrid& board, bool atCrossing);
     bool hasThroughCode(const Environment& tile) const;
-    bool isCellBlocking(TileGrid& board, int column, int row);
-    std::vector<moveDirection> openDirections(const TileGrid& board) const;
-    bool isDirectionOpen(const TileGrid& board, moveDirection direction) const;
+    bool isCellBlocking(TileGrid& board, Cell cell);
+    std::vector<Direction> openDirections(const TileGrid& board) const;
+    bool isDirectionOpen(const TileGrid& board, Direction direction) const;
     // The neighbour in the direction of travel when a bomb lies on it and
     // the enemy has reached its own tile's centre.
-    bool isCloseBombAhead(engine::Vec2& cell) const;
-    moveDirection straightChaseDirection(const TileGrid& board, const BomberPlayer& player) const;
+    bool isCloseBombAhead(Cell& cell) const;
+    Direction straightChaseDirection(const TileGrid& board, const BomberPlayer& player) const;
     bool isLineOpen(const TileGrid& board, int column, int row, int columnStep, int rowStep, int count) const;
-    void stepTowardsTile(float dt, const engine::Vec2& tile);
-    TilePath searchRoute(const engine::Vec2& to, const TileGrid& board);
-    void expandStep(ShortestPathStep* current, const engine::Vec2& to, const TileGrid& board);
+    void stepTowardsTile(float dt, Cell tile);
+    TilePath searchRoute(Cell to, const TileGrid& board);
+    void expandStep(ShortestPathStep* current, Cell to, const TileGrid& board);
     static TilePath routeTo(const ShortestPathStep& last);
 
     bool canEatBomb = false;
@@ -226,8 +226,8 @@ private:
     engine::Sprite* healthBarBackground = nullptr;
     engine::Sprite* remainLivesIndicator = nullptr;
     engine::TextLabel* remainLivesLabel = nullptr;
-    moveDirection enemyDirection = DIR_NONE;
-    moveDirection animationDirection = DIR_NONE;
+    Direction enemyDirection = Direction::None;
+    Direction animationDirection = Direction::None;
     float distanceCounter = 0;
     float explosionProofTimer = 0;
     float livesIndicatorTimer = 0;

@@ -6,6 +6,7 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
+#include "src/board/BoardGrid.h"
 #include "src/board/Environment.h"
 #include "src/board/FrameAnimation.h"
 #include "src/board/GameUtility.h"
@@ -25,11 +26,7 @@ constexpr int kBulletsPerBoss = 5;
 // 300 a second, 6.7 s) and bursts (0.6 s at most), and a boss fires at most
 // once a second (its wind-up), so no more of its bullets are in use at once.
 constexpr int kMostBulletsInUse = 8;
-constexpr float kTile = GameUtility::kTileSize;
-
-int tileIndexOf(float coordinate) { return static_cast<int>(coordinate / kTile); }
-
-float tileCentreOf(int index) { return kTile * static_cast<float>(index) + kTile / 2; }
+using BoardGrid::kTile;
 
 }  // namespace
 
@@ -85,35 +82,36 @@ void EnemyBaseBoss::useGun(float dt, TileGrid& board, BomberPlayer* player) {
 void EnemyBaseBoss::attackDetect(TileGrid& board, BomberPlayer* player) {
     if (attackingStatus) return;
     if (getPosition().distance(player->getPosition()) > attachDistance) return;
-    const int bc = tileIndexOf(getPositionX());
-    const int br = tileIndexOf(getPositionY());
-    const int pc = tileIndexOf(player->getPositionX());
-    const int pr = tileIndexOf(player->getPositionY());
+    const Cell boss = BoardGrid::cellOf(getPosition());
+    const Cell target = BoardGrid::cellOf(player->getPosition());
+    const int bc = boss.column;
+    const int br = boss.row;
+    const int pc = target.column;
+    const int pr = target.row;
     if (br == pr) {
-        if (bc < pc && isFireLineClear(board, bc, br, 1, 0, pc - bc - 1)) attack(DIR_RIGHT);
-        if (bc > pc && isFireLineClear(board, bc, br, -1, 0, bc - pc - 1)) attack(DIR_LEFT);
+        if (bc < pc && isFireLineClear(board, boss, Direction::Right, pc - bc - 1)) attack(Direction::Right);
+        if (bc > pc && isFireLineClear(board, boss, Direction::Left, bc - pc - 1)) attack(Direction::Left);
         return;
     }
     if (bc != pc) return;
-    if (br < pr && isFireLineClear(board, bc, br, 0, 1, pr - br - 1)) attack(DIR_UP);
-    if (br > pr && isFireLineClear(board, bc, br, 0, -1, br - pr - 1)) attack(DIR_DOWN);
+    if (br < pr && isFireLineClear(board, boss, Direction::Up, pr - br - 1)) attack(Direction::Up);
+    if (br > pr && isFireLineClear(board, boss, Direction::Down, br - pr - 1)) attack(Direction::Down);
 }
 
-bool EnemyBaseBoss::isFireLineClear(const TileGrid& board, int column, int row, int columnStep, int rowStep,
-                                    int between) const {
+bool EnemyBaseBoss::isFireLineClear(const TileGrid& board, Cell from, Direction direction, int between) const {
     const GameUtility* utility = getSurroundings().board;
+    Cell cell = from;
     for (int i = 1; i <= between; ++i) {
-        const int c = column + i * columnStep;
-        const int r = row + i * rowStep;
-        if (!board[c][r]->getExplosionThroughEnableStatus()) return false;
-        if (utility->isPosBombAlreadyUsedByIndex(c, r)) return false;
+        cell = neighbour(cell, direction);
+        if (!board[cell.column][cell.row]->getExplosionThroughEnableStatus()) return false;
+        if (utility->isPosBombAlreadyUsedByIndex(cell)) return false;
     }
     return true;
 }
 
 // ---- attacking and firing ----
 
-void EnemyBaseBoss::attack(moveDirection direction) {
+void EnemyBaseBoss::attack(Direction direction) {
     setEnemyRun(false);
     attackingStatus = true;
     stopAllActions();
@@ -121,11 +119,11 @@ void EnemyBaseBoss::attack(moveDirection direction) {
     if (attackSteps) runAction(attackSteps.get());
 }
 
-void EnemyBaseBoss::releaseBullet(moveDirection direction) {
+void EnemyBaseBoss::releaseBullet(Direction direction) {
     EnemyBaseBullet* bullet = takeBulletFromPool();
     if (bullet) {
         bullet->setVisible(true);
-        bullet->setPosition(tileCentreOf(tileIndexOf(getPositionX())), tileCentreOf(tileIndexOf(getPositionY())));
+        bullet->setPosition(BoardGrid::centreOf(BoardGrid::cellOf(getPosition())));
         bullet->setBulletDirection(direction);
         bullet->setRunStatus(true);
         bullet->updateGlobalZOrder();
@@ -133,7 +131,7 @@ void EnemyBaseBoss::releaseBullet(moveDirection direction) {
     }
     attackingStatus = false;
     setEnemyRun(true);
-    setAnimationDirection(DIR_NONE);
+    setAnimationDirection(Direction::None);
 }
 
 // ---- the bullets in flight ----
@@ -163,7 +161,7 @@ void EnemyBaseBoss::moveBullet(EnemyBaseBullet* bullet, float dt, TileGrid& boar
 // player as it meets a tile both kills and bursts, and one that meets a bomb
 // sets it off.
 bool EnemyBaseBoss::isBulletStopped(EnemyBaseBullet* bullet, TileGrid& board, BomberPlayer* player) const {
-    const moveDirection direction = bullet->getBulletDirection();
+    const Direction direction = bullet->getBulletDirection();
     const bool inBlast = getSurroundings().isInBlast(bullet->getBulletRect());
     const bool atTile = bullet->isEnemyBulletCollidedTile(direction, board);
     const bool atBomb = bullet->isEnemyBulletCollidedBomb(direction);
@@ -175,11 +173,11 @@ void EnemyBaseBoss::flyBullet(EnemyBaseBullet* bullet, float dt) {
     const float distance = bullet->getBulletSpeed() * dt;
     Vec2 position = bullet->getPosition();
     switch (bullet->getBulletDirection()) {
-    case DIR_RIGHT: position.x += distance; break;
-    case DIR_UP: position.y += distance; break;
-    case DIR_LEFT: position.x -= distance; break;
-    case DIR_DOWN: position.y -= distance; break;
-    case DIR_NONE: break;
+    case Direction::Right: position.x += distance; break;
+    case Direction::Up: position.y += distance; break;
+    case Direction::Left: position.x -= distance; break;
+    case Direction::Down: position.y -= distance; break;
+    case Direction::None: break;
     }
     bullet->setPosition(position);
 }

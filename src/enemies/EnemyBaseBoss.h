@@ -4,7 +4,7 @@
 
 #include "engine/actions/Animate.h"
 #include "engine/core/RefPtr.h"
-#include "src/board/MoveDirection.h"
+#include "src/board/Direction.h"
 #include "src/board/TileGrid.h"
 #include "src/enemies/BaseEnemy.h"
 
@@ -28,9 +28,9 @@ public:
     // Starts an attack on a player in the line of fire.
     virtual void attackDetect(TileGrid& board, BomberPlayer* player);
     // Stands still, winds up, plays the attack animation, then fires.
-    virtual void attack(moveDirection direction);
+    virtual void attack(Direction direction);
     // A bullet leaves the centre of the boss's tile; the boss walks on.
-    virtual void releaseBullet(moveDirection direction);
+    virtual void releaseBullet(Direction direction);
     // One frame of every bullet in flight; the burst ones are let go.
     virtual void bulletMoveCommand(float dt, TileGrid& board, BomberPlayer* player);
     virtual void moveBullet(EnemyBaseBullet* bullet, float dt, TileGrid& board, BomberPlayer* player);
@@ -54,14 +54,14 @@ private:
     EnemyBaseBullet* takeBulletFromPool() const;
     // Whether `between` tiles next to the boss, stepping towards the player,
     // all let a blast through and hold no bomb.
-    bool isFireLineClear(const TileGrid& board, int column, int row, int columnStep, int rowStep, int between) const;
+    bool isFireLineClear(const TileGrid& board, Cell from, Direction direction, int between) const;
     bool isBulletStopped(EnemyBaseBullet* bullet, TileGrid& board, BomberPlayer* player) const;
     static void flyBullet(EnemyBaseBullet* bullet, float dt);
 
     float attachDistance = 0;
     engine::RefPtr<engine::Animate> attackAnimation;
     engine::RefPtr<engine::Action> attackSteps;
-    moveDirection attackDirection = DIR_NONE;
+    Direction attackDirection = Direction::None;
     bool attackingStatus = false;
     std::vector<EnemyBaseBullet*> activeBullets;
     std::vector<EnemyBaseBullet*> explodedBullets;

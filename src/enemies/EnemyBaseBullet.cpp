@@ -4,7 +4,9 @@
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/Sequence.h"
+#include "src/board/BoardGrid.h"
 #include "src/board/BoardRequests.h"
+#include "src/board/DrawOrder.h"
 #include "src/board/Environment.h"
 #include "src/board/FrameAnimation.h"
 #include "src/board/GameUtility.h"
@@ -25,8 +27,6 @@ constexpr int kExplosionFrames[kKinds] = {9, 11, 13, 11, 15};
 
 std::string kindName(int kind) { return "EnemyBoss" + std::to_string(kind) + "_Bullet"; }
 
-float tileCentreOf(int index) { return kLogicalSide * static_cast<float>(index) + kLogicalSide / 2; }
-
 }  // namespace
 
 EnemyBaseBullet* EnemyBaseBullet::create(int kind, const GameUtility& board, BoardRequests& requests) {
@@ -44,7 +44,7 @@ bool EnemyBaseBullet::initWithKindPicture(int kind) {
 }
 
 void EnemyBaseBullet::initEntity() {
-    bulletDirection = DIR_NONE;
+    bulletDirection = Direction::None;
     bulletSpeed = kSpeed;
     setBulletSize(kPictureWidth / getContentSize().width);
     initAnimation();
@@ -68,51 +68,46 @@ Rect EnemyBaseBullet::getBulletRect() const {
     return Rect(getPositionX() - w / 2, getPositionY() - w / 2, w, bulletSize.height);
 }
 
-void EnemyBaseBullet::updateGlobalZOrder() {
-    const int row = static_cast<int>(getPositionY() / GameUtility::kTileSize);
-    setGlobalZOrder(static_cast<float>(board.getTileGlobalZOrderByRowIndex(row)));
-}
+void EnemyBaseBullet::updateGlobalZOrder() { setGlobalZOrder(static_cast<float>(DrawOrder::ofRowAt(getPositionY()))); }
 
 // ---- impacts ----
 
-bool EnemyBaseBullet::isTileAheadReached(moveDirection direction, int& column, int& row) const {
-    if (direction > DIR_DOWN) return false;
+bool EnemyBaseBullet::isTileAheadReached(Direction direction, Cell& ahead) const {
+    if (direction > Direction::Down) return false;
     const float x = getPositionX();
     const float y = getPositionY();
-    column = static_cast<int>(x / kLogicalSide);
-    row = static_cast<int>(y / kLogicalSide);
-    float ahead = 0;
+    ahead = neighbour(BoardGrid::cellOf(getPosition()), direction);
+    const Vec2 centre = BoardGrid::centreOf(ahead);
+    float distance = 0;
     switch (direction) {
-    case DIR_RIGHT: ahead = tileCentreOf(++column) - x; break;
-    case DIR_UP: ahead = tileCentreOf(++row) - y; break;
-    case DIR_LEFT: ahead = x - tileCentreOf(--column); break;
-    case DIR_DOWN: ahead = y - tileCentreOf(--row); break;
-    case DIR_NONE: break;
+    case Direction::Right: distance = centre.x - x; break;
+    case Direction::Up: distance = centre.y - y; break;
+    case Direction::Left: distance = x - centre.x; break;
+    case Direction::Down: distance = y - centre.y; break;
+    case Direction::None: break;
     }
-    return ahead <= kLogicalSide;
+    return distance <= BoardGrid::kTile;
 }
 
 // Off the board nothing lets a bullet through.
-bool EnemyBaseBullet::isEnemyBulletCollidedTile(moveDirection direction, const TileGrid& tiles) const {
-    int column = 0;
-    int row = 0;
-    if (!isTileAheadReached(direction, column, row)) return false;
-    if (!isCellOnBoard(column, row)) return true;
-    return !tiles[column][row]->getExplosionThroughEnableStatus();
+bool EnemyBaseBullet::isEnemyBulletCollidedTile(Direction direction, const TileGrid& tiles) const {
+    Cell ahead;
+    if (!isTileAheadReached(direction, ahead)) return false;
+    if (!BoardGrid::isOnBoard(ahead)) return true;
+    return !tiles[ahead.column][ahead.row]->getExplosionThroughEnableStatus();
 }
 
-bool EnemyBaseBullet::isEnemyBulletCollidedBomb(moveDirection direction) const {
-    int column = 0;
-    int row = 0;
-    if (!isTileAheadReached(direction, column, row)) return false;
-    if (!board.isPosBombAlreadyUsedByIndex(column, row)) return false;
-    requests.post({BoardRequests::Request::Kind::BulletHitsBomb, Vec2(static_cast<float>(column), static_cast<float>(row))});
+bool EnemyBaseBullet::isEnemyBulletCollidedBomb(Direction direction) const {
+    Cell ahead;
+    if (!isTileAheadReached(direction, ahead)) return false;
+    if (!board.isPosBombAlreadyUsedByIndex(ahead)) return false;
+    requests.post({BoardRequests::Request::Kind::BulletHitsBomb, ahead});
     return true;
 }
 
-bool EnemyBaseBullet::isEnemyBulletCollidedPlayer(moveDirection, const BomberPlayer* player) const {
+bool EnemyBaseBullet::isEnemyBulletCollidedPlayer(Direction, const BomberPlayer* player) const {
     if (!getBulletRect().intersectsRect(player->getSmallBomberPlayerRect())) return false;
-    requests.post({BoardRequests::Request::Kind::HitPlayer, Vec2()});
+    requests.post({BoardRequests::Request::Kind::HitPlayer, Cell{}});
     return true;
 }
 
@@ -131,6 +126,6 @@ void EnemyBaseBullet::bulletExplode() {
 void EnemyBaseBullet::finishExplode() {
     setSpriteFrame(kindName(bulletKind) + ".png");
     setVisible(false);
-    bulletDirection = DIR_NONE;
+    bulletDirection = Direction::None;
     setPosition(kParkingPosition);
 }

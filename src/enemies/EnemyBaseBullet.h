@@ -3,7 +3,7 @@
 #include "engine/actions/Animate.h"
 #include "engine/core/RefPtr.h"
 #include "engine/scene/Sprite.h"
-#include "src/board/MoveDirection.h"
+#include "src/board/Direction.h"
 #include "src/board/TileGrid.h"
 
 class BoardRequests;
@@ -24,8 +24,8 @@ public:
     virtual void setBulletSpeed(float speed) { bulletSpeed = speed; }
     virtual bool getRunStatus() const { return runStatus; }
     virtual void setRunStatus(bool running) { runStatus = running; }
-    virtual moveDirection getBulletDirection() const { return bulletDirection; }
-    virtual void setBulletDirection(moveDirection direction) { bulletDirection = direction; }
+    virtual Direction getBulletDirection() const { return bulletDirection; }
+    virtual void setBulletDirection(Direction direction) { bulletDirection = direction; }
     virtual engine::Size getBulletSize() const { return bulletSize; }
     // Speed, size and explosion, once the kind is set.
     virtual void initEntity();
@@ -42,9 +42,9 @@ public:
     // The impact tests, each against the tile ahead in `direction` once the
     // bullet has reached the centre of its own tile; the player test is by
     // rectangles alone. A bomb ahead is set off, the player is hit.
-    bool isEnemyBulletCollidedTile(moveDirection direction, const TileGrid& tiles) const;
-    bool isEnemyBulletCollidedBomb(moveDirection direction) const;
-    bool isEnemyBulletCollidedPlayer(moveDirection direction, const BomberPlayer* player) const;
+    bool isEnemyBulletCollidedTile(Direction direction, const TileGrid& tiles) const;
+    bool isEnemyBulletCollidedBomb(Direction direction) const;
+    bool isEnemyBulletCollidedPlayer(Direction direction, const BomberPlayer* player) const;
     // Stops the flight and plays the explosion; the bullet stays visible,
     // and so out of the pool, until it is over.
     void bulletExplode();
@@ -60,14 +60,14 @@ private:
     void initAnimation();
     // The tile ahead in `direction`, when the bullet is no more than a tile
     // from its centre.
-    bool isTileAheadReached(moveDirection direction, int& column, int& row) const;
+    bool isTileAheadReached(Direction direction, Cell& ahead) const;
 
     const GameUtility& board;
     BoardRequests& requests;
     int bulletKind = 0;
     float bulletSpeed = 0;
     bool runStatus = false;
-    moveDirection bulletDirection = DIR_NONE;
+    Direction bulletDirection = Direction::None;
     engine::Size bulletSize;
     engine::RefPtr<engine::Animate> explodeAnimation;
 };

@@ -1,8 +1,8 @@
 #include "src/enemies/ShortestPathStep.h"
 
-ShortestPathStep::ShortestPathStep(const engine::Vec2& tile) : position(tile) {}
+ShortestPathStep::ShortestPathStep(Cell tile) : position(tile) {}
 
-bool ShortestPathStep::init(const engine::Vec2& tile) {
+bool ShortestPathStep::init(Cell tile) {
     position = tile;
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Geometry.h"
+#include "src/board/BoardGrid.h"
 
 // One tile reached by an enemy's route search: where it is, how many moves
 // it took to get there, how many more it is guessed to need, and the tile it
@@ -8,23 +8,23 @@
 class ShortestPathStep {
 public:
     ShortestPathStep() = default;
-    explicit ShortestPathStep(const engine::Vec2& position);
+    explicit ShortestPathStep(Cell position);
     virtual ~ShortestPathStep() = default;
 
-    virtual engine::Vec2 getPosition() const { return position; }
-    virtual void setPosition(const engine::Vec2& tile) { position = tile; }
+    virtual Cell getPosition() const { return position; }
+    virtual void setPosition(Cell tile) { position = tile; }
     virtual int getGScore() const { return gScore; }
     virtual void setGScore(int score) { gScore = score; }
     virtual int getHScore() const { return hScore; }
     virtual void setHScore(int score) { hScore = score; }
     virtual ShortestPathStep* getParent() const { return parent; }
     virtual void setParent(ShortestPathStep* step) { parent = step; }
-    virtual bool init(const engine::Vec2& tile);
+    virtual bool init(Cell tile);
 
     int getFScore() const { return gScore + hScore; }
 
 private:
-    engine::Vec2 position;
+    Cell position;
     int gScore = 0;
     int hScore = 0;
     ShortestPathStep* parent = nullptr;

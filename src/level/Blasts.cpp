@@ -7,6 +7,7 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
+#include "src/board/BoardGrid.h"
 #include "src/board/DrawOrder.h"
 #include "src/board/Environment.h"
 #include "src/board/GameUtility.h"
@@ -30,24 +31,9 @@ constexpr int kIdlePriority = 1000;
 // A breaking tile is centred on its cell and drawn over the board.
 constexpr float kBreakingTileRaise = 20;
 
-// The four arms in the order the lengths are given: left, right, up, down.
-const int kArmSteps[4][2] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
-
-struct ArmRects {
-    Rect left;
-    Rect right;
-    Rect up;
-    Rect down;
-};
-
-ArmRects armRectsOf(const Bomb* bomb) {
-    return {bomb->getLeftExplodingCheckRect(), bomb->getRightExplodingCheckRect(), bomb->getUpExplodingCheckRect(),
-            bomb->getDownExplodingCheckRect()};
-}
-
-bool meetsAnyArm(const Rect& rect, const Rect& left, const Rect& right, const Rect& up, const Rect& down) {
-    return rect.intersectsRect(left) || rect.intersectsRect(right) || rect.intersectsRect(up) ||
-           rect.intersectsRect(down);
+bool meetsAnyArm(const Rect& rect, const ArmRects& arms) {
+    return std::any_of(kBlastArms.begin(), kBlastArms.end(),
+                       [&rect, &arms](Direction arm) { return rect.intersectsRect(arms[arm]); });
 }
 
 bool isBlastOnScreen(const Bomb* bomb) { return bomb->isVisible() && bomb->getAlreadyExploded(); }
@@ -71,12 +57,10 @@ void Blasts::explodeCommand() {
 
 void Blasts::activateBomb(Bomb* bomb) {
     AudioEngine::getInstance().playEffect(kPutBombSound, false, 1, 0, 1);
-    const Vec2 cell = LevelState::cellOf(state.bomberPlayer->getPosition());
-    const int column = static_cast<int>(cell.x);
-    const int row = static_cast<int>(cell.y);
-    if (state.tileGrid[column][row]->getEnvironmentType() != ENV_EMPTY) return;
-    if (state.board->isPosBombAlreadyUsedByIndex(column, row)) return;
-    state.bombs->activateBombPosByIndex(bomb, column, row);
+    const Cell cell = BoardGrid::cellOf(state.bomberPlayer->getPosition());
+    if (state.tileGrid[cell.column][cell.row]->getEnvironmentType() != ENV_EMPTY) return;
+    if (state.board->isPosBombAlreadyUsedByIndex(cell)) return;
+    state.bombs->activateBombPosByIndex(bomb, cell);
     activeBombCount += 1;
     bomb->setExplodingPriority(activeBombCount);
     activeBombs.push_back(bomb);
@@ -94,28 +78,25 @@ void Blasts::explodingCommand(Bomb* bomb) {
     if (!bomb->isVisible() || bomb->getAlreadyExploded()) return;
     bomb->stopAllActions();
     bomb->setAlreadyExploded(true);
-    const std::array<int, 4> lengths = checkDirLenExplosion(bomb);
-    bomb->explodeBombCommand(state.powerQuantity, lengths[0], lengths[1], lengths[2], lengths[3]);
+    bomb->explodeBombCommand(state.powerQuantity, checkDirLenExplosion(bomb));
 }
 
-std::array<int, 4> Blasts::checkDirLenExplosion(Bomb* bomb) {
-    const Vec2 cell = LevelState::cellOf(bomb->getPosition());
-    const int column = static_cast<int>(cell.x);
-    const int row = static_cast<int>(cell.y);
+PerDirection<int> Blasts::checkDirLenExplosion(Bomb* bomb) {
+    const Cell bombCell = BoardGrid::cellOf(bomb->getPosition());
     std::vector<Environment*>& breaking = bomb->getExplodeTileList();
     breaking.clear();
-    std::array<int, 4> lengths{};
-    for (int arm = 0; arm < 4; ++arm) {
+    PerDirection<int> lengths;
+    for (Direction arm : kBlastArms) {
         lengths[arm] = state.powerQuantity;
+        Cell reached = bombCell;
         for (int i = 0; i < state.powerQuantity; ++i) {
-            const int c = column + (i + 1) * kArmSteps[arm][0];
-            const int r = row + (i + 1) * kArmSteps[arm][1];
+            reached = neighbour(reached, arm);
             // No level lets a blast leave the board; should one try, the edge stops it.
-            if (!isCellOnBoard(c, r)) {
+            if (!BoardGrid::isOnBoard(reached)) {
                 lengths[arm] = i;
                 break;
             }
-            Environment* tile = state.tileGrid[c][r];
+            Environment* tile = state.tileGrid[reached.column][reached.row];
             if (tile->getEnvironmentType() == ENV_EMPTY || tile->getExplosionThroughEnableStatus()) continue;
             if (tile->getExplosiveStatus()) breaking.push_back(tile);
             lengths[arm] = i;
@@ -128,18 +109,18 @@ std::array<int, 4> Blasts::checkDirLenExplosion(Bomb* bomb) {
 void Blasts::handleBombExploding(Bomb* bomb) {
     removeActiveBomb(bomb);
     explodingBombs.push_back(bomb);
-    const ArmRects arms = armRectsOf(bomb);
+    const ArmRects& arms = bomb->getArmCheckRects();
     // Items lying there go first, so that those this blast uncovers survive it.
-    explodeActivePowerUp(arms.left, arms.right, arms.up, arms.down);
+    explodeActivePowerUp(arms);
     explodeTile(bomb->getExplodeTileList());
-    explodeOtherBomb(bomb, arms.left, arms.right, arms.up, arms.down);
+    explodeOtherBomb(bomb, arms);
 }
 
-void Blasts::explodeActivePowerUp(const Rect& left, const Rect& right, const Rect& up, const Rect& down) {
+void Blasts::explodeActivePowerUp(const ArmRects& arms) {
     std::vector<PlayerPowerUp*> destroyed;
     for (PlayerPowerUp* item : state.activePowerUps) {
         if (item->getPowerUpType() == PU_KEY) continue;
-        if (meetsAnyArm(item->getPowerUpRect(), left, right, up, down)) destroyed.push_back(item);
+        if (meetsAnyArm(item->getPowerUpRect(), arms)) destroyed.push_back(item);
     }
     for (PlayerPowerUp* item : destroyed) {
         state.activePowerUps.erase(std::find(state.activePowerUps.begin(), state.activePowerUps.end(), item));
@@ -162,7 +143,7 @@ void Blasts::explodeTile(const std::vector<Environment*>& tiles) {
     }
 }
 
-void Blasts::powerUpDetection(const Vec2& cell) {
+void Blasts::powerUpDetection(Cell cell) {
     for (PlayerPowerUp* item : state.powerUps) {
         if (item->isVisible() || item->getIndexInBoard() != cell) continue;
         item->activatePowerUp();
@@ -170,12 +151,12 @@ void Blasts::powerUpDetection(const Vec2& cell) {
     }
 }
 
-void Blasts::explodeOtherBomb(Bomb* bomb, const Rect& left, const Rect& right, const Rect& up, const Rect& down) {
+void Blasts::explodeOtherBomb(Bomb* bomb, const ArmRects& arms) {
     // Collected first: a bomb set off leaves activeBombs when its blast starts.
     std::vector<Bomb*> reached;
     for (Bomb* other : activeBombs) {
         if (other == bomb || !other->isVisible() || other->getAlreadyExploded()) continue;
-        if (meetsAnyArm(other->getBombRect(), left, right, up, down)) reached.push_back(other);
+        if (meetsAnyArm(other->getBombRect(), arms)) reached.push_back(other);
     }
     for (Bomb* other : reached) explodingCommand(other);
 }
@@ -183,21 +164,21 @@ void Blasts::explodeOtherBomb(Bomb* bomb, const Rect& left, const Rect& right, c
 void Blasts::checkExplodeObject(float) {
     for (const Bomb* bomb : explodingBombs) {
         if (!isBlastOnScreen(bomb)) continue;
-        const ArmRects arms = armRectsOf(bomb);
-        checkExplodePlayer(arms.left, arms.right, arms.up, arms.down);
-        checkExplodeEnemy(arms.left, arms.right, arms.up, arms.down);
+        const ArmRects& arms = bomb->getArmCheckRects();
+        checkExplodePlayer(arms);
+        checkExplodeEnemy(arms);
     }
 }
 
-void Blasts::checkExplodePlayer(const Rect& left, const Rect& right, const Rect& up, const Rect& down) {
-    if (meetsAnyArm(state.bomberPlayer->getSmallBomberPlayerRect(), left, right, up, down)) onPlayerHit();
+void Blasts::checkExplodePlayer(const ArmRects& arms) {
+    if (meetsAnyArm(state.bomberPlayer->getSmallBomberPlayerRect(), arms)) onPlayerHit();
 }
 
-void Blasts::checkExplodeEnemy(const Rect& left, const Rect& right, const Rect& up, const Rect& down) {
+void Blasts::checkExplodeEnemy(const ArmRects& arms) {
     std::vector<BaseEnemy*> dead;
     for (BaseEnemy* enemy : state.enemies) {
         if (enemy->getEnemyDeadStatus()) continue;
-        if (!meetsAnyArm(enemy->getSmallEnemyRect(), left, right, up, down)) continue;
+        if (!meetsAnyArm(enemy->getSmallEnemyRect(), arms)) continue;
         enemy->enemyHitExplosion();
         if (enemy->getEnemyDeadStatus()) dead.push_back(enemy);
     }
@@ -211,9 +192,9 @@ void Blasts::handleBombExploded(Bomb* bomb) {
 
 void Blasts::takeBombOffBoard(Bomb* bomb) {
     resetExplodePriorityByRemoveBomb(bomb);
-    const Vec2 cell = bomb->getIndexPos();
-    bomb->setIndexPos(kParkingPosition);
-    state.board->setPosBombAlreadyUsedByIndex(static_cast<int>(cell.x), static_cast<int>(cell.y), false);
+    const Cell cell = bomb->getIndexPos();
+    bomb->setIndexPos(kParkingCell);
+    state.board->setPosBombAlreadyUsedByIndex(cell, false);
 }
 
 void Blasts::resetExplodePriorityByRemoveBomb(Bomb* bomb) {
@@ -243,19 +224,17 @@ void Blasts::moveBomb(float dt) {
             bomb->bombStopMove();
         } else {
             switch (bomb->getBombDirection()) {
-            case DIR_RIGHT: bomb->setPositionX(from.x + travel); break;
-            case DIR_UP: bomb->setPositionY(from.y + travel); break;
-            case DIR_LEFT: bomb->setPositionX(from.x - travel); break;
-            case DIR_DOWN: bomb->setPositionY(from.y - travel); break;
+            case Direction::Right: bomb->setPositionX(from.x + travel); break;
+            case Direction::Up: bomb->setPositionY(from.y + travel); break;
+            case Direction::Left: bomb->setPositionX(from.x - travel); break;
+            case Direction::Down: bomb->setPositionY(from.y - travel); break;
             default: break;
             }
-            const Vec2 oldCell = LevelState::cellOf(from);
-            const Vec2 newCell = LevelState::cellOf(bomb->getPosition());
+            const Cell oldCell = BoardGrid::cellOf(from);
+            const Cell newCell = BoardGrid::cellOf(bomb->getPosition());
             if (newCell != oldCell) {
-                state.board->setPosBombAlreadyUsedByIndex(static_cast<int>(oldCell.x), static_cast<int>(oldCell.y),
-                                                          false);
-                state.board->setPosBombAlreadyUsedByIndex(static_cast<int>(newCell.x), static_cast<int>(newCell.y),
-                                                          true);
+                state.board->setPosBombAlreadyUsedByIndex(oldCell, false);
+                state.board->setPosBombAlreadyUsedByIndex(newCell, true);
                 bomb->setIndexPos(newCell);
             }
         }
@@ -263,7 +242,7 @@ void Blasts::moveBomb(float dt) {
     }
 }
 
-Bomb* Blasts::lastActiveBombAt(const Vec2& cell) const {
+Bomb* Blasts::lastActiveBombAt(Cell cell) const {
     for (auto bomb = activeBombs.rbegin(); bomb != activeBombs.rend(); ++bomb) {
         if ((*bomb)->getIndexPos() == cell) return *bomb;
     }
@@ -275,7 +254,7 @@ void Blasts::removeActiveBomb(Bomb* bomb) {
     if (entry != activeBombs.rend()) activeBombs.erase(std::next(entry).base());
 }
 
-void Blasts::handleBombEatenByEnemy(const Vec2& cell) {
+void Blasts::handleBombEatenByEnemy(Cell cell) {
     Bomb* bomb = lastActiveBombAt(cell);
     if (!bomb) return;
     removeActiveBomb(bomb);
@@ -283,22 +262,22 @@ void Blasts::handleBombEatenByEnemy(const Vec2& cell) {
     bomb->resetBomb();
 }
 
-void Blasts::handleBombKickedByEnemy(const Vec2& cell, moveDirection direction) { kickBombAt(cell, direction); }
+void Blasts::handleBombKickedByEnemy(Cell cell, Direction direction) { kickBombAt(cell, direction); }
 
-void Blasts::handleBombCollideEnemyBulletByIndex(const Vec2& cell) {
+void Blasts::handleBombCollideEnemyBulletByIndex(Cell cell) {
     if (Bomb* bomb = lastActiveBombAt(cell)) explodingCommand(bomb);
 }
 
 bool Blasts::isInBlast(const Rect& square) const {
     for (const Bomb* bomb : explodingBombs) {
         if (!isBlastOnScreen(bomb)) continue;
-        const ArmRects arms = armRectsOf(bomb);
-        if (meetsAnyArm(square, arms.left, arms.right, arms.up, arms.down)) return true;
+        const ArmRects& arms = bomb->getArmCheckRects();
+        if (meetsAnyArm(square, arms)) return true;
     }
     return false;
 }
 
-void Blasts::kickBombAt(const Vec2& cell, moveDirection direction) {
+void Blasts::kickBombAt(Cell cell, Direction direction) {
     for (auto bomb = activeBombs.rbegin(); bomb != activeBombs.rend(); ++bomb) {
         if ((*bomb)->getIndexPos() != cell) continue;
         (*bomb)->bombMoveCommand(direction);

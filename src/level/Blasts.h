@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
-#include "src/board/MoveDirection.h"
+#include "src/board/BoardGrid.h"
+#include "src/board/Direction.h"
+#include "src/bombs/BlastArms.h"
 
 class Bomb;
 class Environment;
@@ -28,31 +30,30 @@ public:
     void activateBomb(Bomb* bomb);
     // Starts a bomb's blast, once; during a pause it is only remembered.
     void explodingCommand(Bomb* bomb);
-    // The arm lengths left, right, up and down; the first breakable tile of
-    // each arm goes to the bomb's explodeTileList.
-    std::array<int, 4> checkDirLenExplosion(Bomb* bomb);
+    // The length of each arm; the first breakable tile of each arm, in the
+    // arms' order, goes to the bomb's explodeTileList.
+    PerDirection<int> checkDirLenExplosion(Bomb* bomb);
     // The blast's first step and its end, told by the bomb.
     void handleBombExploding(Bomb* bomb);
     void handleBombExploded(Bomb* bomb);
     // Uncovers the items hidden under a broken tile's cell.
-    void powerUpDetection(const engine::Vec2& cell);
+    void powerUpDetection(Cell cell);
     // Every blast on screen against the walkers, once a frame.
     void checkExplodeObject(float dt);
-    void checkExplodeEnemy(const engine::Rect& left, const engine::Rect& right, const engine::Rect& up,
-                           const engine::Rect& down);
+    void checkExplodeEnemy(const ArmRects& arms);
     // Slides kicked bombs, once a frame.
     void moveBomb(float dt);
     // On resume: every bomb runs again, and blasts asked for in the pause go off.
     void resumeBombs();
 
     // Requests from enemies and boss bullets, each naming a cell.
-    void handleBombEatenByEnemy(const engine::Vec2& cell);
-    void handleBombKickedByEnemy(const engine::Vec2& cell, moveDirection direction);
-    void handleBombCollideEnemyBulletByIndex(const engine::Vec2& cell);
+    void handleBombEatenByEnemy(Cell cell);
+    void handleBombKickedByEnemy(Cell cell, Direction direction);
+    void handleBombCollideEnemyBulletByIndex(Cell cell);
     // Whether the square meets an arm of a blast on screen.
     bool isInBlast(const engine::Rect& square) const;
     // Sets the last bomb laid on the cell sliding that way.
-    void kickBombAt(const engine::Vec2& cell, moveDirection direction);
+    void kickBombAt(Cell cell, Direction direction);
 
     int getActiveBombCount() const { return activeBombCount; }
     const std::vector<Bomb*>& getActiveBombs() const { return activeBombs; }
@@ -60,15 +61,12 @@ public:
 
 private:
     void explodeTile(const std::vector<Environment*>& tiles);
-    void explodeActivePowerUp(const engine::Rect& left, const engine::Rect& right, const engine::Rect& up,
-                              const engine::Rect& down);
-    void explodeOtherBomb(Bomb* bomb, const engine::Rect& left, const engine::Rect& right, const engine::Rect& up,
-                          const engine::Rect& down);
-    void checkExplodePlayer(const engine::Rect& left, const engine::Rect& right, const engine::Rect& up,
-                            const engine::Rect& down);
+    void explodeActivePowerUp(const ArmRects& arms);
+    void explodeOtherBomb(Bomb* bomb, const ArmRects& arms);
+    void checkExplodePlayer(const ArmRects& arms);
     // Closes the gap a bomb leaves in the numbering of the bombs on the board.
     void resetExplodePriorityByRemoveBomb(Bomb* bomb);
-    Bomb* lastActiveBombAt(const engine::Vec2& cell) const;
+    Bomb* lastActiveBombAt(Cell cell) const;
     void removeActiveBomb(Bomb* bomb);
     // Number 1000, the cell's mark cleared: what every bomb leaving the board goes through.
     void takeBombOffBoard(Bomb* bomb);

@@ -48,7 +48,7 @@ GameScene::GameScene(LevelSession& levelSession)
     : session(levelSession),
       hud(state),
       builder(state, levelSession, surroundings),
-      motion(state, [this](const Vec2& cell, moveDirection direction) { blasts.kickBombAt(cell, direction); }),
+      motion(state, [this](Cell cell, Direction direction) { blasts.kickBombAt(cell, direction); }),
       blasts(state, [this] { handlePlayerDie(); }),
       outcome(state, levelSession, hud, *this,
               {[this] { pauseLevelObjects(); }, [this] { handleUnpauseGame(); }, [this] { turnOnArmor(); }}) {}

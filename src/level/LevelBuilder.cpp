@@ -6,6 +6,8 @@
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "src/board/BoardGrid.h"
+#include "src/board/Direction.h"
 #include "src/board/DrawOrder.h"
 #include "src/board/Environment.h"
 #include "src/board/GameUtility.h"
@@ -24,8 +26,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float kTile = GameUtility::kTileSize;
-constexpr int kRows = kBoardRowCount;
+using BoardGrid::kTile;
+constexpr int kRows = levelrules::kBoardRows;
 constexpr int kAdditionTile = 21;
 
 // Random enemies keep this far from the player's start.
@@ -98,23 +100,21 @@ void LevelBuilder::addTileToBoard(Environment* tile, float globalZOrder) {
 }
 
 void LevelBuilder::initBackGroundTile(int typeA, int typeB) {
-    const PositionTable& positions = state.board->getTilePosArr();
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < state.levelColumns; ++column) {
             const int type = ((column ^ row) % 2 == 0) ? typeA : typeB;
-            addTileToBoard(Environment::create(type, Vec2(column, row), positions), DrawOrder::kFloor);
+            addTileToBoard(Environment::create(type, {column, row}), DrawOrder::kFloor);
         }
     }
 }
 
 void LevelBuilder::initFixedPosTile(const levelrules::TileLayout& layout) {
-    const PositionTable& positions = state.board->getTilePosArr();
     for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kBoardColumnCount; ++column) {
+        for (int column = 0; column < levelrules::kBoardColumns; ++column) {
             const int type = layout.type({column, row});
-            Environment* tile = Environment::create(type, Vec2(column, row), positions);
-            const float z = type == kAdditionTile ? DrawOrder::kFlatTile
-                                                   : static_cast<float>(state.board->getTileGlobalZOrderByRowIndex(row));
+            Environment* tile = Environment::create(type, {column, row});
+            const float z =
+                type == kAdditionTile ? DrawOrder::kFlatTile : static_cast<float>(DrawOrder::ofBoardRow(row));
             addTileToBoard(tile, z);
             state.tileGrid[column][row] = tile;
         }
@@ -128,7 +128,7 @@ void LevelBuilder::initExitDoor() {
     state.exitDoor = frameSprite("door_off.png");
     const float width = state.exitDoor->getContentSize().width;
     if (width > 0) state.exitDoor->setScale(kTile / width);
-    const Vec2 centre = state.board->getBomberPlayerPosArr()[column][row];
+    const Vec2 centre = BoardGrid::centreOf({column, row});
     state.exitDoor->setPosition(centre);
     state.exitDoor->setGlobalZOrder(DrawOrder::kDoor);
     state.boardLayer->addChild(state.exitDoor);
@@ -136,7 +136,7 @@ void LevelBuilder::initExitDoor() {
 }
 
 void LevelBuilder::initBomberPlayerPos(int code) {
-    state.playerStartPos = state.board->getBomberPlayerPosArr()[code / 100][code % 100];
+    state.playerStartPos = BoardGrid::centreOf(levelrules::decodeCell(code));
 }
 
 bool LevelBuilder::initEnemy(const levelrules::LevelValues& values) {
@@ -155,7 +155,7 @@ bool LevelBuilder::initEnemy(const levelrules::LevelValues& values) {
                 position = getPosForEnemy();
             } else {
                 const levelrules::Cell cell = enemySlot.cell();
-                position = state.board->getBomberPlayerPosArr()[cell.column][cell.row];
+                position = BoardGrid::centreOf(cell);
                 Environment* tile = state.tileGrid[cell.column][cell.row];
                 if (tile->getEnvironmentType() != ENV_EMPTY) tile->setEnvironmentType(ENV_EMPTY);
             }
@@ -173,11 +173,10 @@ bool LevelBuilder::initEnemy(const levelrules::LevelValues& values) {
 }
 
 Vec2 LevelBuilder::getPosForEnemy() {
-    const PositionTable& centres = state.board->getBomberPlayerPosArr();
     while (true) {
         const int column = std::rand() % state.levelColumns;
         const int row = std::rand() % kRows;
-        const Vec2& centre = centres[column][row];
+        const Vec2 centre = BoardGrid::centreOf({column, row});
         if (centre.distance(state.playerStartPos) >= kEnemyStartDistance &&
             state.tileGrid[column][row]->getEnvironmentType() == ENV_EMPTY) {
             return centre;
@@ -212,7 +211,8 @@ std::vector<Environment*> LevelBuilder::getAvailableEmptyTileArray() {
 }
 
 Environment* LevelBuilder::tileAt(const Vec2& position) const {
-    return state.tileGrid[static_cast<int>(position.x / kTile)][static_cast<int>(position.y / kTile)];
+    const Cell cell = BoardGrid::cellOf(position);
+    return state.tileGrid[cell.column][cell.row];
 }
 
 Environment* LevelBuilder::getUsedEmptyTilePosByDoor() { return tileAt(state.exitDoor->getPosition()); }
@@ -222,20 +222,19 @@ std::vector<Environment*> LevelBuilder::getUsedEmptyTileByEnemy() {
     for (const BaseEnemy* enemy : state.enemies) {
         Environment* own = tileAt(enemy->getPosition());
         addOnce(kept, own);
-        const int column = static_cast<int>(own->getIndexInBoard().x);
-        const int row = static_cast<int>(own->getIndexInBoard().y);
         const int type = enemy->getEnemyType();
         if (type < BaseEnemy::kBossTypeFirst || type > BaseEnemy::kBossTypeLast) continue;
         // Up to two free cells each way, stopping at the first that is not
         // empty and never past the used board.
-        const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-        for (const auto& step : steps) {
+        for (Direction way : {Direction::Right, Direction::Left, Direction::Up, Direction::Down}) {
+            Cell cell = own->getIndexInBoard();
             for (int reach = 1; reach <= kBossFreeReach; ++reach) {
-                const int c = column + step[0] * reach;
-                const int r = row + step[1] * reach;
-                if (c < 0 || c > state.levelColumns - 1 || r < 0 || r > kRows - 1) break;
-                if (state.tileGrid[c][r]->getEnvironmentType() != ENV_EMPTY) break;
-                addOnce(kept, state.tileGrid[c][r]);
+                cell = neighbour(cell, way);
+                if (cell.column < 0 || cell.column > state.levelColumns - 1 || cell.row < 0 || cell.row > kRows - 1)
+                    break;
+                Environment* tile = state.tileGrid[cell.column][cell.row];
+                if (tile->getEnvironmentType() != ENV_EMPTY) break;
+                addOnce(kept, tile);
             }
         }
     }
@@ -244,12 +243,10 @@ std::vector<Environment*> LevelBuilder::getUsedEmptyTileByEnemy() {
 
 std::vector<Environment*> LevelBuilder::getUsedEmptyTileByPlayer() {
     Environment* start = tileAt(state.playerStartPos);
-    const int column = static_cast<int>(start->getIndexInBoard().x);
-    const int row = static_cast<int>(start->getIndexInBoard().y);
     std::vector<Environment*> kept = {start};
-    const int neighbours[4][2] = {{column - 1, row}, {column + 1, row}, {column, row - 1}, {column, row + 1}};
-    for (const auto& cell : neighbours) {
-        Environment* tile = state.tileGrid[cell[0]][cell[1]];
+    for (Direction way : {Direction::Left, Direction::Right, Direction::Down, Direction::Up}) {
+        const Cell cell = neighbour(start->getIndexInBoard(), way);
+        Environment* tile = state.tileGrid[cell.column][cell.row];
         if (tile->getEnvironmentType() == ENV_EMPTY) kept.push_back(tile);
     }
     return kept;
@@ -275,21 +272,19 @@ void LevelBuilder::initPlayerPowerUp(const std::array<int, 9>& counts) {
 
 void LevelBuilder::placePowerUp(PowerUpType type, std::vector<Environment*>& candidates) {
     const int i = std::rand() % static_cast<int>(candidates.size());
-    const Vec2 cell = candidates[i]->getIndexInBoard();
-    const int column = static_cast<int>(cell.x);
-    const int row = static_cast<int>(cell.y);
+    const Cell cell = candidates[i]->getIndexInBoard();
     PlayerPowerUp* item = PlayerPowerUp::create(type);
     item->setIndexInBoard(cell);
-    item->setPosition(state.board->getBomberPlayerPosArr()[column][row]);
+    item->setPosition(BoardGrid::centreOf(cell));
     // Behind the tile of its row, which hides it until a blast breaks the tile.
-    item->setGlobalZOrder(static_cast<float>(state.board->getTileGlobalZOrderByRowIndex(row) + DrawOrder::kItemBelowRow));
+    item->setGlobalZOrder(static_cast<float>(DrawOrder::ofBoardRow(cell.row) + DrawOrder::kItemBelowRow));
     state.boardLayer->addChild(item);
     state.powerUps.push_back(item);
     candidates.erase(candidates.begin() + i);
 }
 
 bool LevelBuilder::initBomberPlayer() {
-    state.bomberPlayer = BomberPlayer::create(*state.board);
+    state.bomberPlayer = BomberPlayer::create();
     if (!state.bomberPlayer) {
         session.failBuild("the player's picture Player_Down_1.png is not loaded");
         return false;

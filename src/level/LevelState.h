@@ -16,11 +16,6 @@ class PlayerPowerUp;
 // what stands on it. The level owns it and hands it to each of its parts;
 // the objects it points to belong to the level's board layer.
 struct LevelState {
-    // The board cell a point lies in; a point left of or below the board
-    // truncates towards the board.
-    static engine::Vec2 cellOf(const engine::Vec2& position);
-    engine::Vec2 centreOf(const engine::Vec2& cell) const;
-
     // Paused, lost or won: nothing moves and no bomb goes off.
     bool gameStopped = false;
     int goldQuantity = 0;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/audio/AudioEngine.h"
+#include "src/board/BoardGrid.h"
 #include "src/board/Environment.h"
 #include "src/board/GameUtility.h"
 #include "src/level/LevelState.h"
@@ -14,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kTile = GameUtility::kTileSize;
+using BoardGrid::kTile;
 constexpr const char* kFootsteps = "Audio/move.wav";
 // A joystick turning by less than this is still the same command.
 constexpr float kSmallestTurn = 1;
@@ -28,26 +29,25 @@ constexpr float kSlideSnap = 1;
 // board, whatever speed a save file holds.
 constexpr float kLongestStep = kTile / 2;
 
-// One row of the walking table: the axis and sign of travel, the three tiles
-// ahead (relative to the player's cell), the bomb cell ahead, and the way to
-// slide on either side of a blocking cell.
+// One row of the walking table: the axis and sign of travel, and the ways
+// across it, towards larger coordinates (plus) and smaller ones (minus), to
+// either of which the player slides round a cell in the way.
 struct Mover {
     bool horizontal;
     float sign;
-    Vec2 tiles[3];
-    Vec2 bomb;
-    moveDirection plusSide;
-    moveDirection minusSide;
+    Direction plusSide;
+    Direction minusSide;
 };
 
-const Mover kMovers[4] = {
-    {true, 1, {Vec2(1, -1), Vec2(1, 0), Vec2(1, 1)}, Vec2(1, 0), DIR_UP, DIR_DOWN},
-    {false, 1, {Vec2(-1, 1), Vec2(0, 1), Vec2(1, 1)}, Vec2(0, 1), DIR_RIGHT, DIR_LEFT},
-    {true, -1, {Vec2(-1, -1), Vec2(-1, 0), Vec2(-1, 1)}, Vec2(-1, 0), DIR_UP, DIR_DOWN},
-    {false, -1, {Vec2(-1, -1), Vec2(0, -1), Vec2(1, -1)}, Vec2(0, -1), DIR_RIGHT, DIR_LEFT},
-};
+// Right, up, left and down, the order of the directions' values.
+const PerDirection<Mover> kMovers{{{
+    {true, 1, Direction::Up, Direction::Down},
+    {false, 1, Direction::Right, Direction::Left},
+    {true, -1, Direction::Up, Direction::Down},
+    {false, -1, Direction::Right, Direction::Left},
+}}};
 
-bool isWalkingDirection(moveDirection direction) { return direction >= DIR_RIGHT && direction <= DIR_DOWN; }
+bool isWalkingDirection(Direction direction) { return direction >= Direction::Right && direction <= Direction::Down; }
 
 }  // namespace
 
@@ -65,13 +65,13 @@ void PlayerMotion::setPlayerDirection(float angle) {
     state.bomberPlayer->setPlayerRunningStatus(true);
     // Quarters centred on the four ways; the boundaries go to right and left.
     if (angle >= -45 && angle <= 45) {
-        playerDirection = DIR_RIGHT;
+        playerDirection = Direction::Right;
     } else if (angle > 45 && angle < 135) {
-        playerDirection = DIR_UP;
+        playerDirection = Direction::Up;
     } else if ((angle >= 135 && angle <= 180) || (angle > -180 && angle <= -135)) {
-        playerDirection = DIR_LEFT;
+        playerDirection = Direction::Left;
     } else if (angle > -135 && angle < -45) {
-        playerDirection = DIR_DOWN;
+        playerDirection = Direction::Down;
     }
 }
 
@@ -86,7 +86,7 @@ void PlayerMotion::playerMove(float dt) {
     state.bomberPlayer->updateGlobalZOrder();
 }
 
-void PlayerMotion::movePlayerAlong(float dt, moveDirection direction) {
+void PlayerMotion::movePlayerAlong(float dt, Direction direction) {
     if (!isWalkingDirection(direction)) return;
     const bool tileHit = isBomberPlayerCollidedTile(direction);
     const bool bombHit = isBomberPlayerCollidedBomb(direction);
@@ -109,23 +109,22 @@ void PlayerMotion::movePlayerAlong(float dt, moveDirection direction) {
 
 // Round the corner of the one thing in the way, onto the line of the free
 // row or column beside it, when the player is far enough off its middle.
-void PlayerMotion::slidePlayer(float dt, moveDirection direction, const Vec2& blockingCell) {
+void PlayerMotion::slidePlayer(float dt, Direction direction, Cell blockingCell) {
     const Mover& mover = kMovers[direction];
-    const Vec2 blockingCentre = state.centreOf(blockingCell);
+    const Vec2 blockingCentre = BoardGrid::centreOf(blockingCell);
     const Vec2 position = state.bomberPlayer->getPosition();
     const float slide = mover.horizontal ? position.y : position.x;
     const float centre = mover.horizontal ? blockingCentre.y : blockingCentre.x;
     const float off = slide - centre;
-    const Vec2 across = mover.horizontal ? Vec2(0, 1) : Vec2(1, 0);
     const float travel = state.bomberPlayer->getBomberPlayerSpeed() * dt;
     const auto slideTo = [&](float slid) {
         state.bomberPlayer->setPosition(mover.horizontal ? Vec2(position.x, slid) : Vec2(slid, position.y));
     };
-    if (off >= kSlideReach && !isBombAt(blockingCell + across)) {
+    if (off >= kSlideReach && !isBombAt(neighbour(blockingCell, mover.plusSide))) {
         state.bomberPlayer->runBomberPlayer(mover.plusSide);
         const float target = centre + kTile;
         slideTo(slide + travel < target - kSlideSnap ? slide + travel : target);
-    } else if (off <= -kSlideReach && !isBombAt(blockingCell - across)) {
+    } else if (off <= -kSlideReach && !isBombAt(neighbour(blockingCell, mover.minusSide))) {
         state.bomberPlayer->runBomberPlayer(mover.minusSide);
         const float target = centre - kTile;
         slideTo(slide - travel > target + kSlideSnap ? slide - travel : target);
@@ -134,36 +133,30 @@ void PlayerMotion::slidePlayer(float dt, moveDirection direction, const Vec2& bl
     }
 }
 
-bool PlayerMotion::isBombAt(const Vec2& cell) const {
-    return state.board->isPosBombAlreadyUsedByIndex(static_cast<int>(cell.x), static_cast<int>(cell.y));
-}
+bool PlayerMotion::isBombAt(Cell cell) const { return state.board->isPosBombAlreadyUsedByIndex(cell); }
 
-bool PlayerMotion::isBomberPlayerCollidedTile(moveDirection direction) {
-    const Vec2 position = state.bomberPlayer->getPosition();
-    const Vec2 cell = LevelState::cellOf(position);
+bool PlayerMotion::isBomberPlayerCollidedTile(Direction direction) {
     collidedTiles.clear();
     if (!isWalkingDirection(direction)) return false;
-    for (const Vec2& offset : kMovers[direction].tiles) {
-        const int column = static_cast<int>(cell.x + offset.x);
-        const int row = static_cast<int>(cell.y + offset.y);
+    for (const Cell cell : cellsAhead(BoardGrid::cellOf(state.bomberPlayer->getPosition()), direction)) {
         // No level lets the player reach the board's edge; past it is nothing.
-        if (!isCellOnBoard(column, row)) continue;
-        Environment* tile = state.tileGrid[column][row];
+        if (!BoardGrid::isOnBoard(cell)) continue;
+        Environment* tile = state.tileGrid[cell.column][cell.row];
         if (state.bomberPlayer->isCollideWithTile(tile, direction)) collidedTiles.emplace_back(tile);
     }
     return !collidedTiles.empty();
 }
 
-bool PlayerMotion::isBomberPlayerCollidedBomb(moveDirection direction) {
+bool PlayerMotion::isBomberPlayerCollidedBomb(Direction direction) {
     const Vec2 position = state.bomberPlayer->getPosition();
     if (!isWalkingDirection(direction)) return false;
     const Mover& mover = kMovers[direction];
-    const Vec2 next = LevelState::cellOf(position) + mover.bomb;
+    const Cell next = neighbour(BoardGrid::cellOf(position), direction);
     if (!isBombAt(next)) return false;
-    const Vec2 nextCentre = state.centreOf(next);
+    const Vec2 nextCentre = BoardGrid::centreOf(next);
     const float gap = mover.horizontal ? mover.sign * (nextCentre.x - position.x)
                                        : mover.sign * (nextCentre.y - position.y);
-    if (gap > static_cast<float>(state.board->getTileSize())) return false;
+    if (gap > kTile) return false;
     blockingBombIndex = next;
     if (state.bomberPlayer->getCanKickBomb()) kick(next, direction);
     return true;
@@ -171,7 +164,7 @@ bool PlayerMotion::isBomberPlayerCollidedBomb(moveDirection direction) {
 
 void PlayerMotion::correctBomberPlayerPos(bool horizontal) {
     const Vec2 position = state.bomberPlayer->getPosition();
-    const Vec2 centre = state.centreOf(LevelState::cellOf(position));
+    const Vec2 centre = BoardGrid::centreOf(BoardGrid::cellOf(position));
     state.bomberPlayer->setPosition(horizontal ? Vec2(centre.x, position.y) : Vec2(position.x, centre.y));
 }
 

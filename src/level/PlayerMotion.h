@@ -5,7 +5,8 @@
 
 #include "engine/core/RefPtr.h"
 #include "engine/scene/Node.h"
-#include "src/board/MoveDirection.h"
+#include "src/board/BoardGrid.h"
+#include "src/board/Direction.h"
 
 class Environment;
 struct LevelState;
@@ -17,7 +18,7 @@ struct LevelState;
 class PlayerMotion {
 public:
     // `kick` sets the bomb on a cell sliding that way.
-    using Kick = std::function<void(const engine::Vec2& cell, moveDirection direction)>;
+    using Kick = std::function<void(Cell cell, Direction direction)>;
     PlayerMotion(LevelState& state, Kick kick);
 
     // Angles are in degrees counter-clockwise from the right; the controls
@@ -34,25 +35,25 @@ public:
     void playerMoveSoundRun();
     void playerMoveSoundStop();
 
-    moveDirection getPlayerDirection() const { return playerDirection; }
+    Direction getPlayerDirection() const { return playerDirection; }
     float getLastJoystickAngle() const { return lastJoystickAngle; }
 
 private:
-    void movePlayerAlong(float dt, moveDirection direction);
-    void slidePlayer(float dt, moveDirection direction, const engine::Vec2& blockingCell);
-    bool isBombAt(const engine::Vec2& cell) const;
+    void movePlayerAlong(float dt, Direction direction);
+    void slidePlayer(float dt, Direction direction, Cell blockingCell);
+    bool isBombAt(Cell cell) const;
     // The tiles in the way of the next step, kept in collidedTiles.
-    bool isBomberPlayerCollidedTile(moveDirection direction);
+    bool isBomberPlayerCollidedTile(Direction direction);
     // A bomb in the way of the next step, kept in blockingBombIndex.
-    bool isBomberPlayerCollidedBomb(moveDirection direction);
+    bool isBomberPlayerCollidedBomb(Direction direction);
     // Snaps x (horizontal) or y to the middle of the player's cell.
     void correctBomberPlayerPos(bool horizontal);
 
     LevelState& state;
     Kick kick;
-    moveDirection playerDirection = DIR_NONE;
+    Direction playerDirection = Direction::None;
     float lastJoystickAngle = 0;
-    engine::Vec2 blockingBombIndex;
+    Cell blockingBombIndex;
     std::vector<engine::RefPtr<Environment>> collidedTiles;
     unsigned int moveSoundId = static_cast<unsigned int>(-1);
     bool moveSoundPlaying = false;

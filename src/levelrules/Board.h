@@ -25,7 +25,8 @@ struct Cell {
     int column = 0;
     int row = 0;
 
-    bool operator==(const Cell& other) const { return column == other.column && row == other.row; }
+    constexpr bool operator==(const Cell& other) const { return column == other.column && row == other.row; }
+    constexpr bool operator!=(const Cell& other) const { return !(*this == other); }
 };
 
 // "(column, row)", as messages write a cell.

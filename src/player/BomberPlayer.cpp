@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/audio/AudioEngine.h"
+#include "src/board/BoardGrid.h"
 #include "src/board/DrawOrder.h"
 #include "src/board/Environment.h"
 #include "src/board/FrameAnimation.h"
-#include "src/board/GameUtility.h"
 
 using namespace engine;
 
@@ -24,12 +24,12 @@ constexpr float kSpeedPerStep = 10;
 constexpr const char* kGravePicture = "player_rip.png";
 constexpr float kPlayerSide = 40;
 
-bool isWalkingDirection(moveDirection direction) { return direction >= DIR_RIGHT && direction <= DIR_DOWN; }
+bool isWalkingDirection(Direction direction) { return direction >= Direction::Right && direction <= Direction::Down; }
 
 }  // namespace
 
-BomberPlayer* BomberPlayer::create(const GameUtility& board) {
-    auto* player = new BomberPlayer(board);
+BomberPlayer* BomberPlayer::create() {
+    auto* player = new BomberPlayer();
     const bool initialised = player->initWithSpriteFrameName(kFirstPicture);
     if (initialised) player->initEntity();
     return createdIfInitialised(player, initialised);
@@ -37,7 +37,7 @@ BomberPlayer* BomberPlayer::create(const GameUtility& board) {
 
 void BomberPlayer::initEntity() {
     setAnchorPoint(kAnchor);
-    actualDirection = DIR_NONE;
+    actualDirection = Direction::None;
     playerSize = Size(kPlayerSide, kPlayerSide);
     setScale(kPictureWidth / getContentSize().width);
     initRemainLivesIndicator();
@@ -84,16 +84,16 @@ void BomberPlayer::initShield() {
     addChild(shieldSprite);
 }
 
-void BomberPlayer::runBomberPlayer(moveDirection direction) {
+void BomberPlayer::runBomberPlayer(Direction direction) {
     if (playerDeadStatus || !isWalkingDirection(direction)) return;
     if (actualDirection == direction) {
         resumeBomberPlayer();
         return;
     }
     stopAllActions();
-    actualDirection = DIR_NONE;
+    actualDirection = Direction::None;
     playerRunningStatus = false;
-    setFlippedX(direction == DIR_RIGHT);
+    setFlippedX(direction == Direction::Right);
     // A walk frozen by a stop must not keep the new one frozen too.
     resume();
     runAction(walkAnimationFor(direction));
@@ -102,10 +102,10 @@ void BomberPlayer::runBomberPlayer(moveDirection direction) {
 }
 
 // There are no right-facing pictures: walking right mirrors the side walk.
-Action* BomberPlayer::walkAnimationFor(moveDirection direction) const {
+Action* BomberPlayer::walkAnimationFor(Direction direction) const {
     switch (direction) {
-    case DIR_UP: return walkUpAnimation.get();
-    case DIR_DOWN: return walkDownAnimation.get();
+    case Direction::Up: return walkUpAnimation.get();
+    case Direction::Down: return walkDownAnimation.get();
     default: return walkSideAnimation.get();
     }
 }
@@ -123,13 +123,12 @@ void BomberPlayer::resumeBomberPlayer() {
 
 void BomberPlayer::stopBomberPlayer() {
     stopAllActions();
-    actualDirection = DIR_NONE;
+    actualDirection = Direction::None;
     playerRunningStatus = false;
 }
 
 void BomberPlayer::updateGlobalZOrder() {
-    const int row = static_cast<int>(getPositionY() / GameUtility::kTileSize);
-    const float z = static_cast<float>(board.getTileGlobalZOrderByRowIndex(row) + DrawOrder::kWalkerAboveRow);
+    const float z = static_cast<float>(DrawOrder::ofRowAt(getPositionY()) + DrawOrder::kWalkerAboveRow);
     setGlobalZOrder(z);
     shieldSprite->setGlobalZOrder(z);
 }
@@ -164,24 +163,24 @@ void BomberPlayer::playerRecover() {
     playerRunningStatus = false;
     playerDeadStatus = false;
     playerTemporaryDeathStatus = false;
-    actualDirection = DIR_NONE;
+    actualDirection = Direction::None;
     setSpriteFrame(kFirstPicture);
 }
 
-Rect BomberPlayer::getBomberPlayerRect(moveDirection direction) const {
+Rect BomberPlayer::getBomberPlayerRect(Direction direction) const {
     const float side = playerSize.width;
     const float x = getPositionX();
     const float y = getPositionY();
     switch (direction) {
-    case DIR_RIGHT:
-    case DIR_LEFT: return Rect(x - side / 2, y - side / 2 + 1, side, side - 2);
-    case DIR_UP:
-    case DIR_DOWN: return Rect(x - side / 2 + 1, y - side / 2, side - 2, side);
+    case Direction::Right:
+    case Direction::Left: return Rect(x - side / 2, y - side / 2 + 1, side, side - 2);
+    case Direction::Up:
+    case Direction::Down: return Rect(x - side / 2 + 1, y - side / 2, side - 2, side);
     default: return Rect(0, 0, 0, 0);
     }
 }
 
-bool BomberPlayer::isCollideWithTile(const Environment* tile, moveDirection direction) const {
+bool BomberPlayer::isCollideWithTile(const Environment* tile, Direction direction) const {
     if (tile->getEnvironmentType() == ENV_EMPTY || !isWalkingDirection(direction)) return false;
     return getBomberPlayerRect(direction).intersectsRect(tile->getEnvRect());
 }

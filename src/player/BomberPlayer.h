@@ -4,10 +4,9 @@
 #include "engine/core/RefPtr.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextLabel.h"
-#include "src/board/MoveDirection.h"
+#include "src/board/Direction.h"
 
 class Environment;
-class GameUtility;
 
 // The character the player steers: its picture and walk animations, its
 // speed, the shield, the lives indicator over its head and the rectangles the
@@ -15,8 +14,7 @@ class GameUtility;
 class BomberPlayer : public engine::Sprite {
 public:
     // Nothing when the first picture "Player_Down_1.png" is not loaded.
-    // `board` gives it the draw order of its row.
-    static BomberPlayer* create(const GameUtility& board);
+    static BomberPlayer* create();
     void initEntity();
     void initRemainLivesIndicator();
     void initAnimationPlayer();
@@ -24,7 +22,7 @@ public:
 
     // Faces and animates a walk that way; it does not move the player.
     // Walking on the way it already faces continues the same animation.
-    void runBomberPlayer(moveDirection direction);
+    void runBomberPlayer(Direction direction);
     // Unless dead: the walk freezes on its frame and the player stands.
     void pauseBomberPlayer();
     void resumeBomberPlayer();
@@ -41,11 +39,11 @@ public:
     // Back on its feet after a continue, facing nowhere.
     void playerRecover();
     // The tile square the player fills, narrowed by one unit on each side
-    // across the way it travels; empty for DIR_NONE.
-    engine::Rect getBomberPlayerRect(moveDirection direction) const;
+    // across the way it travels; empty for Direction::None.
+    engine::Rect getBomberPlayerRect(Direction direction) const;
     // Floors never block; any other tile does where the movement rectangle
     // meets it.
-    bool isCollideWithTile(const Environment* tile, moveDirection direction) const;
+    bool isCollideWithTile(const Environment* tile, Direction direction) const;
     void setBomberPlayerSize(float scale);
     void setBomberPlayerSize(float scaleX, float scaleY);
     // A square of a third of a tile around the position: what blasts,
@@ -63,25 +61,24 @@ public:
     virtual void setPlayerRunningStatus(bool running) { playerRunningStatus = running; }
     virtual bool getCanKickBomb() const { return canKickBomb; }
     virtual void setCanKickBomb(bool canKick) { canKickBomb = canKick; }
-    virtual moveDirection getActualDirection() const { return actualDirection; }
-    virtual void setActualDirection(moveDirection direction) { actualDirection = direction; }
+    virtual Direction getActualDirection() const { return actualDirection; }
+    virtual void setActualDirection(Direction direction) { actualDirection = direction; }
     virtual float getBomberPlayerSpeed() const { return bomberPlayerSpeed; }
     virtual void setBomberPlayerSpeed(float speed) { bomberPlayerSpeed = speed; }
     virtual engine::Sprite* getRemainLiveIndicator() const { return remainLiveIndicator; }
     virtual engine::TextLabel* getRemainLiveLabel() const { return remainLiveLabel; }
 
 protected:
-    explicit BomberPlayer(const GameUtility& boardFacts) : board(boardFacts) {}
+    BomberPlayer() = default;
 
 private:
-    engine::Action* walkAnimationFor(moveDirection direction) const;
+    engine::Action* walkAnimationFor(Direction direction) const;
 
-    const GameUtility& board;
     bool playerDeadStatus = false;
     bool playerTemporaryDeathStatus = false;
     bool playerRunningStatus = false;
     bool canKickBomb = false;
-    moveDirection actualDirection = DIR_NONE;
+    Direction actualDirection = Direction::None;
     float bomberPlayerSpeed = 120;
     engine::Sprite* remainLiveIndicator = nullptr;
     engine::TextLabel* remainLiveLabel = nullptr;

@@ -91,5 +91,5 @@ void PlayerPowerUp::deActivatePowerUp() {
     setVisible(false);
     stopAllActions();
     setPosition(kParkingPosition);
-    indexInBoard = kParkingPosition;
+    indexInBoard = kParkingCell;
 }

@@ -3,6 +3,7 @@
 #include "engine/actions/FiniteTimeAction.h"
 #include "engine/core/RefPtr.h"
 #include "engine/scene/Sprite.h"
+#include "src/board/BoardGrid.h"
 #include "src/player/PowerUpType.h"
 
 // An item on the board: hidden under a breakable tile until a blast uncovers
@@ -26,8 +27,8 @@ public:
     // Hides the item and takes it off the board for good.
     void deActivatePowerUp();
 
-    virtual engine::Vec2 getIndexInBoard() const { return indexInBoard; }
-    virtual void setIndexInBoard(const engine::Vec2& index) { indexInBoard = index; }
+    virtual Cell getIndexInBoard() const { return indexInBoard; }
+    virtual void setIndexInBoard(Cell cell) { indexInBoard = cell; }
 
 protected:
     PlayerPowerUp() = default;
@@ -35,7 +36,7 @@ protected:
 private:
     void runPulse(engine::FiniteTimeAction* scale, void (PlayerPowerUp::*next)());
 
-    engine::Vec2 indexInBoard;
+    Cell indexInBoard;
     PowerUpType powerUpType = PU_ARMOR;
     engine::Size powerUpSize;
     float powerUpScale = 1;

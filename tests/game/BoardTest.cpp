@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "src/board/BoardGrid.h"
+#include "src/board/DrawOrder.h"
 #include "src/board/Environment.h"
 #include "src/board/GameUtility.h"
 #include "src/bombs/Bomb.h"
@@ -32,32 +35,68 @@ protected:
     // A crate alone in a running scene, so that its actions run.
     Environment* crateOnStage() {
         engine::Scene* scene = engine::Scene::create();
-        Environment* crate = Environment::create(16, Vec2(3, 2), tileAnchors());
+        Environment* crate = Environment::create(16, {3, 2});
         scene->addChild(crate);
         engine::Director::getInstance().runWithScene(scene);
         step();
         return crate;
     }
-
-    // Anchor points of tiles, as GameUtility tabulates them.
-    static PositionTable tileAnchors() {
-        PositionTable table{};
-        for (int column = 0; column < kBoardColumnCount; ++column) {
-            for (int row = 0; row < kBoardRowCount; ++row) table[column][row] = Vec2(40 * column + 20, 40 * row);
-        }
-        return table;
-    }
 };
 
-TEST_F(Board, TablesGiveTileCentresAnchorsAndRowOrders) {
+TEST(BoardGrid, PointsAndCellsMeetOnTheFortyUnitGrid) {
+    struct Case {
+        Vec2 point;
+        Cell cell;
+    };
+    const Case cases[] = {
+        {Vec2(0, 0), {0, 0}},          {Vec2(39.99f, 40), {0, 1}}, {Vec2(1980, 420), {49, 10}},
+        {Vec2(-39.9f, -0.5f), {0, 0}},  // just left of and below the board: truncated towards it
+        {Vec2(-40, -80), {-1, -2}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(BoardGrid::cellOf(c.point), c.cell) << c.point.x << ", " << c.point.y;
+
+    EXPECT_EQ(BoardGrid::centreOf(Cell{0, 0}), Vec2(20, 20));
+    EXPECT_EQ(BoardGrid::centreOf(Cell{49, 10}), Vec2(1980, 420));
+    EXPECT_EQ(BoardGrid::tileFootOf({3, 2}), Vec2(140, 80)) << "a tile stands on the middle of its cell's bottom";
+    for (const Cell cell : {Cell{0, 0}, Cell{49, 10}, Cell{7, 3}}) {
+        EXPECT_EQ(BoardGrid::cellOf(BoardGrid::centreOf(cell)), cell);
+        EXPECT_TRUE(BoardGrid::isOnBoard(cell));
+    }
+    for (const Cell cell : {Cell{-1, 0}, Cell{0, -1}, Cell{50, 0}, Cell{0, 11}})
+        EXPECT_FALSE(BoardGrid::isOnBoard(cell));
+}
+
+TEST(BoardGrid, NeighboursAndTheCellsAheadFollowTheDirection) {
+    const Cell from{3, 2};
+    struct Case {
+        Direction way;
+        Cell next;
+        std::array<Cell, 3> ahead;  // smaller coordinates first
+    };
+    const Case cases[] = {
+        {Direction::Right, {4, 2}, {{{4, 1}, {4, 2}, {4, 3}}}},
+        {Direction::Up, {3, 3}, {{{2, 3}, {3, 3}, {4, 3}}}},
+        {Direction::Left, {2, 2}, {{{2, 1}, {2, 2}, {2, 3}}}},
+        {Direction::Down, {3, 1}, {{{2, 1}, {3, 1}, {4, 1}}}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(neighbour(from, c.way), c.next) << static_cast<int>(c.way);
+        EXPECT_EQ(cellsAhead(from, c.way), c.ahead) << static_cast<int>(c.way);
+    }
+    EXPECT_EQ(neighbour(from, Direction::None), from) << "no way leads nowhere";
+}
+
+TEST(BoardGrid, ARowsDrawOrderFallsUpTheBoardAndStopsAtItsEdges) {
+    EXPECT_EQ(DrawOrder::ofBoardRow(0), 22);
+    EXPECT_EQ(DrawOrder::ofBoardRow(10), 2);
+    EXPECT_EQ(DrawOrder::ofBoardRow(-3), 22) << "below the board reads as the bottom row";
+    EXPECT_EQ(DrawOrder::ofBoardRow(12), 2);
+    EXPECT_EQ(DrawOrder::ofRowAt(-0.5f), 22) << "just below the board truncates into its bottom row";
+    EXPECT_EQ(DrawOrder::ofRowAt(79.9f), 20);
+}
+
+TEST_F(Board, TheBombPoolsLieOnTheBoardLayer) {
     GameScene* level = buildRoom();
-    GameUtility* utility = level->getGameUtility();
-    EXPECT_EQ(utility->getBomberPlayerPosArr()[0][0], Vec2(20, 20));
-    EXPECT_EQ(utility->getTilePosArr()[0][0], Vec2(20, 0));
-    EXPECT_EQ(utility->getBomberPlayerPosArr()[49][10], Vec2(1980, 420));
-    EXPECT_EQ(utility->getTileGlobalZOrderByRowIndex(0), 22);
-    EXPECT_EQ(utility->getTileGlobalZOrderByRowIndex(10), 2);
-    EXPECT_EQ(utility->getTileSize(), 40);
     EXPECT_EQ(level->getBombs().getBombCount(), 10);
     ASSERT_NE(level->getBombs().getExplosionPool(), nullptr);
     EXPECT_EQ(level->getBombs().getExplosionPool()->getParent(), level->getState().boardLayer);
@@ -70,20 +109,20 @@ TEST_F(Board, ALaidBombMarksItsTileUntilTheMarkIsCleared) {
     ASSERT_FALSE(bomb->isVisible());
     EXPECT_EQ(bomb->getPosition(), Vec2(-2000, -2000));
 
-    level->getBombs().activateBombPosByIndex(bomb, 3, 2);
-    EXPECT_TRUE(utility->isPosBombAlreadyUsedByIndex(3, 2));
-    EXPECT_FALSE(utility->isPosBombAlreadyUsedByIndex(2, 3));
+    level->getBombs().activateBombPosByIndex(bomb, {3, 2});
+    EXPECT_TRUE(utility->isPosBombAlreadyUsedByIndex({3, 2}));
+    EXPECT_FALSE(utility->isPosBombAlreadyUsedByIndex({2, 3}));
     EXPECT_TRUE(bomb->isVisible());
     EXPECT_EQ(bomb->getPosition(), Vec2(140, 100));
-    EXPECT_EQ(bomb->getIndexPos(), Vec2(3, 2));
+    EXPECT_EQ(bomb->getIndexPos(), (Cell{3, 2}));
     EXPECT_EQ(bomb->getBombGlobalZOrder(), 18);
     EXPECT_FALSE(bomb->getAlreadyExploded());
     EXPECT_EQ(bomb->getBombRect(), Rect(120, 80, 40, 40));
 
-    utility->setPosBombAlreadyUsedByIndex(3, 2, false);
-    EXPECT_FALSE(utility->isPosBombAlreadyUsedByIndex(3, 2));
-    EXPECT_FALSE(utility->isPosBombAlreadyUsedByIndex(-1, 2)) << "off the board nothing is marked";
-    EXPECT_FALSE(utility->isPosBombAlreadyUsedByIndex(50, 11));
+    utility->setPosBombAlreadyUsedByIndex({3, 2}, false);
+    EXPECT_FALSE(utility->isPosBombAlreadyUsedByIndex({3, 2}));
+    EXPECT_FALSE(utility->isPosBombAlreadyUsedByIndex({-1, 2})) << "off the board nothing is marked";
+    EXPECT_FALSE(utility->isPosBombAlreadyUsedByIndex({50, 11}));
 }
 
 TEST_F(Board, TheBombPoolReusesHiddenBombsAndGrowsOnlyWhenAllAreInUse) {
@@ -92,7 +131,7 @@ TEST_F(Board, TheBombPoolReusesHiddenBombsAndGrowsOnlyWhenAllAreInUse) {
     std::vector<Bomb*> laid;
     for (int i = 0; i < 12; ++i) {
         Bomb* bomb = bombs.getBomb();
-        bombs.activateBombPosByIndex(bomb, 1 + i % 7, 1 + i / 7);
+        bombs.activateBombPosByIndex(bomb, {1 + i % 7, 1 + i / 7});
         laid.push_back(bomb);
     }
     EXPECT_EQ(bombs.getBombCount(), 12);
@@ -107,14 +146,14 @@ TEST_F(Board, TheBombPoolReusesHiddenBombsAndGrowsOnlyWhenAllAreInUse) {
 TEST_F(Board, TheNextLevelStartsWithAFreshBoardAndPool) {
     GameScene* first = buildRoom();
     for (int i = 0; i < 12; ++i) {
-        first->getBombs().activateBombPosByIndex(first->getBombs().getBomb(), 1 + i % 7, 1 + i / 7);
+        first->getBombs().activateBombPosByIndex(first->getBombs().getBomb(), {1 + i % 7, 1 + i / 7});
     }
     leaveLevel();
     EXPECT_FALSE(session.isPlaying());
 
     GameScene* second = buildRoom();
     EXPECT_EQ(second->getBombs().getBombCount(), 10);
-    EXPECT_FALSE(second->getGameUtility()->isPosBombAlreadyUsedByIndex(1, 1));
+    EXPECT_FALSE(second->getGameUtility()->isPosBombAlreadyUsedByIndex({1, 1}));
 }
 
 TEST_F(Board, TwoBossesOfOneKindLeaveTenOfTheirBulletsInThePool) {
@@ -151,7 +190,7 @@ TEST_F(Board, ABulletPoolHandsOutItsFirstHiddenBulletAndGrowsOnlyWhenAllAreOut) 
     EXPECT_EQ(out[5], pools.getBossBulletPool(3)[5]);
     EXPECT_EQ(out[5]->getParent(), level->getState().boardLayer);
     EXPECT_EQ(out[5]->getBulletKind(), 3);
-    EXPECT_EQ(out[5]->getBulletDirection(), DIR_NONE);
+    EXPECT_EQ(out[5]->getBulletDirection(), Direction::None);
     EXPECT_EQ(pools.getBossBulletCount(2), 0) << "the other kinds keep their own pools";
 
     out[1]->setVisible(false);
@@ -179,9 +218,8 @@ const TileKind kTileKinds[] = {
 };
 
 TEST_F(Board, EveryTileTypeGetsItsPictureAndFlags) {
-    const PositionTable anchors = tileAnchors();
     for (const TileKind& kind : kTileKinds) {
-        engine::RefPtr<Environment> tile = Environment::create(kind.type, Vec2(3, 2), anchors);
+        engine::RefPtr<Environment> tile = Environment::create(kind.type, {3, 2});
         const engine::SpriteFrame* frame =
             kind.frame ? engine::SpriteFrameCache::getInstance().getSpriteFrameByName(kind.frame) : nullptr;
         EXPECT_EQ(tile->getSpriteFrame(), frame) << kind.type;
@@ -192,13 +230,12 @@ TEST_F(Board, EveryTileTypeGetsItsPictureAndFlags) {
         EXPECT_EQ(tile->isBlendPremultiplied(), kind.premultiplied) << kind.type;
         EXPECT_EQ(tile->getTileExplosionAnimation() != nullptr, kind.explosive) << kind.type;
         EXPECT_EQ(tile->getPosition(), Vec2(140, 80));
-        EXPECT_EQ(tile->getIndexInBoard(), Vec2(3, 2));
+        EXPECT_EQ(tile->getIndexInBoard(), (Cell{3, 2}));
     }
 }
 
 TEST_F(Board, ChangingATypeSwapsPictureAndFlagsAndBuildsTheBreakOnce) {
-    const PositionTable anchors = tileAnchors();
-    engine::RefPtr<Environment> tile = Environment::create(ENV_EMPTY, Vec2(3, 2), anchors);
+    engine::RefPtr<Environment> tile = Environment::create(ENV_EMPTY, {3, 2});
     tile->setAnchorPoint(Vec2(0.5f, 0));
     tile->setEnvironmentSize(0.5f);
 
@@ -228,7 +265,7 @@ TEST_F(Board, ChangingATypeSwapsPictureAndFlagsAndBuildsTheBreakOnce) {
 }
 
 TEST_F(Board, ATilesHitSquareIsItsCellWhateverTheHeightOfItsPicture) {
-    engine::RefPtr<Environment> wall = Environment::create(11, Vec2(3, 2), tileAnchors());
+    engine::RefPtr<Environment> wall = Environment::create(11, {3, 2});
     wall->setAnchorPoint(Vec2(0.5f, 0));
     wall->setEnvironmentSize(40 / wall->getContentSize().width);
     ASSERT_GT(wall->getEnvironmentSize().height, 40) << "the wall picture reaches into the row above";
@@ -269,9 +306,8 @@ TEST_F(Board, ASecondBlastOnABreakingTilePlaysTheBreakAgainButFreesTheCellOnTime
 }
 
 TEST_F(Board, ATileMadeOverAgainKeepsNothingOfItsOldType) {
-    const PositionTable anchors = tileAnchors();
-    engine::RefPtr<Environment> tile = Environment::create(16, Vec2(3, 2), anchors);
-    tile->initEntity(3, Vec2(4, 2), anchors);
+    engine::RefPtr<Environment> tile = Environment::create(16, {3, 2});
+    tile->initEntity(3, {4, 2});
     EXPECT_EQ(tile->getSpriteFrame(), engine::SpriteFrameCache::getInstance().getSpriteFrameByName("floor_3.png"));
     EXPECT_FALSE(tile->getExplosiveStatus());
     EXPECT_EQ(tile->getEnableThroughCode(), Environment::THROUGH_NONE);
@@ -279,7 +315,7 @@ TEST_F(Board, ATileMadeOverAgainKeepsNothingOfItsOldType) {
     EXPECT_TRUE(tile->isBlendPremultiplied());
     EXPECT_EQ(tile->getPosition(), Vec2(180, 80));
 
-    tile->initEntity(11, Vec2(4, 2), anchors);
+    tile->initEntity(11, {4, 2});
     EXPECT_EQ(tile->getSpriteFrame(), engine::SpriteFrameCache::getInstance().getSpriteFrameByName("tile_1.png"));
     EXPECT_FALSE(tile->isBlendPremultiplied());
 }

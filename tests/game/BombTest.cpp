@@ -7,6 +7,7 @@
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/RefPtr.h"
 #include "engine/store/KeyValueStore.h"
+#include "src/board/DrawOrder.h"
 #include "src/board/GameUtility.h"
 #include "src/bombs/Bomb.h"
 #include "src/bombs/BombPool.h"
@@ -43,7 +44,7 @@ protected:
 
     Bomb* layBomb(int column, int row) {
         Bomb* bomb = level->getBombs().getBomb();
-        level->getBombs().activateBombPosByIndex(bomb, column, row);
+        level->getBombs().activateBombPosByIndex(bomb, {column, row});
         return bomb;
     }
 
@@ -54,9 +55,9 @@ protected:
     // Every piece the blast is drawn with, the centre first.
     static std::vector<Node*> piecesOf(const Bomb* bomb) {
         std::vector<Node*> pieces;
-        for (Node* piece : {bomb->getCenterExp(), bomb->getLeftExp(), bomb->getRightExp(), bomb->getUpExp(),
-                            bomb->getDownExp()}) {
-            if (piece) pieces.push_back(piece);
+        if (bomb->getCenterExp()) pieces.push_back(bomb->getCenterExp());
+        for (Direction arm : kBlastArms) {
+            if (bomb->getArmEnd(arm)) pieces.push_back(bomb->getArmEnd(arm));
         }
         for (Node* piece : bomb->getHorExpArr()) pieces.push_back(piece);
         for (Node* piece : bomb->getVerExpArr()) pieces.push_back(piece);
@@ -123,13 +124,13 @@ TEST_F(BombTest, ArmsAtFullLengthEndInAnEndPieceAndShortenedArmsAreMiddlesOnly) 
                                           << arm.down);
         Bomb* bomb = layBomb(4, 5);
         bomb->setPositionX(187);  // pieces go to the centre of the bomb's cell, wherever in it the bomb is
-        bomb->explodePropertySetting(arm.power, arm.left, arm.right, arm.up, arm.down);
+        bomb->explodePropertySetting(arm.power, perArm(arm.left, arm.right, arm.up, arm.down));
 
         ASSERT_NE(bomb->getCenterExp(), nullptr);
         EXPECT_EQ(bomb->getCenterExp()->getPosition(), Vec2(180, 220));
         std::vector<Node*> ends;
-        for (Node* end : {bomb->getLeftExp(), bomb->getRightExp(), bomb->getUpExp(), bomb->getDownExp()}) {
-            if (end) ends.push_back(end);
+        for (Direction side : kBlastArms) {
+            if (bomb->getArmEnd(side)) ends.push_back(bomb->getArmEnd(side));
         }
         EXPECT_EQ(positionsOf(ends), arm.ends);
         EXPECT_EQ(positionsOf(bomb->getHorExpArr()), arm.horizontal);
@@ -154,19 +155,19 @@ TEST_F(BombTest, ArmsAtFullLengthEndInAnEndPieceAndShortenedArmsAreMiddlesOnly) 
 
 TEST_F(BombTest, ArmRectanglesAreThirtySixThickAndStopTwoShortOfTheLastTile) {
     Bomb* bomb = layBomb(4, 5);
-    bomb->setRect2CheckExploding(2, 0, 1, 3);
-    EXPECT_EQ(bomb->getLeftExplodingCheckRect(), Rect(82, 202, 98, 36));
-    EXPECT_EQ(bomb->getRightExplodingCheckRect(), Rect(180, 202, 18, 36)) << "an arm of length 0 covers 18";
-    EXPECT_EQ(bomb->getUpExplodingCheckRect(), Rect(162, 220, 36, 58));
-    EXPECT_EQ(bomb->getDownExplodingCheckRect(), Rect(162, 82, 36, 138));
+    bomb->setRect2CheckExploding(perArm(2, 0, 1, 3));
+    EXPECT_EQ(bomb->getArmCheckRect(Direction::Left), Rect(82, 202, 98, 36));
+    EXPECT_EQ(bomb->getArmCheckRect(Direction::Right), Rect(180, 202, 18, 36)) << "an arm of length 0 covers 18";
+    EXPECT_EQ(bomb->getArmCheckRect(Direction::Up), Rect(162, 220, 36, 58));
+    EXPECT_EQ(bomb->getArmCheckRect(Direction::Down), Rect(162, 82, 36, 138));
 }
 
 TEST_F(BombTest, TheBlastShowsFourFramesOfATenthOfASecondThenTheBombIsIdle) {
     Bomb* bomb = layBomb(4, 5);
     bomb->setAlreadyExploded(true);
     bomb->setExplodingPriority(1);
-    bomb->explodeBombCommand(2, 2, 1, 2, 0);
-    EXPECT_EQ(bomb->getUpExplodingCheckRect(), Rect(162, 220, 36, 98)) << "the rectangles are there at once";
+    bomb->explodeBombCommand(2, perArm(2, 1, 2, 0));
+    EXPECT_EQ(bomb->getArmCheckRect(Direction::Up), Rect(162, 220, 36, 98)) << "the rectangles are there at once";
     const std::vector<Node*> pieces = piecesOf(bomb);
     ASSERT_EQ(pieces.size(), 6u);  // centre, left and up ends, one left, one right and one up middle
     for (const Node* piece : pieces) {
@@ -202,7 +203,7 @@ TEST_F(BombTest, TheBlastShowsFourFramesOfATenthOfASecondThenTheBombIsIdle) {
 
 TEST_F(BombTest, APauseHoldsTheBombNodeButABlastUnderWayRunsToItsEnd) {
     Bomb* bomb = layBomb(4, 5);
-    bomb->explodeBombCommand(1, 1, 1, 1, 1);
+    bomb->explodeBombCommand(1, perArm(1, 1, 1, 1));
     step(3);
     level->handlePauseGame();
     EXPECT_TRUE(bomb->isPaused()) << "where the fuse waits";
@@ -211,25 +212,25 @@ TEST_F(BombTest, APauseHoldsTheBombNodeButABlastUnderWayRunsToItsEnd) {
     level->handleUnpauseGame();
 
     Bomb* waiting = layBomb(2, 3);
-    const Rect lastBlast = waiting->getLeftExplodingCheckRect();
+    const Rect lastBlast = waiting->getArmCheckRect(Direction::Left);
     waiting->setPauseExploding(true);
-    waiting->explodeBomb(1, 1, 1, 1);
+    waiting->explodeBomb(perArm(1, 1, 1, 1));
     step(30);
     EXPECT_TRUE(waiting->isVisible()) << "a blast asked for during a pause waits";
     EXPECT_TRUE(waiting->getBombSprite()->isVisible());
-    EXPECT_EQ(waiting->getLeftExplodingCheckRect(), lastBlast);
+    EXPECT_EQ(waiting->getArmCheckRect(Direction::Left), lastBlast);
     EXPECT_EQ(explosionSounds(), 1u);
 }
 
 TEST_F(BombTest, AnEatenBombGoesBackToThePoolWithoutABlast) {
     Bomb* bomb = layBomb(4, 5);
-    bomb->bombMoveCommand(DIR_UP);
+    bomb->bombMoveCommand(Direction::Up);
     step(10);
     bomb->resetBomb();
     EXPECT_FALSE(bomb->isVisible());
     EXPECT_EQ(bomb->getPosition(), Vec2(-2000, -2000));
     EXPECT_FALSE(bomb->getRunStatus());
-    EXPECT_EQ(bomb->getBombDirection(), DIR_NONE);
+    EXPECT_EQ(bomb->getBombDirection(), Direction::None);
     EXPECT_EQ(bomb->getBombSprite()->getNumberOfRunningActions(), 0u);
     step(60);
     EXPECT_EQ(explosionSounds(), 0u);
@@ -238,22 +239,22 @@ TEST_F(BombTest, AnEatenBombGoesBackToThePoolWithoutABlast) {
 
 struct SlideCase {
     int column, row;
-    moveDirection direction;
+    Direction direction;
     Vec2 stop;
 };
 
 TEST_F(BombTest, AKickedBombStopsAtTheCentreOfTheLastCellBeforeAWall) {
     const SlideCase cases[] = {
-        {5, 5, DIR_RIGHT, {300, 220}},
-        {3, 5, DIR_DOWN, {140, 60}},
-        {3, 5, DIR_UP, {140, 380}},
-        {1, 5, DIR_LEFT, {60, 220}},
+        {5, 5, Direction::Right, {300, 220}},
+        {3, 5, Direction::Down, {140, 60}},
+        {3, 5, Direction::Up, {140, 380}},
+        {1, 5, Direction::Left, {60, 220}},
     };
     for (const SlideCase& slide : cases) {
-        SCOPED_TRACE(::testing::Message() << "direction " << slide.direction);
+        SCOPED_TRACE(::testing::Message() << "direction " << static_cast<int>(slide.direction));
         Bomb* bomb = layBomb(slide.column, slide.row);
         bomb->bombMoveCommand(slide.direction);
-        const Vec2 heading[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+        const PerDirection<Vec2> heading{{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}}};
         // The scene's frame: test, then stop or move on.
         for (int frame = 0; frame < 300 && bomb->getRunStatus(); ++frame) {
             const bool blocked = bomb->isEnemyCollidedTile(level->getState().tileGrid) || bomb->isEnemyCollidedBomb() ||
@@ -267,11 +268,11 @@ TEST_F(BombTest, AKickedBombStopsAtTheCentreOfTheLastCellBeforeAWall) {
             bomb->updateGlobalZOrder();
         }
         EXPECT_FALSE(bomb->getRunStatus());
-        EXPECT_EQ(bomb->getBombDirection(), DIR_NONE);
+        EXPECT_EQ(bomb->getBombDirection(), Direction::None);
         EXPECT_EQ(bomb->getPosition(), slide.stop);
         const int row = static_cast<int>(slide.stop.y / 40);
-        EXPECT_EQ(bomb->getBombGlobalZOrder(), utility->getTileGlobalZOrderByRowIndex(row));
-        utility->setPosBombAlreadyUsedByIndex(slide.column, slide.row, false);
+        EXPECT_EQ(bomb->getBombGlobalZOrder(), DrawOrder::ofBoardRow(row));
+        utility->setPosBombAlreadyUsedByIndex({slide.column, slide.row}, false);
         bomb->resetBomb();
     }
 }
@@ -282,13 +283,13 @@ TEST_F(BombTest, ASlidingBombIsStoppedByABombThePlayerOrAnEnemyWithinOneTileAhea
     Bomb* bomb = layBomb(5, 5);
     EXPECT_FALSE(bomb->isEnemyCollidedPlayer(player)) << "a bomb at rest blocks nothing";
 
-    bomb->bombMoveCommand(DIR_RIGHT);
-    utility->setPosBombAlreadyUsedByIndex(7, 5, true);
+    bomb->bombMoveCommand(Direction::Right);
+    utility->setPosBombAlreadyUsedByIndex({7, 5}, true);
     bomb->setPositionX(250);
     EXPECT_FALSE(bomb->isEnemyCollidedBomb()) << "50 short of the next bomb's cell centre";
     bomb->setPositionX(260);
     EXPECT_TRUE(bomb->isEnemyCollidedBomb()) << "exactly one tile blocks";
-    utility->setPosBombAlreadyUsedByIndex(7, 5, false);
+    utility->setPosBombAlreadyUsedByIndex({7, 5}, false);
     EXPECT_FALSE(bomb->isEnemyCollidedBomb());
 
     player->setPosition(305, 225);  // in cell (7, 5), whose centre is 40 ahead
@@ -301,9 +302,9 @@ TEST_F(BombTest, ASlidingBombIsStoppedByABombThePlayerOrAnEnemyWithinOneTileAhea
     EXPECT_FALSE(bomb->isEnemyCollidedEnemy({}));
     enemy->setPosition(300, 220);
     EXPECT_TRUE(bomb->isEnemyCollidedEnemy({enemy.get()}));
-    bomb->setBombDirection(DIR_LEFT);
+    bomb->setBombDirection(Direction::Left);
     EXPECT_FALSE(bomb->isEnemyCollidedEnemy({enemy.get()}));
-    bomb->setBombDirection(DIR_UP);
+    bomb->setBombDirection(Direction::Up);
     enemy->setPosition(260, 260);
     EXPECT_TRUE(bomb->isEnemyCollidedEnemy({enemy.get()}));
 }
@@ -341,7 +342,7 @@ TEST_F(BombTest, TheLevelsWorstCaseOfBlastsMakesNothingInItsFrames) {
         std::vector<Bomb*> laid;
         for (int i = 0; i < bombs; ++i) laid.push_back(layBomb(1 + i % 7, 1 + i / 7));
         const unsigned long long objectsMade = engine::AutoreleasePool::instance().getAddedCount();
-        for (Bomb* bomb : laid) bomb->explodeBombCommand(power, power, power, power, power);
+        for (Bomb* bomb : laid) bomb->explodeBombCommand(power, perArm(power, power, power, power));
         step(3);
         EXPECT_EQ(engine::AutoreleasePool::instance().getAddedCount(), objectsMade) << "no blast makes its steps";
         std::size_t piecesShown = 0;

@@ -36,7 +36,7 @@ TEST_F(Player, IsBuiltNinetySixUnitsWideStandingOnItsFeet) {
     EXPECT_TRUE(shows("Player_Down_1.png"));
     EXPECT_EQ(player->getAnchorPoint(), Vec2(0.5f, 0.16f));
     EXPECT_NEAR(player->getContentSize().width * player->getScale(), 96, 1e-3);
-    EXPECT_EQ(player->getActualDirection(), DIR_NONE);
+    EXPECT_EQ(player->getActualDirection(), Direction::None);
     EXPECT_FLOAT_EQ(player->getBomberPlayerSpeed(), 120);
     EXPECT_FALSE(player->getRemainLiveIndicator()->isVisible());
     EXPECT_FALSE(player->getShieldSprite()->isVisible());
@@ -55,15 +55,15 @@ TEST_F(Player, TheSpeedStepAddsTenUnitsASecondPerStepAndSmallStepsChangeNothing)
 }
 
 TEST_F(Player, WalkingOnTheSameWayOnlyResumesTheAnimation) {
-    player->runBomberPlayer(DIR_RIGHT);
+    player->runBomberPlayer(Direction::Right);
     EXPECT_TRUE(player->isFlippedX()) << "right is the left walk mirrored";
     EXPECT_EQ(player->getNumberOfRunningActions(), 1u);
     step(7);
     player->pauseBomberPlayer();
     EXPECT_FALSE(player->getPlayerRunningStatus());
-    EXPECT_EQ(player->getActualDirection(), DIR_RIGHT) << "a stop keeps the way";
+    EXPECT_EQ(player->getActualDirection(), Direction::Right) << "a stop keeps the way";
 
-    player->runBomberPlayer(DIR_RIGHT);
+    player->runBomberPlayer(Direction::Right);
     EXPECT_TRUE(player->getPlayerRunningStatus());
     EXPECT_FALSE(player->isPaused());
     step();
@@ -72,29 +72,30 @@ TEST_F(Player, WalkingOnTheSameWayOnlyResumesTheAnimation) {
 }
 
 TEST_F(Player, TurningRestartsTheWalkEvenAfterAStop) {
-    player->runBomberPlayer(DIR_RIGHT);
+    player->runBomberPlayer(Direction::Right);
     step(7);
     player->pauseBomberPlayer();
-    player->runBomberPlayer(DIR_LEFT);
+    player->runBomberPlayer(Direction::Left);
     EXPECT_FALSE(player->isFlippedX());
-    EXPECT_EQ(player->getActualDirection(), DIR_LEFT);
+    EXPECT_EQ(player->getActualDirection(), Direction::Left);
     step();
     EXPECT_TRUE(shows("Player_Left_1.png")) << "a new walk from its first picture, not frozen";
     step(3);
     EXPECT_TRUE(shows("Player_Left_2.png"));
 
-    for (const auto& [direction, picture] : {std::pair{DIR_UP, "Player_Up_1.png"}, std::pair{DIR_DOWN, "Player_Down_1.png"}}) {
+    for (const auto& [direction, picture] :
+         {std::pair{Direction::Up, "Player_Up_1.png"}, std::pair{Direction::Down, "Player_Down_1.png"}}) {
         player->runBomberPlayer(direction);
         step();
         EXPECT_TRUE(shows(picture)) << picture;
         EXPECT_FALSE(player->isFlippedX());
     }
-    player->runBomberPlayer(DIR_NONE);
-    EXPECT_EQ(player->getActualDirection(), DIR_DOWN) << "no way is no walk";
+    player->runBomberPlayer(Direction::None);
+    EXPECT_EQ(player->getActualDirection(), Direction::Down) << "no way is no walk";
 }
 
 TEST_F(Player, ADeadPlayerShowsTheGraveAndWalksNoMoreUntilItRecovers) {
-    player->runBomberPlayer(DIR_RIGHT);
+    player->runBomberPlayer(Direction::Right);
     player->getRemainLiveIndicator()->setVisible(true);
     player->playerDying();
     EXPECT_TRUE(player->getPlayerDeadStatus());
@@ -105,7 +106,7 @@ TEST_F(Player, ADeadPlayerShowsTheGraveAndWalksNoMoreUntilItRecovers) {
     EXPECT_EQ(player->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(backend->getAudio().getCallsNamed("stopAllEffects").size(), 1u);
 
-    player->runBomberPlayer(DIR_UP);
+    player->runBomberPlayer(Direction::Up);
     EXPECT_EQ(player->getNumberOfRunningActions(), 0u);
     EXPECT_TRUE(shows("player_rip.png"));
     player->pauseBomberPlayer();
@@ -115,24 +116,26 @@ TEST_F(Player, ADeadPlayerShowsTheGraveAndWalksNoMoreUntilItRecovers) {
     player->playerRecover();
     EXPECT_FALSE(player->getPlayerDeadStatus());
     EXPECT_FALSE(player->getPlayerTemporaryDeathStatus());
-    EXPECT_EQ(player->getActualDirection(), DIR_NONE);
+    EXPECT_EQ(player->getActualDirection(), Direction::None);
     EXPECT_TRUE(shows("Player_Down_1.png"));
-    player->runBomberPlayer(DIR_UP);
-    EXPECT_EQ(player->getActualDirection(), DIR_UP);
+    player->runBomberPlayer(Direction::Up);
+    EXPECT_EQ(player->getActualDirection(), Direction::Up);
     EXPECT_EQ(player->getNumberOfRunningActions(), 1u);
 }
 
 TEST_F(Player, TheMovementRectangleIsTheTileSquareNarrowedAcrossTheWayOfTravel) {
     player->setPosition(100, 60);
     struct Case {
-        moveDirection direction;
+        Direction direction;
         Rect expected;
     };
     const Case cases[] = {
-        {DIR_RIGHT, Rect(80, 41, 40, 38)}, {DIR_LEFT, Rect(80, 41, 40, 38)}, {DIR_UP, Rect(81, 40, 38, 40)},
-        {DIR_DOWN, Rect(81, 40, 38, 40)},  {DIR_NONE, Rect(0, 0, 0, 0)},
+        {Direction::Right, Rect(80, 41, 40, 38)}, {Direction::Left, Rect(80, 41, 40, 38)},
+        {Direction::Up, Rect(81, 40, 38, 40)},    {Direction::Down, Rect(81, 40, 38, 40)},
+        {Direction::None, Rect(0, 0, 0, 0)},
     };
-    for (const Case& c : cases) EXPECT_EQ(player->getBomberPlayerRect(c.direction), c.expected) << c.direction;
+    for (const Case& c : cases)
+        EXPECT_EQ(player->getBomberPlayerRect(c.direction), c.expected) << static_cast<int>(c.direction);
 
     const Rect small = player->getSmallBomberPlayerRect();
     EXPECT_NEAR(small.getMinX(), 93.333f, 1e-3);
@@ -147,15 +150,15 @@ TEST_F(Player, OnlyTilesThatAreNotEmptyCollideAndNothingDoesWithoutAWay) {
     const Environment* floor = grid[2][1];
     // In the middle of (1, 1): touching the wall on its left, the floor on its right.
     player->setPosition(60, 60);
-    for (moveDirection direction : {DIR_RIGHT, DIR_UP, DIR_LEFT, DIR_DOWN, DIR_NONE}) {
-        EXPECT_FALSE(player->isCollideWithTile(floor, direction)) << direction;
+    for (Direction direction : {Direction::Right, Direction::Up, Direction::Left, Direction::Down, Direction::None}) {
+        EXPECT_FALSE(player->isCollideWithTile(floor, direction)) << static_cast<int>(direction);
     }
-    EXPECT_TRUE(player->isCollideWithTile(wall, DIR_LEFT));
-    EXPECT_TRUE(player->isCollideWithTile(wall, DIR_RIGHT)) << "the test is of squares, not of the way";
-    EXPECT_FALSE(player->isCollideWithTile(wall, DIR_NONE));
+    EXPECT_TRUE(player->isCollideWithTile(wall, Direction::Left));
+    EXPECT_TRUE(player->isCollideWithTile(wall, Direction::Right)) << "the test is of squares, not of the way";
+    EXPECT_FALSE(player->isCollideWithTile(wall, Direction::None));
     // A corridor one tile wide: the narrowed square clears the walls beside it.
-    EXPECT_FALSE(player->isCollideWithTile(grid[1][0], DIR_RIGHT));
-    EXPECT_TRUE(player->isCollideWithTile(grid[1][0], DIR_DOWN));
+    EXPECT_FALSE(player->isCollideWithTile(grid[1][0], Direction::Right));
+    EXPECT_TRUE(player->isCollideWithTile(grid[1][0], Direction::Down));
 }
 
 }  // namespace

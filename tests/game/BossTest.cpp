@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/AutoreleasePool.h"
+#include "src/board/DrawOrder.h"
 #include "src/board/Environment.h"
 #include "src/board/EnvironmentType.h"
 #include "src/board/GameUtility.h"
@@ -51,7 +52,7 @@ protected:
         buildMaze(kArena);
     }
 
-    EnemyBaseBoss* placeBoss(int type, int column, int row, moveDirection direction = DIR_RIGHT, int health = 1) {
+    EnemyBaseBoss* placeBoss(int type, int column, int row, Direction direction = Direction::Right, int health = 1) {
         auto* boss = dynamic_cast<EnemyBaseBoss*>(placeEnemy(type, column, row, direction, health));
         EXPECT_NE(boss, nullptr) << type;
         return boss;
@@ -76,7 +77,7 @@ protected:
         return -1;
     }
 
-    EnemyBaseBullet* fire(EnemyBaseBoss* boss, moveDirection direction) {
+    EnemyBaseBullet* fire(EnemyBaseBoss* boss, Direction direction) {
         boss->releaseBullet(direction);
         EXPECT_FALSE(boss->getActiveBullets().empty());
         return boss->getActiveBullets().empty() ? nullptr : boss->getActiveBullets().back();
@@ -131,7 +132,7 @@ TEST_F(Bosses, TheLineOfFireIsTheRowOrColumnWithinReachWithNothingThatStopsABlas
 
 TEST_F(Bosses, AnAttackStandsStillAboutOnePointFourEightSecondsFiresAtThePlayerAndCanStartAgainAtOnce) {
     for (int type : {kBoss1, kBoss3}) {
-        EnemyBaseBoss* boss = placeBoss(type, 2, 7, DIR_RIGHT);
+        EnemyBaseBoss* boss = placeBoss(type, 2, 7, Direction::Right);
         ASSERT_NE(boss, nullptr);
         putPlayerAt(6, 7);
         runFrames(boss, 1);
@@ -149,13 +150,13 @@ TEST_F(Bosses, AnAttackStandsStillAboutOnePointFourEightSecondsFiresAtThePlayerA
         EnemyBaseBullet* bullet = boss->getActiveBullets().front();
         EXPECT_TRUE(bullet->isVisible());
         EXPECT_EQ(bullet->getPosition(), centre(2, 7)) << type << ": from the centre of the boss's tile";
-        EXPECT_EQ(bullet->getGlobalZOrder(), level->getGameUtility()->getTileGlobalZOrderByRowIndex(7));
+        EXPECT_EQ(bullet->getGlobalZOrder(), DrawOrder::ofBoardRow(7));
         EXPECT_FALSE(boss->getAttackingStatus());
         EXPECT_TRUE(boss->getEnemyRun());
 
         // The next frame: the bullet flies on and, the player still in line, a new attack starts.
         runFrames(boss, 1);
-        EXPECT_EQ(bullet->getBulletDirection(), DIR_RIGHT);
+        EXPECT_EQ(bullet->getBulletDirection(), Direction::Right);
         EXPECT_NEAR(bullet->getPositionX(), centre(2, 7).x + 5, 0.01) << type;
         EXPECT_TRUE(boss->getAttackingStatus()) << type;
         boss->stopAllActions();
@@ -164,7 +165,7 @@ TEST_F(Bosses, AnAttackStandsStillAboutOnePointFourEightSecondsFiresAtThePlayerA
 }
 
 TEST_F(Bosses, AfterFiringTheBossWalksOnWithItsWalkAnimationShowing) {
-    EnemyBaseBoss* boss = placeBoss(kBoss1, 2, 7, DIR_RIGHT);
+    EnemyBaseBoss* boss = placeBoss(kBoss1, 2, 7, Direction::Right);
     ASSERT_NE(boss, nullptr);
     putPlayerAt(4, 7);
     runFrames(boss, 1);
@@ -179,7 +180,7 @@ TEST_F(Bosses, AfterFiringTheBossWalksOnWithItsWalkAnimationShowing) {
 }
 
 TEST_F(Bosses, AHitDuringTheWindUpDoesNotStopTheAttack) {
-    EnemyBaseBoss* boss = placeBoss(kBoss4, 2, 7, DIR_RIGHT, 3);
+    EnemyBaseBoss* boss = placeBoss(kBoss4, 2, 7, Direction::Right, 3);
     ASSERT_NE(boss, nullptr);
     putPlayerAt(5, 7);
     runFrames(boss, 10);
@@ -194,7 +195,7 @@ TEST_F(Bosses, ABossDeadDuringItsWindUpFiresNothingAndItsFlyingBulletsStopWhereT
     EnemyBaseBoss* boss = placeBoss(kBoss2, 2, 7);
     ASSERT_NE(boss, nullptr);
     putPlayerAt(10, 7);
-    EnemyBaseBullet* bullet = fire(boss, DIR_RIGHT);
+    EnemyBaseBullet* bullet = fire(boss, Direction::Right);
     ASSERT_NE(bullet, nullptr);
     runFrames(boss, 10);
     ASSERT_TRUE(boss->getAttackingStatus());
@@ -218,17 +219,17 @@ TEST_F(Bosses, BulletsStopAtTheCentreOfTheTileBeforeTheFirstSolidOrBreakableTile
     struct Case {
         const char* what;
         int column, row;
-        moveDirection direction;
+        Direction direction;
         Vec2 stop;
     };
     const Case cases[] = {
-        {"right to the wall", 8, 7, DIR_RIGHT, centre(11, 7)},
-        {"right over the fence", 1, 3, DIR_RIGHT, centre(11, 3)},
-        {"right to the crate", 1, 5, DIR_RIGHT, centre(2, 5)},
-        {"left to the wall", 6, 7, DIR_LEFT, centre(1, 7)},
-        {"up to the crate", 3, 1, DIR_UP, centre(3, 4)},
-        {"down over the fence", 3, 4, DIR_DOWN, centre(3, 1)},
-        {"next to the wall at once", 1, 7, DIR_LEFT, centre(1, 7)},
+        {"right to the wall", 8, 7, Direction::Right, centre(11, 7)},
+        {"right over the fence", 1, 3, Direction::Right, centre(11, 3)},
+        {"right to the crate", 1, 5, Direction::Right, centre(2, 5)},
+        {"left to the wall", 6, 7, Direction::Left, centre(1, 7)},
+        {"up to the crate", 3, 1, Direction::Up, centre(3, 4)},
+        {"down over the fence", 3, 4, Direction::Down, centre(3, 1)},
+        {"next to the wall at once", 1, 7, Direction::Left, centre(1, 7)},
     };
     putPlayerAt(11, 9);
     for (const Case& c : cases) {
@@ -251,16 +252,16 @@ TEST_F(Bosses, ABulletWithoutOneOfTheFourDirectionsMeetsNoTileAndNoBomb) {
     putPlayerAt(11, 9);
     EnemyBaseBoss* boss = placeBoss(kBoss1, 1, 7);
     ASSERT_NE(boss, nullptr);
-    EnemyBaseBullet* bullet = fire(boss, DIR_LEFT);
+    EnemyBaseBullet* bullet = fire(boss, Direction::Left);
     ASSERT_NE(bullet, nullptr);
     // The wall to the left; bombs marked on the bullet's own tile and all round it.
     for (int column = 0; column <= 2; ++column) {
         for (int row = 6; row <= 8; ++row) markBomb(column, row);
     }
-    ASSERT_TRUE(bullet->isEnemyBulletCollidedTile(DIR_LEFT, board));
-    for (moveDirection odd : {DIR_NONE, static_cast<moveDirection>(5), static_cast<moveDirection>(7)}) {
-        EXPECT_FALSE(bullet->isEnemyBulletCollidedTile(odd, board)) << odd;
-        EXPECT_FALSE(bullet->isEnemyBulletCollidedBomb(odd)) << odd;
+    ASSERT_TRUE(bullet->isEnemyBulletCollidedTile(Direction::Left, board));
+    for (Direction odd : {Direction::None, static_cast<Direction>(5), static_cast<Direction>(7)}) {
+        EXPECT_FALSE(bullet->isEnemyBulletCollidedTile(odd, board)) << static_cast<int>(odd);
+        EXPECT_FALSE(bullet->isEnemyBulletCollidedBomb(odd)) << static_cast<int>(odd);
     }
 }
 
@@ -268,9 +269,9 @@ TEST_F(Bosses, ABulletThatBurstsLeavesTheBossesOtherBulletsFlying) {
     putPlayerAt(11, 9);
     EnemyBaseBoss* boss = placeBoss(kBoss2, 1, 7);
     ASSERT_NE(boss, nullptr);
-    EnemyBaseBullet* intoTheWall = fire(boss, DIR_LEFT);
-    EnemyBaseBullet* alongTheRow = fire(boss, DIR_RIGHT);
-    EnemyBaseBullet* upTheColumn = fire(boss, DIR_UP);
+    EnemyBaseBullet* intoTheWall = fire(boss, Direction::Left);
+    EnemyBaseBullet* alongTheRow = fire(boss, Direction::Right);
+    EnemyBaseBullet* upTheColumn = fire(boss, Direction::Up);
     ASSERT_NE(intoTheWall, nullptr);
     ASSERT_NE(alongTheRow, nullptr);
     ASSERT_NE(upTheColumn, nullptr);
@@ -295,7 +296,7 @@ TEST_F(Bosses, ABurstBulletReturnsToThePoolOnlyOnceItsExplosionHasPlayed) {
         EnemyBaseBoss* boss = placeBoss(c.type, 1, 7);
         ASSERT_NE(boss, nullptr);
         BulletPools& pools = level->getBullets();
-        EnemyBaseBullet* bullet = fire(boss, DIR_LEFT);
+        EnemyBaseBullet* bullet = fire(boss, Direction::Left);
         ASSERT_NE(bullet, nullptr);
         ASSERT_EQ(flyUntilStopped(boss, bullet), 1);
         // 0.04 s a frame: a little before the end it still shows, a little after it is gone.
@@ -306,7 +307,7 @@ TEST_F(Bosses, ABurstBulletReturnsToThePoolOnlyOnceItsExplosionHasPlayed) {
         flyFrames(boss, 4);
         EXPECT_FALSE(bullet->isVisible()) << c.kind;
         EXPECT_EQ(bullet->getPosition(), Vec2(-2000, -2000));
-        EXPECT_EQ(bullet->getBulletDirection(), DIR_NONE);
+        EXPECT_EQ(bullet->getBulletDirection(), Direction::None);
         EXPECT_EQ(pools.getBossBullet(c.kind), bullet);
         boss->removeFromParent();
     }
@@ -322,7 +323,7 @@ TEST_F(Bosses, TheMostBulletsABossCanHaveInUseAtOnceAreMadeWithTheBoss) {
         ASSERT_NE(boss, nullptr);
         const BulletPools& pools = level->getBullets();
         const int made = pools.getMadeBulletCount(kind);
-        for (std::size_t i = 0; i < kMostInUse; ++i) fire(boss, DIR_RIGHT);
+        for (std::size_t i = 0; i < kMostInUse; ++i) fire(boss, Direction::Right);
         flyFrames(boss, 1);
         EXPECT_EQ(boss->getActiveBullets().size(), kMostInUse) << kind;
         EXPECT_EQ(pools.getMadeBulletCount(kind), made) << kind;
@@ -340,10 +341,10 @@ TEST_F(Bosses, AnAttackFiresItsBulletWithoutMakingAnything) {
         EnemyBaseBoss* boss = placeBoss(type, 1, 7);
         ASSERT_NE(boss, nullptr);
         const unsigned long long objectsMade = engine::AutoreleasePool::instance().getAddedCount();
-        boss->attack(DIR_RIGHT);
+        boss->attack(Direction::Right);
         flyFrames(boss, kAttackSteps);
         ASSERT_EQ(boss->getActiveBullets().size(), 1u) << type;
-        EXPECT_EQ(boss->getActiveBullets().back()->getBulletDirection(), DIR_RIGHT) << type;
+        EXPECT_EQ(boss->getActiveBullets().back()->getBulletDirection(), Direction::Right) << type;
         EXPECT_EQ(engine::AutoreleasePool::instance().getAddedCount(), objectsMade) << type;
         boss->removeFromParent();
     }
@@ -355,7 +356,7 @@ TEST_F(Bosses, ABulletSetsOffTheBombAheadAndBurstsInABlast) {
     putPlayerAt(11, 9);
     EnemyBaseBoss* boss = placeBoss(kBoss3, 3, 7);
     ASSERT_NE(boss, nullptr);
-    EnemyBaseBullet* bullet = fire(boss, DIR_RIGHT);
+    EnemyBaseBullet* bullet = fire(boss, Direction::Right);
     ASSERT_NE(bullet, nullptr);
     EXPECT_EQ(flyUntilStopped(boss, bullet), 25) << "120 units to the tile before the bomb";
     EXPECT_NEAR(bullet->getPositionX(), centre(6, 7).x, 0.01);
@@ -368,7 +369,7 @@ TEST_F(Bosses, ABulletSetsOffTheBombAheadAndBurstsInABlast) {
     ASSERT_NE(std::find(exploding.begin(), exploding.end(), bomb), exploding.end());
     EnemyBaseBoss* second = placeBoss(kBoss4, 7, 4);
     ASSERT_NE(second, nullptr);
-    EnemyBaseBullet* upwards = fire(second, DIR_UP);
+    EnemyBaseBullet* upwards = fire(second, Direction::Up);
     ASSERT_NE(upwards, nullptr);
     EXPECT_GT(flyUntilStopped(second, upwards, 20), 0);
     EXPECT_LT(upwards->getPositionY(), centre(7, 6).y) << "it met the blast's lower arm";
@@ -393,7 +394,7 @@ TEST_F(Bosses, ABulletThatMeetsThePlayerKillsItEvenAsItMeetsATileInTheSameFrame)
         ASSERT_NE(boss, nullptr);
         putPlayerAt(c.playerColumn, 7);
         const int lives = level->getState().lifeQuantity;
-        EnemyBaseBullet* bullet = fire(boss, DIR_RIGHT);
+        EnemyBaseBullet* bullet = fire(boss, Direction::Right);
         ASSERT_NE(bullet, nullptr);
         EXPECT_EQ(flyUntilStopped(boss, bullet), c.frames) << c.what;
         EXPECT_NEAR(bullet->getPositionX(), c.stopX, 0.01) << c.what;
@@ -422,7 +423,7 @@ TEST_F(Bosses, TheFifthBossPlansThroughCratesButItsBulletsStopAtThem) {
     fifth->attackDetect(board, level->getState().bomberPlayer);
     EXPECT_FALSE(fifth->getAttackingStatus()) << "the crate is in the line of fire";
     fifth->setPosition(centre(2, 5));
-    EnemyBaseBullet* bullet = fire(fifth, DIR_RIGHT);
+    EnemyBaseBullet* bullet = fire(fifth, Direction::Right);
     ASSERT_NE(bullet, nullptr);
     EXPECT_EQ(flyUntilStopped(fifth, bullet), 1);
     EXPECT_EQ(bullet->getPosition(), centre(2, 5));

@@ -33,10 +33,10 @@ protected:
 
 TEST_F(EnemyChase, RoutesOnOpenFloorGoRightFirstOnEqualScores) {
     buildMaze(kRoom);
-    BaseEnemy* enemy = placeEnemy(kEnemy9, 2, 2, DIR_RIGHT);
+    BaseEnemy* enemy = placeEnemy(kEnemy9, 2, 2, Direction::Right);
     ASSERT_NE(enemy, nullptr);
     struct Case {
-        Vec2 target;
+        Cell target;
         Path route;
     };
     const Case cases[] = {
@@ -50,14 +50,15 @@ TEST_F(EnemyChase, RoutesOnOpenFloorGoRightFirstOnEqualScores) {
         {tile(2, -1), {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(enemy->getShortestPath(tile(2, 2), c.target, board), c.route) << c.target.x << "," << c.target.y;
+        EXPECT_EQ(enemy->getShortestPath(tile(2, 2), c.target, board), c.route)
+            << c.target.column << "," << c.target.row;
         expectSearchLeftNothing(enemy);
     }
 }
 
 TEST_F(EnemyChase, TheSearchGivesUpAfterTwentyOneExpandedTiles) {
     buildMaze(kLongCorridors);
-    BaseEnemy* enemy = placeEnemy(kEnemy9, 1, 5, DIR_RIGHT);
+    BaseEnemy* enemy = placeEnemy(kEnemy9, 1, 5, Direction::Right);
     ASSERT_NE(enemy, nullptr);
     const Path route = enemy->getShortestPath(tile(1, 5), tile(21, 5), board);
     ASSERT_EQ(route.size(), 21u) << "twenty moves: the target is the 21st tile expanded";
@@ -69,8 +70,8 @@ TEST_F(EnemyChase, TheSearchGivesUpAfterTwentyOneExpandedTiles) {
 
 TEST_F(EnemyChase, KindsThatPassBreakableTilesPlanThroughThem) {
     buildMaze(kLongCorridors);
-    BaseEnemy* hunter = placeEnemy(kEnemy9, 1, 3, DIR_RIGHT);
-    BaseEnemy* through = placeEnemy(kEnemy15, 1, 3, DIR_RIGHT);
+    BaseEnemy* hunter = placeEnemy(kEnemy9, 1, 3, Direction::Right);
+    BaseEnemy* through = placeEnemy(kEnemy15, 1, 3, Direction::Right);
     ASSERT_NE(hunter, nullptr);
     ASSERT_NE(through, nullptr);
     EXPECT_EQ(hunter->getShortestPath(tile(1, 3), tile(6, 3), board), Path());
@@ -81,8 +82,8 @@ TEST_F(EnemyChase, KindsThatPassBreakableTilesPlanThroughThem) {
 
 TEST_F(EnemyChase, BombsCloseRoutesToKindsThatCannotEatThem) {
     buildMaze(kRoom);
-    BaseEnemy* hunter = placeEnemy(kEnemy9, 2, 5, DIR_RIGHT);
-    BaseEnemy* eater = placeEnemy(kEnemy20, 2, 5, DIR_RIGHT);
+    BaseEnemy* hunter = placeEnemy(kEnemy9, 2, 5, Direction::Right);
+    BaseEnemy* eater = placeEnemy(kEnemy20, 2, 5, Direction::Right);
     ASSERT_NE(hunter, nullptr);
     ASSERT_NE(eater, nullptr);
     markBomb(5, 5);
@@ -90,13 +91,13 @@ TEST_F(EnemyChase, BombsCloseRoutesToKindsThatCannotEatThem) {
     EXPECT_EQ(eater->getShortestPath(tile(2, 5), tile(5, 5), board).size(), 4u);
     const Path around = hunter->getShortestPath(tile(2, 5), tile(6, 5), board);
     ASSERT_EQ(around.size(), 7u) << "two more moves round the bomb";
-    for (const Vec2& step : around) EXPECT_NE(step, tile(5, 5));
+    for (const Cell step : around) EXPECT_NE(step, tile(5, 5));
     expectSearchLeftNothing(hunter);
 }
 
 TEST_F(EnemyChase, TheHunterWalksTheRouteAndStopsExactlyOnEachTileCentre) {
     buildMaze(kRoom);
-    BaseEnemy* enemy = placeEnemy(kEnemy9, 2, 5, DIR_LEFT);
+    BaseEnemy* enemy = placeEnemy(kEnemy9, 2, 5, Direction::Left);
     ASSERT_NE(enemy, nullptr);
     putPlayerAt(4, 5);
     bool stoppedOnNextCentre = false;
@@ -105,7 +106,7 @@ TEST_F(EnemyChase, TheHunterWalksTheRouteAndStopsExactlyOnEachTileCentre) {
         runFrames(enemy, 1);
         ASSERT_EQ(enemy->getPositionY(), centre(2, 5).y);
         if (!enemy->getChasePlayerActive()) break;
-        EXPECT_EQ(enemy->getEnemyDirection(), DIR_RIGHT);
+        EXPECT_EQ(enemy->getEnemyDirection(), Direction::Right);
         EXPECT_GT(enemy->getPositionX(), x);
         stoppedOnNextCentre = stoppedOnNextCentre || enemy->getPositionX() == centre(3, 5).x;
         x = enemy->getPositionX();
@@ -116,26 +117,26 @@ TEST_F(EnemyChase, TheHunterWalksTheRouteAndStopsExactlyOnEachTileCentre) {
 
 TEST_F(EnemyChase, AHunterBetweenTwoTilesFinishesTheSmallerOffsetBeforeTurning) {
     buildMaze(kRoom);
-    BaseEnemy* enemy = placeEnemy(kEnemy9, 3, 3, DIR_LEFT);
+    BaseEnemy* enemy = placeEnemy(kEnemy9, 3, 3, Direction::Left);
     ASSERT_NE(enemy, nullptr);
     enemy->setPositionX(centre(3, 3).x + 10);
     putPlayerAt(3, 5);
     runFrames(enemy, 1);
     EXPECT_EQ(enemy->getChasePath(), Path({tile(3, 3), tile(3, 4), tile(3, 5)}));
-    EXPECT_EQ(enemy->getEnemyDirection(), DIR_LEFT);
+    EXPECT_EQ(enemy->getEnemyDirection(), Direction::Left);
     EXPECT_FALSE(enemy->isFlippedX());
     EXPECT_FLOAT_EQ(enemy->getPositionX(), centre(3, 3).x + 10 - 80 * kFrameTime);
     runFrames(enemy, 7);
     EXPECT_EQ(enemy->getPosition(), centre(3, 3)) << "the last horizontal step ends on the centre";
     runFrames(enemy, 1);
-    EXPECT_EQ(enemy->getEnemyDirection(), DIR_UP);
+    EXPECT_EQ(enemy->getEnemyDirection(), Direction::Up);
     EXPECT_EQ(enemy->getPositionX(), centre(3, 3).x);
     EXPECT_FLOAT_EQ(enemy->getPositionY(), centre(3, 3).y + 80 * kFrameTime);
 }
 
 TEST_F(EnemyChase, WithoutARouteInRangeTheHunterRoamsInStepWithTheTileCentres) {
     buildMaze(kRoom);
-    BaseEnemy* enemy = placeEnemy(kEnemy9, 2, 5, DIR_RIGHT);
+    BaseEnemy* enemy = placeEnemy(kEnemy9, 2, 5, Direction::Right);
     ASSERT_NE(enemy, nullptr);
     putPlayerAt(4, 5);
     runFrames(enemy, 10);
@@ -159,7 +160,7 @@ TEST_F(EnemyChase, WithoutARouteInRangeTheHunterRoamsInStepWithTheTileCentres) {
 TEST_F(EnemyChase, AHunterThatEatsBombsSwallowsThoseOnItsRoute) {
     buildMaze(kRoom);
     ASSERT_NE(layBombAt(4, 5), nullptr);
-    BaseEnemy* enemy = placeEnemy(kEnemy20, 2, 5, DIR_RIGHT);
+    BaseEnemy* enemy = placeEnemy(kEnemy20, 2, 5, Direction::Right);
     ASSERT_NE(enemy, nullptr);
     putPlayerAt(6, 5);
     runFrames(enemy, 1);

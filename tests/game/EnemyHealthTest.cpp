@@ -20,7 +20,7 @@ class EnemyHealth : public EnemyTestBed {};
 
 TEST_F(EnemyHealth, HealthOneDiesAtOnceShowingZeroThenLeavesTheBoardAfterItsDyingAnimation) {
     buildMaze(kRoom);
-    BaseEnemy* enemy = placeEnemy(kEnemy1, 3, 3, DIR_RIGHT);
+    BaseEnemy* enemy = placeEnemy(kEnemy1, 3, 3, Direction::Right);
     ASSERT_NE(enemy, nullptr);
     enemy->enemyHitExplosion();
     EXPECT_TRUE(enemy->getEnemyDeadStatus());
@@ -44,7 +44,7 @@ TEST_F(EnemyHealth, HealthOneDiesAtOnceShowingZeroThenLeavesTheBoardAfterItsDyin
 
 TEST_F(EnemyHealth, HitInEveryFrameHealthThreeLosesAPointPerHalfSecondAndStandsFrozenForPointFour) {
     buildMaze(kRoom);
-    BaseEnemy* enemy = placeEnemy(kEnemy1, 3, 1, DIR_RIGHT, 3);
+    BaseEnemy* enemy = placeEnemy(kEnemy1, 3, 1, Direction::Right, 3);
     ASSERT_NE(enemy, nullptr);
     std::vector<int> lossFrames;
     std::vector<int> thawFrames;
@@ -65,7 +65,7 @@ TEST_F(EnemyHealth, HitInEveryFrameHealthThreeLosesAPointPerHalfSecondAndStandsF
 
 TEST_F(EnemyHealth, AFrozenEnemyStandsAndTheHeartShowsTheHealthLeftForTwoSeconds) {
     buildMaze(kRoom);
-    BaseEnemy* enemy = placeEnemy(kEnemy1, 3, 1, DIR_RIGHT, 3);
+    BaseEnemy* enemy = placeEnemy(kEnemy1, 3, 1, Direction::Right, 3);
     ASSERT_NE(enemy, nullptr);
     EXPECT_EQ(enemy->getRemainLivesLabel()->getString(), "3");
     EXPECT_FALSE(enemy->getRemainLivesIndicator()->isVisible());
@@ -85,7 +85,7 @@ TEST_F(EnemyHealth, AFrozenEnemyStandsAndTheHeartShowsTheHealthLeftForTwoSeconds
 
 TEST_F(EnemyHealth, EachHitKeepsTheHeartUpForTwoSecondsFromThatHit) {
     buildMaze(kRoom);
-    BaseEnemy* enemy = placeEnemy(kEnemy1, 3, 1, DIR_RIGHT, 5);
+    BaseEnemy* enemy = placeEnemy(kEnemy1, 3, 1, Direction::Right, 5);
     ASSERT_NE(enemy, nullptr);
     enemy->enemyHitExplosion();
     runFrames(enemy, 54);
@@ -99,7 +99,7 @@ TEST_F(EnemyHealth, EachHitKeepsTheHeartUpForTwoSecondsFromThatHit) {
 
 TEST_F(EnemyHealth, ABossShowsItsHealthOnTheBar) {
     buildMaze(kRoom);
-    BaseEnemy* boss = placeEnemy(kEnemyBoss1, 3, 3, DIR_RIGHT, 3);
+    BaseEnemy* boss = placeEnemy(kEnemyBoss1, 3, 3, Direction::Right, 3);
     ASSERT_NE(boss, nullptr);
     ASSERT_NE(boss->getHealthBar(), nullptr);
     EXPECT_EQ(boss->getRemainLivesIndicator(), nullptr);
@@ -110,7 +110,7 @@ TEST_F(EnemyHealth, ABossShowsItsHealthOnTheBar) {
     boss->enemyHitExplosion();
     EXPECT_EQ(boss->getHealthBar()->getPercentage(), 33);
 
-    BaseEnemy* tough = placeEnemy(kEnemyBoss1, 5, 5, DIR_RIGHT, 30000000);
+    BaseEnemy* tough = placeEnemy(kEnemyBoss1, 5, 5, Direction::Right, 30000000);
     ASSERT_NE(tough, nullptr);
     EXPECT_EQ(tough->getHealthBar()->getPercentage(), 100) << "a health far past a hundredth of the int range";
     tough->enemyHitExplosion();
@@ -119,7 +119,7 @@ TEST_F(EnemyHealth, ABossShowsItsHealthOnTheBar) {
 
 TEST_F(EnemyHealth, RectanglesAndDrawOrderFollowThePositionAndDirection) {
     buildMaze(kRoom);
-    BaseEnemy* enemy = placeEnemy(kEnemy1, 2, 2, DIR_NONE);
+    BaseEnemy* enemy = placeEnemy(kEnemy1, 2, 2, Direction::None);
     ASSERT_NE(enemy, nullptr);
     enemy->setPosition(100, 100);
     EXPECT_EQ(enemy->getEnemyRect(), Rect()) << "no direction, no rectangle";
@@ -128,9 +128,9 @@ TEST_F(EnemyHealth, RectanglesAndDrawOrderFollowThePositionAndDirection) {
     EXPECT_FLOAT_EQ(small.origin.y, 100 - 40.0f / 6);
     EXPECT_FLOAT_EQ(small.size.width, 40.0f / 3);
     EXPECT_FLOAT_EQ(small.size.height, 40.0f / 3);
-    enemy->setEnemyDirection(DIR_LEFT);
+    enemy->setEnemyDirection(Direction::Left);
     EXPECT_EQ(enemy->getEnemyRect(), Rect(80, 81, 40, 38));
-    enemy->setEnemyDirection(DIR_DOWN);
+    enemy->setEnemyDirection(Direction::Down);
     EXPECT_EQ(enemy->getEnemyRect(), Rect(81, 80, 38, 40));
 
     enemy->setPosition(centre(3, 0));

@@ -36,7 +36,7 @@ void EnemyTestBed::buildMaze(const std::vector<std::string>& rows) {
     board = level->getState().tileGrid;
 }
 
-BaseEnemy* EnemyTestBed::placeEnemy(int type, int column, int row, moveDirection direction, int health) {
+BaseEnemy* EnemyTestBed::placeEnemy(int type, int column, int row, Direction direction, int health) {
     BaseEnemy* enemy = EnemyFactory::createEnemy(type, level->getEnemySurroundings());
     if (!enemy) return nullptr;
     enemy->setPosition(centre(column, row));
@@ -63,7 +63,7 @@ void EnemyTestBed::putPlayerAt(int column, int row) {
 }
 
 void EnemyTestBed::markBomb(int column, int row, bool used) {
-    level->getGameUtility()->setPosBombAlreadyUsedByIndex(column, row, used);
+    level->getGameUtility()->setPosBombAlreadyUsedByIndex({column, row}, used);
 }
 
 Bomb* EnemyTestBed::layBombAt(int column, int row) {
@@ -77,6 +77,6 @@ Bomb* EnemyTestBed::layBombAt(int column, int row) {
 
 Vec2 EnemyTestBed::centre(int column, int row) { return Vec2(40.0f * column + 20, 40.0f * row + 20); }
 
-Vec2 EnemyTestBed::tile(int column, int row) { return Vec2(static_cast<float>(column), static_cast<float>(row)); }
+Cell EnemyTestBed::tile(int column, int row) { return {column, row}; }
 
 }  // namespace gametest

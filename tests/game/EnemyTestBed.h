@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "src/board/MoveDirection.h"
+#include "src/board/Direction.h"
 #include "src/board/TileGrid.h"
 #include "src/enemies/BaseEnemy.h"
 #include "tests/game/LevelTestBed.h"
@@ -23,7 +23,7 @@ protected:
     void buildMaze(const std::vector<std::string>& rows);
     // An enemy of `type` on the centre of the tile, started and walking in
     // `direction`; nothing when its pictures are missing.
-    BaseEnemy* placeEnemy(int type, int column, int row, moveDirection direction, int health = 1);
+    BaseEnemy* placeEnemy(int type, int column, int row, Direction direction, int health = 1);
     // Frames as the game runs them: the enemy's move, then the engine's step
     // (the walk and idle actions, the hit timers).
     void runFrames(BaseEnemy* enemy, int frames);
@@ -35,7 +35,7 @@ protected:
     Bomb* layBombAt(int column, int row);
 
     static engine::Vec2 centre(int column, int row);
-    static engine::Vec2 tile(int column, int row);
+    static Cell tile(int column, int row);
 
     GameScene* level = nullptr;
     TileGrid board{};

@@ -70,7 +70,7 @@ TEST_F(EnemyTypes, EachTypeHasItsAbilitiesPictureAndSize) {
     std::vector<TypeRow> rows = kTypes;
     rows.insert(rows.end(), kBosses.begin(), kBosses.end());
     for (const TypeRow& row : rows) {
-        BaseEnemy* enemy = placeEnemy(row.type, 3, 3, DIR_RIGHT);
+        BaseEnemy* enemy = placeEnemy(row.type, 3, 3, Direction::Right);
         ASSERT_NE(enemy, nullptr) << row.name;
         EXPECT_EQ(enemy->getEnemyType(), row.type);
         EXPECT_EQ(enemy->getEnemySpeed(), row.speed) << row.name;
@@ -106,7 +106,7 @@ TEST_F(EnemyTypes, EachTypeHasItsAbilitiesPictureAndSize) {
 TEST_F(EnemyTypes, EachTypeMovesInItsOwnMode) {
     buildMaze(kRoom);
     for (const TypeRow& row : kTypes) {
-        BaseEnemy* enemy = placeEnemy(row.type, 3, 3, DIR_UP);
+        BaseEnemy* enemy = placeEnemy(row.type, 3, 3, Direction::Up);
         ASSERT_NE(enemy, nullptr) << row.name;
         putPlayerAt(5, 3);
         runFrames(enemy, 1);
@@ -125,7 +125,7 @@ TEST_F(EnemyTypes, OnlyTheHuntingBossesGoAfterAPlayerFourHundredUnitsAway) {
     buildMaze(kCorridors);
     putPlayerAt(11, 1);
     for (const TypeRow& row : kBosses) {
-        BaseEnemy* boss = placeEnemy(row.type, 1, 1, DIR_RIGHT);
+        BaseEnemy* boss = placeEnemy(row.type, 1, 1, Direction::Right);
         ASSERT_NE(boss, nullptr) << row.name;
         runFrames(boss, 1);
         EXPECT_EQ(boss->getChasePlayerActive(), row.mode == Mode::Route) << row.name;
@@ -137,21 +137,21 @@ TEST_F(EnemyTypes, WalkAnimationsCycleTheirFramesAtTheTypesFrameTime) {
     buildMaze(kRoom);
     struct Case {
         int type;
-        moveDirection direction;
+        Direction direction;
         const char* frames;
         int count;
         float frameTime;
     };
     const Case cases[] = {
-        {10, DIR_DOWN, "Enemy11_Down_", 8, 0.1f},  {10, DIR_LEFT, "Enemy11_Left_", 12, 0.1f},
-        {10, DIR_UP, "Enemy11_Up_", 12, 0.1f},     {0, DIR_DOWN, "Enemy1_Down_", 12, 0.06f},
-        {6, DIR_RIGHT, "Enemy7_Left_", 12, 0.07f}, {1, DIR_UP, "Enemy2_Up_", 12, 0.08f},
+        {10, Direction::Down, "Enemy11_Down_", 8, 0.1f},  {10, Direction::Left, "Enemy11_Left_", 12, 0.1f},
+        {10, Direction::Up, "Enemy11_Up_", 12, 0.1f},     {0, Direction::Down, "Enemy1_Down_", 12, 0.06f},
+        {6, Direction::Right, "Enemy7_Left_", 12, 0.07f}, {1, Direction::Up, "Enemy2_Up_", 12, 0.08f},
     };
     for (const Case& c : cases) {
         BaseEnemy* enemy = placeEnemy(c.type, 3, 3, c.direction);
         ASSERT_NE(enemy, nullptr);
         enemy->enemyMovingByCommand(0);
-        EXPECT_EQ(enemy->isFlippedX(), c.direction == DIR_RIGHT);
+        EXPECT_EQ(enemy->isFlippedX(), c.direction == Direction::Right);
         // Each picture is looked at in the middle of its time; the last look
         // falls on the first picture of the second cycle.
         int stepped = 0;

@@ -25,7 +25,7 @@ TEST_F(ItemsAndPieces, AnItemIsATileWideSquareAroundItsPositionUntilItIsTakenAwa
     EXPECT_EQ(item->getPowerUpRect(), Rect(200, 120, 40, 40));
 
     item->deActivatePowerUp();
-    EXPECT_EQ(item->getIndexInBoard(), Vec2(-2000, -2000));
+    EXPECT_EQ(item->getIndexInBoard(), (Cell{-2000, -2000}));
     EXPECT_EQ(item->getPosition(), Vec2(-2000, -2000));
 
     engine::RefPtr<PlayerPowerUp> unknown = PlayerPowerUp::create(static_cast<PowerUpType>(12));

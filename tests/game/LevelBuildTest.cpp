@@ -119,8 +119,8 @@ TEST_F(LevelBuild, TheFloorTakesTypeAWhereColumnAndRowShareTheirParity) {
             continue;
         }
         ++floors;
-        const int column = static_cast<int>(tile->getIndexInBoard().x);
-        const int row = static_cast<int>(tile->getIndexInBoard().y);
+        const int column = tile->getIndexInBoard().column;
+        const int row = tile->getIndexInBoard().row;
         const char* expected = (column + row) % 2 == 0 ? "floor_1.png" : "floor_2.png";
         EXPECT_EQ(tile->getSpriteFrame(), frames.getSpriteFrameByName(expected)) << column << ", " << row;
         EXPECT_TRUE(tile->isBlendPremultiplied());

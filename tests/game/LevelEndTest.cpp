@@ -83,7 +83,7 @@ protected:
 
     void killEveryEnemy() {
         const engine::Rect everywhere(-1000, -1000, 10000, 10000);
-        level->getBlasts().checkExplodeEnemy(everywhere, everywhere, everywhere, everywhere);
+        level->getBlasts().checkExplodeEnemy(perArm(everywhere, everywhere, everywhere, everywhere));
     }
 
     GameScene* level = nullptr;

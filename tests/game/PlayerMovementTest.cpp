@@ -55,7 +55,7 @@ protected:
 
     void layBombAt(int column, int row) {
         BombPool& bombs = level->getBombs();
-        bombs.activateBombPosByIndex(bombs.getBomb(), column, row);
+        bombs.activateBombPosByIndex(bombs.getBomb(), {column, row});
     }
 
     GameScene* level = nullptr;
@@ -66,12 +66,13 @@ TEST_F(Walking, AnglesTurnIntoTheFourWaysWithTheBoundariesGoingToRightAndLeft) {
     build();
     struct Case {
         float angle;
-        moveDirection expected;
+        Direction expected;
     };
     const Case cases[] = {
-        {0, DIR_RIGHT},    {45, DIR_RIGHT},  {45.001f, DIR_UP},   {90, DIR_UP},     {134.999f, DIR_UP},
-        {135, DIR_LEFT},   {180, DIR_LEFT},  {-135, DIR_LEFT},    {-179, DIR_LEFT}, {-134.999f, DIR_DOWN},
-        {-90, DIR_DOWN},   {-45.001f, DIR_DOWN}, {-45, DIR_RIGHT},
+        {0, Direction::Right},     {45, Direction::Right},       {45.001f, Direction::Up}, {90, Direction::Up},
+        {134.999f, Direction::Up}, {135, Direction::Left},       {180, Direction::Left},   {-135, Direction::Left},
+        {-179, Direction::Left},   {-134.999f, Direction::Down}, {-90, Direction::Down},   {-45.001f, Direction::Down},
+        {-45, Direction::Right},
     };
     for (const Case& c : cases) {
         level->getMotion().setPlayerDirection(c.angle);
@@ -81,27 +82,27 @@ TEST_F(Walking, AnglesTurnIntoTheFourWaysWithTheBoundariesGoingToRightAndLeft) {
     for (float outside : {-180.0f, 180.5f, -200.0f, std::nanf("")}) {
         level->getMotion().setPlayerDirection(90);
         level->getMotion().setPlayerDirection(outside);
-        EXPECT_EQ(level->getMotion().getPlayerDirection(), DIR_UP) << outside;
+        EXPECT_EQ(level->getMotion().getPlayerDirection(), Direction::Up) << outside;
     }
 }
 
 TEST_F(Walking, AWobbleOfLessThanADegreeIsNoNewCommandUnlessATouchHasJustBegun) {
     build();
     level->receiveJoystickCommand(44.5f, true);
-    EXPECT_EQ(level->getMotion().getPlayerDirection(), DIR_RIGHT);
+    EXPECT_EQ(level->getMotion().getPlayerDirection(), Direction::Right);
     level->pausePlayerMove();
 
     level->receiveJoystickCommand(45.4f, false);
-    EXPECT_EQ(level->getMotion().getPlayerDirection(), DIR_RIGHT) << "0.9 degrees is the same command";
+    EXPECT_EQ(level->getMotion().getPlayerDirection(), Direction::Right) << "0.9 degrees is the same command";
     EXPECT_FLOAT_EQ(level->getMotion().getLastJoystickAngle(), 44.5f);
     EXPECT_FALSE(player->getPlayerRunningStatus()) << "an ignored command does not start the player";
 
     level->receiveJoystickCommand(45.4f, true);
-    EXPECT_EQ(level->getMotion().getPlayerDirection(), DIR_UP) << "a new touch always counts";
+    EXPECT_EQ(level->getMotion().getPlayerDirection(), Direction::Up) << "a new touch always counts";
     EXPECT_TRUE(player->getPlayerRunningStatus());
 
     level->receiveJoystickCommand(44.3f, false);
-    EXPECT_EQ(level->getMotion().getPlayerDirection(), DIR_RIGHT) << "1.1 degrees is a new command";
+    EXPECT_EQ(level->getMotion().getPlayerDirection(), Direction::Right) << "1.1 degrees is a new command";
     EXPECT_FLOAT_EQ(level->getMotion().getLastJoystickAngle(), 44.3f);
 }
 
@@ -144,19 +145,20 @@ TEST_F(Walking, EachWayStopsInTheMiddleOfTheLastCellBeforeTheWall) {
     struct Case {
         float angle;
         Vec2 stop;
-        moveDirection facing;
+        Direction facing;
     };
     const Case cases[] = {
-        {0, Vec2(300, 220), DIR_RIGHT},
-        {90, Vec2(180, 380), DIR_UP},
-        {180, Vec2(60, 220), DIR_LEFT},
-        {-90, Vec2(180, 60), DIR_DOWN},
+        {0, Vec2(300, 220), Direction::Right},
+        {90, Vec2(180, 380), Direction::Up},
+        {180, Vec2(60, 220), Direction::Left},
+        {-90, Vec2(180, 60), Direction::Down},
     };
     for (const Case& c : cases) {
         walkFrom(Vec2(181, 221), c.angle);
         step(150);
         // The blocked axis is snapped; the other keeps its unit off the middle.
-        const Vec2 expected = c.facing == DIR_RIGHT || c.facing == DIR_LEFT ? Vec2(c.stop.x, 221) : Vec2(181, c.stop.y);
+        const Vec2 expected =
+            c.facing == Direction::Right || c.facing == Direction::Left ? Vec2(c.stop.x, 221) : Vec2(181, c.stop.y);
         EXPECT_FLOAT_EQ(player->getPositionX(), expected.x) << c.angle;
         EXPECT_FLOAT_EQ(player->getPositionY(), expected.y) << c.angle;
         EXPECT_EQ(player->getActualDirection(), c.facing) << "walking on the spot";
@@ -181,7 +183,7 @@ TEST_F(Walking, APlayerFourUnitsOffASingleBlockSlidesRoundItOntoTheNextLine) {
     step();
     EXPECT_FLOAT_EQ(player->getPositionX(), 180);
     EXPECT_FLOAT_EQ(player->getPositionY(), 146);
-    EXPECT_EQ(player->getActualDirection(), DIR_UP);
+    EXPECT_EQ(player->getActualDirection(), Direction::Up);
     step(16);
     EXPECT_FLOAT_EQ(player->getPositionY(), 178);
     step();
@@ -189,7 +191,7 @@ TEST_F(Walking, APlayerFourUnitsOffASingleBlockSlidesRoundItOntoTheNextLine) {
     step();
     EXPECT_FLOAT_EQ(player->getPositionX(), 182) << "then it walks on to the right";
     EXPECT_FLOAT_EQ(player->getPositionY(), 180);
-    EXPECT_EQ(player->getActualDirection(), DIR_RIGHT);
+    EXPECT_EQ(player->getActualDirection(), Direction::Right);
 }
 
 TEST_F(Walking, CornerSlidesGoToEitherSideOfEitherAxis) {
@@ -197,14 +199,14 @@ TEST_F(Walking, CornerSlidesGoToEitherSideOfEitherAxis) {
     struct Case {
         Vec2 start;
         float angle;
-        moveDirection slide;
+        Direction slide;
         Vec2 end;
     };
     const Case cases[] = {
-        {Vec2(180, 136), 0, DIR_DOWN, Vec2(180, 100)},   // right, below the line
-        {Vec2(260, 144), 180, DIR_UP, Vec2(260, 180)},   // left, above
-        {Vec2(224, 100), 90, DIR_RIGHT, Vec2(260, 100)}, // up, right of the line
-        {Vec2(216, 180), -90, DIR_LEFT, Vec2(180, 180)}, // down, left of it
+        {Vec2(180, 136), 0, Direction::Down, Vec2(180, 100)},  // right, below the line
+        {Vec2(260, 144), 180, Direction::Up, Vec2(260, 180)},  // left, above
+        {Vec2(224, 100), 90, Direction::Right, Vec2(260, 100)},  // up, right of the line
+        {Vec2(216, 180), -90, Direction::Left, Vec2(180, 180)},  // down, left of it
     };
     for (const Case& c : cases) {
         walkFrom(c.start, c.angle);
@@ -223,7 +225,7 @@ TEST_F(Walking, APlayerOnlyTwoOrThreeUnitsOffStopsAndWalksOnTheSpot) {
         step(10);
         EXPECT_FLOAT_EQ(player->getPositionX(), 180) << "pulled back to the middle of its cell";
         EXPECT_FLOAT_EQ(player->getPositionY(), y);
-        EXPECT_EQ(player->getActualDirection(), DIR_RIGHT);
+        EXPECT_EQ(player->getActualDirection(), Direction::Right);
     }
 }
 
@@ -232,7 +234,7 @@ TEST_F(Walking, NoSlideWhenTwoTilesOrATileAndABombBlock) {
     walkFrom(Vec2(180, 144), 0);
     step(5);
     EXPECT_FLOAT_EQ(player->getPositionY(), 144) << "two tiles";
-    EXPECT_EQ(player->getActualDirection(), DIR_RIGHT);
+    EXPECT_EQ(player->getActualDirection(), Direction::Right);
 
     // Below the blocks: the tile at (5, 3) meets the player's square at 164,
     // and a bomb lies ahead in (5, 4).
@@ -243,7 +245,7 @@ TEST_F(Walking, NoSlideWhenTwoTilesOrATileAndABombBlock) {
     step(5);
     EXPECT_FLOAT_EQ(player->getPositionY(), 164) << "a tile and a bomb";
     EXPECT_FLOAT_EQ(player->getPositionX(), 180);
-    EXPECT_EQ(player->getActualDirection(), DIR_RIGHT);
+    EXPECT_EQ(player->getActualDirection(), Direction::Right);
 }
 
 TEST_F(Walking, ABombAloneIsSlidRoundButABombBesideTheBlockStopsTheSlide) {
@@ -251,7 +253,7 @@ TEST_F(Walking, ABombAloneIsSlidRoundButABombBesideTheBlockStopsTheSlide) {
     layBombAt(5, 3);
     walkFrom(Vec2(180, 144), 0);
     step();
-    EXPECT_EQ(player->getActualDirection(), DIR_UP);
+    EXPECT_EQ(player->getActualDirection(), Direction::Up);
     EXPECT_FLOAT_EQ(player->getPositionY(), 146);
 
     leaveLevel();
@@ -260,7 +262,7 @@ TEST_F(Walking, ABombAloneIsSlidRoundButABombBesideTheBlockStopsTheSlide) {
     walkFrom(Vec2(180, 144), 0);
     step(3);
     EXPECT_FLOAT_EQ(player->getPositionY(), 144) << "only the neighbour's bomb mark is looked at";
-    EXPECT_EQ(player->getActualDirection(), DIR_RIGHT);
+    EXPECT_EQ(player->getActualDirection(), Direction::Right);
 }
 
 TEST_F(Walking, ThePlayerWalksOffItsOwnBombAndIsStoppedByItOnTheWayBack) {
@@ -290,7 +292,7 @@ TEST_F(Walking, AKickingPlayerSetsTheBombAheadSlidingAndStandsInTheMiddleOfItsCe
         EXPECT_FLOAT_EQ(player->getPositionX(), 140) << "stopped by the bomb ahead";
         EXPECT_EQ(bomb->getRunStatus(), kicks);
         if (kicks) {
-            EXPECT_EQ(bomb->getBombDirection(), DIR_RIGHT);
+            EXPECT_EQ(bomb->getBombDirection(), Direction::Right);
         }
         leaveLevel();
     }

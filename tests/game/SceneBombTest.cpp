@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/store/KeyValueStore.h"
+#include "src/board/BoardGrid.h"
 #include "src/board/Environment.h"
 #include "src/bombs/Bomb.h"
 #include "src/enemies/BaseEnemy.h"
@@ -64,9 +65,7 @@ protected:
         return level;
     }
 
-    void standAt(int column, int row) {
-        level->getState().bomberPlayer->setPosition(level->getGameUtility()->getBomberPlayerPosArr()[column][row]);
-    }
+    void standAt(int column, int row) { level->getState().bomberPlayer->setPosition(BoardGrid::centreOf({column, row})); }
 
     // The bomb laid where the player stands, or null when laying was refused.
     Bomb* layAt(int column, int row) {
@@ -78,7 +77,7 @@ protected:
     }
 
     bool marked(int column, int row) const {
-        return level->getGameUtility()->isPosBombAlreadyUsedByIndex(column, row);
+        return level->getGameUtility()->isPosBombAlreadyUsedByIndex({column, row});
     }
 
     int tileType(int column, int row) const { return level->getState().tileGrid[column][row]->getEnvironmentType(); }
@@ -146,10 +145,10 @@ TEST_F(SceneBombs, AnArmStopsAtTheFirstTileBreakingOnlyTheFirstCrateAndPassesFen
     Bomb* bomb = layAt(2, 5);
     ASSERT_NE(bomb, nullptr);
 
-    const std::array<int, 4> lengths = level->getBlasts().checkDirLenExplosion(bomb);
+    const PerDirection<int> lengths = level->getBlasts().checkDirLenExplosion(bomb);
     // Left over the fence to the wall, right one cell to the crate, up three
     // cells of floor, down three to the wall.
-    EXPECT_EQ(lengths, (std::array<int, 4>{1, 1, 3, 3}));
+    EXPECT_EQ(lengths.values, perArm(1, 1, 3, 3).values);
     ASSERT_EQ(bomb->getExplodeTileList().size(), 1u);
     EXPECT_EQ(bomb->getExplodeTileList()[0], level->getState().tileGrid[4][5]);
 
@@ -205,7 +204,7 @@ TEST_F(SceneBombs, AnUncoveredItemSurvivesItsBlastAndDiesInTheNextButTheKeyNever
     step(2);
     EXPECT_FALSE(isRevealed(extraBomb));
     EXPECT_FALSE(extraBomb->isVisible());
-    EXPECT_EQ(extraBomb->getIndexInBoard(), Vec2(-2000, -2000));
+    EXPECT_EQ(extraBomb->getIndexInBoard(), (Cell{-2000, -2000}));
     EXPECT_TRUE(isRevealed(key));
     EXPECT_TRUE(key->isVisible());
 }
@@ -267,10 +266,10 @@ TEST_F(SceneBombs, AnEatenBombFreesItsCellAndNumberAtOnce) {
     Bomb* oldest = layAt(2, 2);
     Bomb* eaten = layAt(4, 4);
     Bomb* youngest = layAt(6, 6);
-    level->getBlasts().handleBombEatenByEnemy(Vec2(5, 5));
+    level->getBlasts().handleBombEatenByEnemy(Cell{5, 5});
     EXPECT_EQ(level->getBlasts().getActiveBombCount(), 3) << "no bomb there, nothing eaten";
 
-    level->getBlasts().handleBombEatenByEnemy(Vec2(4, 4));
+    level->getBlasts().handleBombEatenByEnemy(Cell{4, 4});
     EXPECT_FALSE(eaten->isVisible());
     EXPECT_FALSE(marked(4, 4));
     EXPECT_EQ(eaten->getExplodingPriority(), 1000);
@@ -285,19 +284,19 @@ TEST_F(SceneBombs, AKickedBombSlidesTakingItsMarkAndStopsInFrontOfTheWall) {
     ASSERT_NE(build(kRoom), nullptr);
     Bomb* bomb = layAt(2, 5);
     standAt(1, 1);
-    level->getBlasts().handleBombKickedByEnemy(Vec2(2, 5), DIR_RIGHT);
+    level->getBlasts().handleBombKickedByEnemy(Cell{2, 5}, Direction::Right);
     EXPECT_TRUE(bomb->getRunStatus());
 
     // 250 units a second: past the edge of (2, 5) after five frames.
     step(6);
-    EXPECT_EQ(bomb->getIndexPos(), Vec2(3, 5));
+    EXPECT_EQ(bomb->getIndexPos(), (Cell{3, 5}));
     EXPECT_TRUE(marked(3, 5));
     EXPECT_FALSE(marked(2, 5)) << "the cell it left is free at once";
 
     step(60);
     EXPECT_FALSE(bomb->getRunStatus());
     EXPECT_EQ(bomb->getPosition(), Vec2(300, 220)) << "the middle of column 7, before the wall";
-    EXPECT_EQ(bomb->getIndexPos(), Vec2(7, 5));
+    EXPECT_EQ(bomb->getIndexPos(), (Cell{7, 5}));
     EXPECT_TRUE(marked(7, 5));
     EXPECT_FALSE(marked(6, 5));
 }
@@ -374,7 +373,7 @@ TEST_F(SceneBombs, ABlastAskedForDuringAPauseGoesOffOnResume) {
     ASSERT_NE(build(kRoom), nullptr);
     Bomb* bomb = layAt(3, 3);
     level->handlePauseGame();
-    level->getBlasts().handleBombCollideEnemyBulletByIndex(Vec2(3, 3));
+    level->getBlasts().handleBombCollideEnemyBulletByIndex(Cell{3, 3});
     EXPECT_TRUE(bomb->getPauseExploding());
     step(kFuseFrames + 10);
     EXPECT_FALSE(bomb->getAlreadyExploded()) << "neither the request nor the fuse sets it off in the pause";

@@ -87,7 +87,7 @@ TEST_F(Steering, TheJoystickFollowsTheFingerInsideItsRimAndSendsItsAngle) {
     move(Vec2(320, 200));
     EXPECT_EQ(joystick->getThumbSprite()->getPosition(), Vec2(320, 200)) << "under the finger";
     EXPECT_FLOAT_EQ(joystick->getJoystickAngle(), 0);
-    EXPECT_EQ(level->getMotion().getPlayerDirection(), DIR_RIGHT);
+    EXPECT_EQ(level->getMotion().getPlayerDirection(), Direction::Right);
     EXPECT_TRUE(player->getPlayerRunningStatus()) << "the first move of a touch steers, even the way of the last";
     move(Vec2(330, 200.1f));
     EXPECT_FLOAT_EQ(level->getMotion().getLastJoystickAngle(), 0) << "later wobbles under a degree send nothing";
@@ -96,16 +96,16 @@ TEST_F(Steering, TheJoystickFollowsTheFingerInsideItsRimAndSendsItsAngle) {
     EXPECT_NEAR(joystick->getThumbSprite()->getPositionX(), 300, 1e-4);
     EXPECT_NEAR(joystick->getThumbSprite()->getPositionY(), 243, 1e-4) << "on the rim, 43 out";
     EXPECT_FLOAT_EQ(joystick->getJoystickAngle(), 90);
-    EXPECT_EQ(level->getMotion().getPlayerDirection(), DIR_UP);
+    EXPECT_EQ(level->getMotion().getPlayerDirection(), Direction::Up);
     EXPECT_TRUE(player->getPlayerRunningStatus());
 
     move(Vec2(250, 200));
     EXPECT_FLOAT_EQ(joystick->getJoystickAngle(), 180);
-    EXPECT_EQ(level->getMotion().getPlayerDirection(), DIR_LEFT);
+    EXPECT_EQ(level->getMotion().getPlayerDirection(), Direction::Left);
     move(Vec2(250, 199));
     EXPECT_NEAR(joystick->getJoystickAngle(), -178.85f, 0.01f) << "just below the horizontal";
     move(Vec2(400, 200));
-    EXPECT_EQ(level->getMotion().getPlayerDirection(), DIR_RIGHT);
+    EXPECT_EQ(level->getMotion().getPlayerDirection(), Direction::Right);
 
     up(Vec2(250, 199));
     EXPECT_FALSE(player->getPlayerRunningStatus());
@@ -121,7 +121,7 @@ TEST_F(Steering, EveryNewDragOfTheJoystickSetsThePlayerGoingTheWayItPoints) {
         down(Vec2(300, 200));
         move(Vec2(300, 240));
         EXPECT_FLOAT_EQ(level->getMotion().getLastJoystickAngle(), 90);
-        EXPECT_EQ(level->getMotion().getPlayerDirection(), DIR_UP);
+        EXPECT_EQ(level->getMotion().getPlayerDirection(), Direction::Up);
         EXPECT_TRUE(player->getPlayerRunningStatus()) << "the same way as the drag before";
         up(Vec2(300, 240));
         EXPECT_FALSE(player->getPlayerRunningStatus());
@@ -205,13 +205,13 @@ TEST_F(Steering, ThePadLightsTheArrowOfTheFingersQuarterAndSteers) {
     down(Vec2(105, 160));
     EXPECT_EQ(litArrows(), "u");
     EXPECT_FLOAT_EQ(pad->getTouchAngle(), 90);
-    EXPECT_EQ(level->getMotion().getPlayerDirection(), DIR_UP);
+    EXPECT_EQ(level->getMotion().getPlayerDirection(), Direction::Up);
     EXPECT_TRUE(player->getPlayerRunningStatus()) << "the pad steers as soon as it is touched";
 
     move(Vec2(155, 110));
     EXPECT_EQ(litArrows(), "r");
     EXPECT_FLOAT_EQ(pad->getTouchAngle(), 0);
-    EXPECT_EQ(level->getMotion().getPlayerDirection(), DIR_RIGHT);
+    EXPECT_EQ(level->getMotion().getPlayerDirection(), Direction::Right);
 
     move(Vec2(105, 400));
     EXPECT_EQ(litArrows(), "u") << "the finger may leave the pad";
@@ -280,11 +280,12 @@ TEST_F(Steering, ArrowsAndWasdSteerLikeThePadBesideTheTouchControls) {
     using engine::KeyCode;
     struct Case {
         KeyCode key;
-        moveDirection way;
+        Direction way;
     };
-    for (const Case& c : {Case{KeyCode::RightArrow, DIR_RIGHT}, Case{KeyCode::UpArrow, DIR_UP}, Case{KeyCode::LeftArrow, DIR_LEFT},
-                          Case{KeyCode::DownArrow, DIR_DOWN}, Case{KeyCode::D, DIR_RIGHT}, Case{KeyCode::W, DIR_UP},
-                          Case{KeyCode::A, DIR_LEFT}, Case{KeyCode::S, DIR_DOWN}}) {
+    for (const Case& c : {Case{KeyCode::RightArrow, Direction::Right}, Case{KeyCode::UpArrow, Direction::Up},
+                          Case{KeyCode::LeftArrow, Direction::Left}, Case{KeyCode::DownArrow, Direction::Down},
+                          Case{KeyCode::D, Direction::Right}, Case{KeyCode::W, Direction::Up},
+                          Case{KeyCode::A, Direction::Left}, Case{KeyCode::S, Direction::Down}}) {
         backend->keyPress(c.key);
         step();
         EXPECT_EQ(level->getMotion().getPlayerDirection(), c.way) << static_cast<int>(c.key);
@@ -301,19 +302,19 @@ TEST_F(Steering, LettingGoOfOneKeyGoesBackToTheLastStillHeld) {
     backend->keyPress(KeyCode::RightArrow);
     backend->keyPress(KeyCode::W);
     step();
-    EXPECT_EQ(level->getMotion().getPlayerDirection(), DIR_UP) << "the newest key steers";
+    EXPECT_EQ(level->getMotion().getPlayerDirection(), Direction::Up) << "the newest key steers";
     backend->keyRelease(KeyCode::W);
     step();
-    EXPECT_EQ(level->getMotion().getPlayerDirection(), DIR_RIGHT);
+    EXPECT_EQ(level->getMotion().getPlayerDirection(), Direction::Right);
     EXPECT_TRUE(player->getPlayerRunningStatus());
 
     // A key and the pad at once: each leaves the other's work alone until it ends.
     down(Vec2(105, 160));
-    EXPECT_EQ(level->getMotion().getPlayerDirection(), DIR_UP);
+    EXPECT_EQ(level->getMotion().getPlayerDirection(), Direction::Up);
     EXPECT_EQ(litArrows(), "u");
     backend->keyPress(KeyCode::Space);
     step();
-    EXPECT_EQ(level->getMotion().getPlayerDirection(), DIR_UP) << "other keys do not steer";
+    EXPECT_EQ(level->getMotion().getPlayerDirection(), Direction::Up) << "other keys do not steer";
     up(Vec2(105, 160));
     EXPECT_FALSE(player->getPlayerRunningStatus());
     backend->keyRelease(KeyCode::RightArrow);

@@ -77,13 +77,13 @@ void lookAtBombs(const GameScene& level, BoardPicture& picture) {
         seen.row = BoardPicture::cellOf(seen.y);
         seen.exploding = bomb.getAlreadyExploded();
         seen.sliding = bomb.getRunStatus();
-        seen.dir = bomb.getBombDirection();
+        seen.dir = static_cast<int>(bomb.getBombDirection());
         seen.priority = bomb.getExplodingPriority();
         if (seen.exploding) {
-            seen.arms = {armLength(bomb.getLeftExplodingCheckRect().size.width),
-                         armLength(bomb.getRightExplodingCheckRect().size.width),
-                         armLength(bomb.getUpExplodingCheckRect().size.height),
-                         armLength(bomb.getDownExplodingCheckRect().size.height)};
+            seen.arms = {armLength(bomb.getArmCheckRect(Direction::Left).size.width),
+                         armLength(bomb.getArmCheckRect(Direction::Right).size.width),
+                         armLength(bomb.getArmCheckRect(Direction::Up).size.height),
+                         armLength(bomb.getArmCheckRect(Direction::Down).size.height)};
         }
         picture.bombs.push_back(seen);
     }
@@ -97,7 +97,7 @@ void lookAtEnemies(const GameScene& level, BoardPicture& picture) {
         seen.type = enemy->getEnemyType();
         seen.x = enemy->getPositionX();
         seen.y = enemy->getPositionY();
-        seen.dir = enemy->getEnemyDirection();
+        seen.dir = static_cast<int>(enemy->getEnemyDirection());
         seen.health = enemy->getHealthRemaining();
         seen.frozen = enemy->getEnemyTemporaryDeadStatus();
         seen.speed = enemy->getEnemySpeed();
@@ -118,14 +118,14 @@ void lookAtEnemies(const GameScene& level, BoardPicture& picture) {
 void lookAtItemsAndBullets(const GameScene& level, BoardPicture& picture) {
     picture.items.clear();
     for (const PlayerPowerUp* item : level.getState().activePowerUps) {
-        picture.items.push_back({item->getPowerUpType(), static_cast<int>(item->getIndexInBoard().x),
-                                 static_cast<int>(item->getIndexInBoard().y)});
+        picture.items.push_back({item->getPowerUpType(), item->getIndexInBoard().column, item->getIndexInBoard().row});
     }
     picture.bullets.clear();
     for (int kind = 1; kind <= BulletPools::kBossKinds; ++kind) {
         for (const EnemyBaseBullet* bullet : level.getBullets().getBossBulletPool(kind)) {
             if (!bullet->isVisible() || !bullet->getRunStatus()) continue;
-            picture.bullets.push_back({bullet->getPositionX(), bullet->getPositionY(), bullet->getBulletDirection()});
+            picture.bullets.push_back(
+                {bullet->getPositionX(), bullet->getPositionY(), static_cast<int>(bullet->getBulletDirection())});
         }
     }
 }

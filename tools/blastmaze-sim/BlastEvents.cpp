@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "src/board/BoardGrid.h"
 #include "src/board/Environment.h"
 #include "src/bombs/Bomb.h"
 #include "src/bombs/BombPool.h"
@@ -19,12 +20,10 @@ namespace {
 // its whole cells.
 constexpr float kArmOwnReach = 18;
 
-int armLength(float reach) {
-    return static_cast<int>(std::lround((reach - kArmOwnReach) / GameUtility::kTileSize));
-}
+int armLength(float reach) { return static_cast<int>(std::lround((reach - kArmOwnReach) / BoardGrid::kTile)); }
 
-json cellEvent(int frame, const char* name, const engine::Vec2& cell) {
-    return {{"frame", frame}, {"event", name}, {"col", static_cast<int>(cell.x)}, {"row", static_cast<int>(cell.y)}};
+json cellEvent(int frame, const char* name, Cell cell) {
+    return {{"frame", frame}, {"event", name}, {"col", cell.column}, {"row", cell.row}};
 }
 
 }  // namespace
@@ -77,10 +76,10 @@ void BlastEvents::bombEvents(int frame, std::vector<json>& events) {
         if (state.exploding && !before.exploding) {
             newBlasts_.push_back(bomb);
             json line = cellEvent(frame, "blast", state.cell);
-            line["left"] = armLength(bomb->getLeftExplodingCheckRect().size.width);
-            line["right"] = armLength(bomb->getRightExplodingCheckRect().size.width);
-            line["up"] = armLength(bomb->getUpExplodingCheckRect().size.height);
-            line["down"] = armLength(bomb->getDownExplodingCheckRect().size.height);
+            line["left"] = armLength(bomb->getArmCheckRect(Direction::Left).size.width);
+            line["right"] = armLength(bomb->getArmCheckRect(Direction::Right).size.width);
+            line["up"] = armLength(bomb->getArmCheckRect(Direction::Up).size.height);
+            line["down"] = armLength(bomb->getArmCheckRect(Direction::Down).size.height);
             events.push_back(line);
             for (const Environment* tile : bomb->getExplodeTileList()) {
                 events.push_back(cellEvent(frame, "tile_broken", tile->getIndexInBoard()));
@@ -111,14 +110,11 @@ void BlastEvents::itemEvents(int frame, std::vector<json>& events) {
     items_ = now;
 }
 
-bool BlastEvents::isBlastedNow(const engine::Vec2& cell) const {
-    const engine::Vec2 centre = ScreenNames::builtLevel(session_)
-                                    ->getGameUtility()
-                                    ->getBomberPlayerPosArr()[static_cast<int>(cell.x)][static_cast<int>(cell.y)];
+bool BlastEvents::isBlastedNow(Cell cell) const {
+    const engine::Vec2 centre = BoardGrid::centreOf(cell);
     for (const Bomb* bomb : newBlasts_) {
-        for (const engine::Rect& arm : {bomb->getLeftExplodingCheckRect(), bomb->getRightExplodingCheckRect(),
-                                        bomb->getUpExplodingCheckRect(), bomb->getDownExplodingCheckRect()}) {
-            if (arm.containsPoint(centre)) return true;
+        for (Direction arm : kBlastArms) {
+            if (bomb->getArmCheckRect(arm).containsPoint(centre)) return true;
         }
     }
     return false;

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Geometry.h"
+#include "src/board/BoardGrid.h"
 
 class Bomb;
 class LevelSession;
@@ -28,17 +28,17 @@ private:
     struct BombSeen {
         bool laid = false;
         bool exploding = false;
-        engine::Vec2 cell;
+        Cell cell;
     };
     struct ItemSeen {
         int type = 0;
-        engine::Vec2 cell;
+        Cell cell;
     };
 
     void bombEvents(int frame, std::vector<nlohmann::ordered_json>& events);
     void itemEvents(int frame, std::vector<nlohmann::ordered_json>& events);
     // Whether a blast that started this frame reached the cell.
-    bool isBlastedNow(const engine::Vec2& cell) const;
+    bool isBlastedNow(Cell cell) const;
     // In pool order and in the order the items were revealed, so that the
     // events of one frame come out the same way in every run.
     using Bombs = std::vector<std::pair<Bomb*, BombSeen>>;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "src/board/GameUtility.h"
+#include "src/board/BoardGrid.h"
 #include "src/enemies/BulletPools.h"
 #include "src/enemies/EnemyBaseBoss.h"
 #include "src/enemies/EnemyBaseBullet.h"
@@ -11,12 +11,6 @@
 #include "tools/blastmaze-sim/TraceNames.h"
 
 using json = nlohmann::ordered_json;
-
-namespace {
-
-int tileOf(float coordinate) { return static_cast<int>(coordinate / GameUtility::kTileSize); }
-
-}  // namespace
 
 void BossEvents::startWatching() { seen_ = current(); }
 
@@ -43,8 +37,8 @@ json BossEvents::bulletEvent(int frame, const char* name, const EnemyBaseBullet&
     return {{"frame", frame},
             {"event", name},
             {"kind", bullet.getBulletKind()},
-            {"col", tileOf(bullet.getPositionX())},
-            {"row", tileOf(bullet.getPositionY())}};
+            {"col", BoardGrid::indexOf(bullet.getPositionX())},
+            {"row", BoardGrid::indexOf(bullet.getPositionY())}};
 }
 
 std::vector<json> BossEvents::eventsOf(int frame) {
@@ -103,8 +97,8 @@ void BossEvents::attackEvents(int frame, const Seen& now, std::vector<json>& eve
         events.push_back({{"frame", frame},
                           {"event", "boss_attack"},
                           {"type", boss->getEnemyType()},
-                          {"col", tileOf(boss->getPositionX())},
-                          {"row", tileOf(boss->getPositionY())}});
+                          {"col", BoardGrid::indexOf(boss->getPositionX())},
+                          {"row", BoardGrid::indexOf(boss->getPositionY())}});
     }
 }
 

@@ -1,6 +1,6 @@
 #include "tools/blastmaze-sim/HitEvents.h"
 
-#include "src/board/GameUtility.h"
+#include "src/board/BoardGrid.h"
 #include "src/enemies/BaseEnemy.h"
 #include "src/level/GameScene.h"
 
@@ -13,8 +13,8 @@ HitEvents::Seen HitEvents::current() const {
     const GameScene& level = *session_.getLevel();
     Seen seen{true, level.getState().lifeQuantity, level.getState().armorEnable, {}};
     for (const BaseEnemy* enemy : level.getState().enemies) {
-        const int column = static_cast<int>(enemy->getPositionX() / GameUtility::kTileSize);
-        const int row = static_cast<int>(enemy->getPositionY() / GameUtility::kTileSize);
+        const int column = BoardGrid::indexOf(enemy->getPositionX());
+        const int row = BoardGrid::indexOf(enemy->getPositionY());
         seen.enemies[enemy] = {enemy->getEnemyType(), column, row, enemy->getHealthRemaining(),
                                enemy->getEnemyDeadStatus()};
     }

@@ -1,5 +1,6 @@
 #include "tools/blastmaze-sim/LevelDump.h"
 
+#include "src/board/BoardGrid.h"
 #include "src/board/Environment.h"
 #include "src/enemies/BaseEnemy.h"
 #include "src/level/GameScene.h"
@@ -12,17 +13,16 @@ using json = nlohmann::ordered_json;
 namespace {
 
 json cellOf(const engine::Vec2& position) {
-    return json::array({static_cast<int>(position.x / GameUtility::kTileSize),
-                        static_cast<int>(position.y / GameUtility::kTileSize)});
+    return json::array({BoardGrid::indexOf(position.x), BoardGrid::indexOf(position.y)});
 }
 
 }  // namespace
 
 json LevelDump::of(const GameScene& level, int levelNumber) {
     json tiles = json::array();
-    for (int row = 0; row < kBoardRowCount; ++row) {
+    for (int row = 0; row < levelrules::kBoardRows; ++row) {
         json types = json::array();
-        for (int column = 0; column < kBoardColumnCount; ++column) {
+        for (int column = 0; column < levelrules::kBoardColumns; ++column) {
             types.push_back(level.getState().tileGrid[column][row]->getEnvironmentType());
         }
         tiles.push_back(std::move(types));
@@ -35,10 +35,8 @@ json LevelDump::of(const GameScene& level, int levelNumber) {
     }
     json items = json::array();
     for (const PlayerPowerUp* item : level.getState().powerUps) {
-        const engine::Vec2 cell = item->getIndexInBoard();
-        items.push_back({{"type", TraceNames::item(item->getPowerUpType())},
-                         {"col", static_cast<int>(cell.x)},
-                         {"row", static_cast<int>(cell.y)}});
+        const Cell cell = item->getIndexInBoard();
+        items.push_back({{"type", TraceNames::item(item->getPowerUpType())}, {"col", cell.column}, {"row", cell.row}});
     }
     return {
         {"level", levelNumber},

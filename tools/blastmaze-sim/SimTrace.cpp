@@ -2,6 +2,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/store/KeyValueStore.h"
+#include "src/board/BoardGrid.h"
 #include "src/bombs/Bomb.h"
 #include "src/bombs/BombPool.h"
 #include "src/enemies/BaseEnemy.h"
@@ -39,8 +40,6 @@ json toJson(const engine::Value& value) {
     }
     return nullptr;
 }
-
-int tileOf(float coordinate) { return static_cast<int>(coordinate / GameUtility::kTileSize); }
 
 const char* popupName(typePopupGame type) {
     switch (type) {
@@ -202,8 +201,8 @@ json SimTrace::levelSnapshot() const {
     json bombs = json::array();
     for (const Bomb* bomb : level.getBombs().getBombPool()) {
         if (!bomb->isVisible()) continue;
-        bombs.push_back({{"col", static_cast<int>(bomb->getIndexPos().x)},
-                         {"row", static_cast<int>(bomb->getIndexPos().y)},
+        bombs.push_back({{"col", bomb->getIndexPos().column},
+                         {"row", bomb->getIndexPos().row},
                          {"x", bomb->getPositionX()},
                          {"y", bomb->getPositionY()},
                          {"priority", bomb->getExplodingPriority()},
@@ -221,15 +220,15 @@ json SimTrace::levelSnapshot() const {
     json items = json::array();
     for (const PlayerPowerUp* item : level.getState().activePowerUps) {
         items.push_back({{"type", TraceNames::item(item->getPowerUpType())},
-                         {"col", static_cast<int>(item->getIndexInBoard().x)},
-                         {"row", static_cast<int>(item->getIndexInBoard().y)}});
+                         {"col", item->getIndexInBoard().column},
+                         {"row", item->getIndexInBoard().row}});
     }
     return {
         {"player",
          {{"x", player.getPositionX()},
           {"y", player.getPositionY()},
-          {"col", tileOf(player.getPositionX())},
-          {"row", tileOf(player.getPositionY())},
+          {"col", BoardGrid::indexOf(player.getPositionX())},
+          {"row", BoardGrid::indexOf(player.getPositionY())},
           {"dir", TraceNames::direction(player.getActualDirection())},
           {"running", player.getPlayerRunningStatus()},
           {"dead", player.getPlayerDeadStatus()},

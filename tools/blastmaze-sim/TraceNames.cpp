@@ -1,13 +1,13 @@
 #include "tools/blastmaze-sim/TraceNames.h"
 
-std::string TraceNames::direction(int direction) {
+std::string TraceNames::direction(Direction direction) {
     switch (direction) {
-    case DIR_RIGHT: return "right";
-    case DIR_UP: return "up";
-    case DIR_LEFT: return "left";
-    case DIR_DOWN: return "down";
-    case DIR_NONE: return "none";
-    default: return std::to_string(direction);
+    case Direction::Right: return "right";
+    case Direction::Up: return "up";
+    case Direction::Left: return "left";
+    case Direction::Down: return "down";
+    case Direction::None: return "none";
+    default: return std::to_string(static_cast<int>(direction));
     }
 }
 
