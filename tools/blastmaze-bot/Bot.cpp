@@ -64,7 +64,8 @@ bool enemyMayEnter(const BoardPicture& picture, const BoardPicture::Enemy& enemy
     const Cell kind = picture.at(colOf(cell), rowOf(cell));
     const bool open = kind == Cell::Floor || (kind == Cell::Crate && enemy.throughCrates) ||
                       (kind == Cell::Low && enemy.throughLow);
-    return open && (enemy.eatsBombs || (cell != laidAt && !bombAt(picture, cell)));
+    // A kicker sends the bomb in its way sliding on and walks after it.
+    return open && (enemy.eatsBombs || enemy.kicksBombs || (cell != laidAt && !bombAt(picture, cell)));
 }
 
 // The cells an enemy's small square may overlap: its own and the one it is
