@@ -22,6 +22,9 @@ constexpr int kThreatFrames = 45;
 // turns back from the bomb beside it.
 constexpr int kAmbushFrames = 90;
 constexpr int kRefugeFrames = 60;
+// After a hit the player is frozen, then cannot be hurt until 0.5 s have
+// passed; a frame less for rounding.
+constexpr int kProtectedFrames = 29;
 // How far an enemy's reach is followed, in cells: a wanderer goes where it
 // likes only so far, a hunter comes all the way within its sight.
 constexpr int kWandererDepth = 3;
@@ -531,6 +534,8 @@ BotIntent Bot::walk(const Reckoning& reckoning, const std::vector<int>& route) {
 
 BotIntent Bot::decide(const BoardPicture& picture, int frame) {
     remember(picture, frame);
+    if (picture.player.hit && !wasHit_) hitAt_ = frame;
+    wasHit_ = picture.player.hit;
     if (!picture.playing || picture.player.dead || picture.player.hit) {
         heading_ = -1;
         return {};
@@ -579,7 +584,10 @@ BotIntent Bot::decide(const BoardPicture& picture, int frame) {
         }
     }
     if (threatened || blasts.covered(start)) {
-        const int refuge = nearestRefuge(reckoning, blasts, search);
+        // Just hit, the player cannot be hurt for a moment: the enemy that
+        // caught it is on top of it, and only running past it gets away.
+        const bool shielded = frame - hitAt_ < kProtectedFrames;
+        const int refuge = shielded ? -1 : nearestRefuge(reckoning, blasts, search);
         if (refuge >= 0) return walk(reckoning, search.routeTo(refuge));
         // Hemmed in: a blast is sure, an enemy only may come. Out of the
         // blast's way past them, then.

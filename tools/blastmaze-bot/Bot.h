@@ -68,4 +68,6 @@ private:
     std::map<int, int> blastAt_;     // bomb id: the frame its blast was first seen
     int target_ = -1;
     int heading_ = -1;
+    int hitAt_ = -1000;  // the frame the player was last seen hit
+    bool wasHit_ = false;
 };
