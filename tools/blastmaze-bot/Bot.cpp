@@ -532,7 +532,49 @@ BotIntent Bot::walk(const Reckoning& reckoning, const std::vector<int>& route) {
     return intent;
 }
 
+// With the explode button, the oldest bomb goes off the moment an enemy
+// stands in its blast, or at once when no enemy could walk into it before
+// its fuse ends; never while its blast or a chain of it would catch the
+// player.
+bool Bot::worthDetonating(const BoardPicture& picture, int frame) const {
+    const auto oldest = std::find_if(picture.bombs.begin(), picture.bombs.end(), [](const BoardPicture::Bomb& bomb) {
+        return bomb.priority == 1 && !bomb.exploding && !bomb.sliding;
+    });
+    if (oldest == picture.bombs.end()) return false;
+    std::vector<BlastForecast::Pending> pending = pendingBlasts(picture, frame);
+    const auto fuse = std::find_if(pending.begin(), pending.end(), [&oldest](const BlastForecast::Pending& blast) {
+        return !blast.exploding && blast.col == oldest->col && blast.row == oldest->row;
+    });
+    if (fuse == pending.end()) return false;
+    const int fuseLeft = fuse->fuseLeft;
+    fuse->fuseLeft = 0;
+    const BlastForecast now(picture, std::move(pending));
+    const int burst = BlastForecast::kBlastFrames + BlastForecast::kMarginFrames;
+    std::vector<int> near = cellsUnder(picture.player.x, picture.player.y);
+    if (heading_ >= 0) near.push_back(heading_);
+    if (std::any_of(near.begin(), near.end(), [&now, burst](int cell) { return now.hitBetween(cell, 0, burst); })) {
+        return false;
+    }
+    for (const BoardPicture::Enemy& enemy : picture.enemies) {
+        const int cell = indexOf(BoardPicture::cellOf(enemy.x), BoardPicture::cellOf(enemy.y));
+        if (!enemy.frozen && now.hitBetween(cell, 0, BlastForecast::kMarginFrames)) return true;
+    }
+    Reckoning reckoning;
+    reckoning.picture = &picture;
+    reckonEnemies(reckoning, -1);
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (now.hitBetween(cell, 0, burst) && reckoning.enemyFrames[cell] < fuseLeft + burst) return false;
+    }
+    return true;
+}
+
 BotIntent Bot::decide(const BoardPicture& picture, int frame) {
+    BotIntent intent = act(picture, frame);
+    intent.detonate = picture.hud.control && picture.playing && !picture.player.hit && worthDetonating(picture, frame);
+    return intent;
+}
+
+BotIntent Bot::act(const BoardPicture& picture, int frame) {
     remember(picture, frame);
     if (picture.player.hit && !wasHit_) hitAt_ = frame;
     wasHit_ = picture.player.hit;

@@ -33,6 +33,8 @@ private:
         std::vector<bool> blocked;    // closed to the player
     };
 
+    BotIntent act(const BoardPicture& picture, int frame);
+    bool worthDetonating(const BoardPicture& picture, int frame) const;
     void remember(const BoardPicture& picture, int frame);
     std::vector<BlastForecast::Pending> pendingBlasts(const BoardPicture& picture, int frame) const;
     void addBossFire(const BoardPicture& picture, std::vector<BlastForecast::Pending>& blasts) const;
