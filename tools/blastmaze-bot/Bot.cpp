@@ -495,6 +495,86 @@ int Bot::chooseBossSide(const Reckoning& reckoning, const RouteSearch& search) c
     return best;
 }
 
+// Where a hunter walks while it follows the player along a route: a step
+// at a time down the shortest way to the player's cell, as long as the
+// player is within its sight. Whether it stands in a blast of the
+// forecast while it does.
+bool Bot::hunterWalksIntoBlast(const Reckoning& reckoning, const BlastForecast& blasts,
+                               const BoardPicture::Enemy& hunter, const std::vector<int>& route, int laidAt) const {
+    const BoardPicture& picture = *reckoning.picture;
+    const int framesPerCell = static_cast<int>(BoardPicture::kCell * 60.0f / std::max(1.0f, hunter.speed));
+    int cell = indexOf(BoardPicture::cellOf(hunter.x), BoardPicture::cellOf(hunter.y));
+    const int until = BlastForecast::kFuseFrames + BlastForecast::kBlastFrames;
+    for (int at = hunter.frozen ? static_cast<int>(kStillFrames) : 0; at < until; at += framesPerCell) {
+        if (blasts.hitBetween(cell, at, at + framesPerCell)) return true;
+        const int onRoute = std::min(static_cast<int>(route.size()) - 1, at / reckoning.stepFrames);
+        const int player = route[onRoute];
+        const float dx = BoardPicture::centreOf(colOf(player)) - BoardPicture::centreOf(colOf(cell));
+        const float dy = BoardPicture::centreOf(rowOf(player)) - BoardPicture::centreOf(rowOf(cell));
+        if (std::hypot(dx, dy) > hunter.chaseRadius || player == cell) continue;
+        // One step down the shortest way, found from the player's end.
+        std::vector<int> depth(kCells, kFar);
+        std::deque<int> queue = {player};
+        depth[player] = 0;
+        while (!queue.empty() && depth[cell] == kFar) {
+            const int here = queue.front();
+            queue.pop_front();
+            for (const auto& step : kSteps) {
+                const int col = colOf(here) + step[0];
+                const int row = rowOf(here) + step[1];
+                if (!BoardPicture::inside(col, row)) continue;
+                const int next = indexOf(col, row);
+                if (depth[next] != kFar || (next != cell && !enemyMayEnter(picture, hunter, next, laidAt))) continue;
+                depth[next] = depth[here] + 1;
+                queue.push_back(next);
+            }
+        }
+        // Past its search's reach it gives up the chase.
+        constexpr int kMostChase = 10;
+        if (depth[cell] == kFar || depth[cell] > kMostChase) continue;
+        for (const auto& step : kSteps) {
+            const int col = colOf(cell) + step[0];
+            const int row = rowOf(cell) + step[1];
+            if (BoardPicture::inside(col, row) && depth[indexOf(col, row)] == depth[cell] - 1) {
+                cell = indexOf(col, row);
+                break;
+            }
+        }
+    }
+    return false;
+}
+
+// A bomb laid here, and a way to a refuge along which a hunter that
+// follows the player walks into the blast: the refuge, or -1.
+int Bot::trapRefuge(const Reckoning& reckoning, const BlastForecast& blasts, int cell) const {
+    const BoardPicture& picture = *reckoning.picture;
+    const BlastForecast after = blasts.withBomb(colOf(cell), rowOf(cell), BlastForecast::kFuseFrames);
+    Reckoning laid = reckoning;
+    laid.blocked[cell] = true;
+    reckonEnemies(laid, cell);
+    const RouteSearch search(after, laid.blocked, laid.enemyFrames, cell, laid.stepFrames);
+    std::vector<std::pair<int, int>> refuges;
+    for (int refuge = 0; refuge < kCells; ++refuge) {
+        const int arrival = search.arrival(refuge);
+        if (arrival == RouteSearch::kUnreached || arrival > kEscapeFrames) continue;
+        if (!isRefuge(laid, after, refuge, arrival)) continue;
+        refuges.push_back({arrival, refuge});
+    }
+    std::sort(refuges.begin(), refuges.end());
+    constexpr std::size_t kTried = 12;
+    constexpr int kTrapRoom = 2;
+    for (std::size_t i = 0; i < refuges.size() && i < kTried; ++i) {
+        const int refuge = refuges[i].second;
+        if (roomAround(laid, after, refuge, refuges[i].first) < kTrapRoom) continue;
+        const std::vector<int> route = search.routeTo(refuge);
+        for (const BoardPicture::Enemy& enemy : picture.enemies) {
+            if (enemy.boss || enemy.chaseRadius <= 0 || charges(enemy)) continue;
+            if (hunterWalksIntoBlast(laid, after, enemy, route, cell)) return refuge;
+        }
+    }
+    return -1;
+}
+
 BotIntent Bot::centreOn(const Reckoning& reckoning, int cell) {
     heading_ = cell;
     const BoardPicture& picture = *reckoning.picture;
@@ -608,6 +688,23 @@ BotIntent Bot::act(const BoardPicture& picture, int frame) {
     constexpr int kBossSideSteps = 2;
     const bool closingOnBoss = bossSide >= 0 && search.arrival(bossSide) <= kBossSideSteps * reckoning.stepFrames &&
                                reckoning.enemyFrames[start] >= kThreatFrames && !blasts.covered(start);
+    // A hunter near: a bomb here if the way out leads it into the blast.
+    constexpr int kTrapFrames = 320;
+    if (bombsInHand > 0 && centred && !blasts.covered(start) && reckoning.enemyFrames[start] < kTrapFrames) {
+        const int refuge = trapRefuge(reckoning, blasts, start);
+        if (refuge >= 0) {
+            trap_ = refuge;
+            BotIntent intent = centreOn(reckoning, start);
+            intent.bomb = true;
+            return intent;
+        }
+    }
+    // On the way to a trap's refuge while it still is one.
+    if (trap_ >= 0 && !picture.bombs.empty() && trap_ != start && search.arrival(trap_) != RouteSearch::kUnreached &&
+        isRefuge(reckoning, blasts, trap_, search.arrival(trap_))) {
+        return walk(reckoning, search.routeTo(trap_));
+    }
+    trap_ = -1;
     const bool comingNear = reckoning.enemyFrames[start] < kAmbushFrames || reckoning.inFire[start];
     // With an enemy at hand, the way out must leave room to run on.
     constexpr int kAmbushRoom = 3;

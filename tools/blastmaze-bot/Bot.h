@@ -60,6 +60,9 @@ private:
     int chooseItem(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) const;
     int chooseLookout(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) const;
     int chooseBossSide(const Reckoning& reckoning, const RouteSearch& search) const;
+    bool hunterWalksIntoBlast(const Reckoning& reckoning, const BlastForecast& blasts,
+                              const BoardPicture::Enemy& hunter, const std::vector<int>& route, int laidAt) const;
+    int trapRefuge(const Reckoning& reckoning, const BlastForecast& blasts, int cell) const;
     bool enemyWithinBlast(const Reckoning& reckoning, int cell) const;
 
     // Both keep the cell the player walks to.
@@ -70,6 +73,7 @@ private:
     std::map<int, int> blastAt_;     // bomb id: the frame its blast was first seen
     int target_ = -1;
     int heading_ = -1;
+    int trap_ = -1;  // the refuge a trap's bomb was laid for
     int hitAt_ = -1000;  // the frame the player was last seen hit
     bool wasHit_ = false;
 };
