@@ -25,6 +25,10 @@ constexpr int kRefugeFrames = 60;
 // After a hit the player is frozen, then cannot be hurt until 0.5 s have
 // passed; a frame less for rounding.
 constexpr int kProtectedFrames = 29;
+// The shield lasts 15 ticks of a second from its pick-up; it must outlast
+// a bomb's fuse and blast, and a way out of them.
+constexpr int kShieldFrames = 15 * 60;
+constexpr int kShieldMarginFrames = BlastForecast::kFuseFrames + BlastForecast::kBlastFrames + 60;
 // How far an enemy's reach is followed, in cells: a wanderer goes where it
 // likes only so far, a hunter comes all the way within its sight.
 constexpr int kWandererDepth = 3;
@@ -575,6 +579,16 @@ int Bot::trapRefuge(const Reckoning& reckoning, const BlastForecast& blasts, int
     return -1;
 }
 
+int Bot::nearestEnemyCell(const Reckoning& reckoning, const RouteSearch& search) const {
+    int best = -1;
+    for (const BoardPicture::Enemy& enemy : reckoning.picture->enemies) {
+        const int cell = indexOf(BoardPicture::cellOf(enemy.x), BoardPicture::cellOf(enemy.y));
+        const int arrival = search.arrival(cell);
+        if (arrival != RouteSearch::kUnreached && (best < 0 || arrival < search.arrival(best))) best = cell;
+    }
+    return best;
+}
+
 BotIntent Bot::centreOn(const Reckoning& reckoning, int cell) {
     heading_ = cell;
     const BoardPicture& picture = *reckoning.picture;
@@ -656,6 +670,8 @@ BotIntent Bot::decide(const BoardPicture& picture, int frame) {
 
 BotIntent Bot::act(const BoardPicture& picture, int frame) {
     remember(picture, frame);
+    if (picture.hud.armor && !wasArmored_) armoredAt_ = frame;
+    wasArmored_ = picture.hud.armor;
     if (picture.player.hit && !wasHit_) hitAt_ = frame;
     wasHit_ = picture.player.hit;
     if (!picture.playing || picture.player.dead || picture.player.hit) {
@@ -688,6 +704,20 @@ BotIntent Bot::act(const BoardPicture& picture, int frame) {
     constexpr int kBossSideSteps = 2;
     const bool closingOnBoss = bossSide >= 0 && search.arrival(bossSide) <= kBossSideSteps * reckoning.stepFrames &&
                                reckoning.enemyFrames[start] >= kThreatFrames && !blasts.covered(start);
+    // Under the shield nothing hurts: at the enemies, bombs laid on them,
+    // while the shield outlasts a bomb laid now.
+    if (picture.hud.armor && !picture.enemies.empty() && frame - armoredAt_ < kShieldFrames - kShieldMarginFrames) {
+        if (bombsInHand > 0 && centred && enemyWithinBlast(reckoning, start)) {
+            BotIntent intent = centreOn(reckoning, start);
+            intent.bomb = true;
+            return intent;
+        }
+        const std::vector<int> unwatched(kCells, kFar);
+        const BlastForecast harmless(picture, {});
+        const RouteSearch free(harmless, reckoning.blocked, unwatched, start, reckoning.stepFrames);
+        const int prey = nearestEnemyCell(reckoning, free);
+        if (prey >= 0) return walk(reckoning, free.routeTo(prey));
+    }
     // A hunter near: a bomb here if the way out leads it into the blast.
     constexpr int kTrapFrames = 320;
     if (bombsInHand > 0 && centred && !blasts.covered(start) && reckoning.enemyFrames[start] < kTrapFrames) {

@@ -63,6 +63,8 @@ private:
     bool hunterWalksIntoBlast(const Reckoning& reckoning, const BlastForecast& blasts,
                               const BoardPicture::Enemy& hunter, const std::vector<int>& route, int laidAt) const;
     int trapRefuge(const Reckoning& reckoning, const BlastForecast& blasts, int cell) const;
+    // The cell of the enemy the search reaches soonest, -1 for none.
+    int nearestEnemyCell(const Reckoning& reckoning, const RouteSearch& search) const;
     bool enemyWithinBlast(const Reckoning& reckoning, int cell) const;
 
     // Both keep the cell the player walks to.
@@ -76,4 +78,6 @@ private:
     int trap_ = -1;  // the refuge a trap's bomb was laid for
     int hitAt_ = -1000;  // the frame the player was last seen hit
     bool wasHit_ = false;
+    int armoredAt_ = -100000;  // the frame the shield was last seen coming on
+    bool wasArmored_ = false;
 };
