@@ -22,6 +22,13 @@ constexpr int kThreatFrames = 45;
 // turns back from the bomb beside it.
 constexpr int kAmbushFrames = 90;
 constexpr int kRefugeFrames = 60;
+// After a hit the player is frozen, then cannot be hurt until 0.5 s have
+// passed; a frame less for rounding.
+constexpr int kProtectedFrames = 29;
+// The shield lasts 15 ticks of a second from its pick-up; it must outlast
+// a bomb's fuse and blast, and a way out of them.
+constexpr int kShieldFrames = 15 * 60;
+constexpr int kShieldMarginFrames = BlastForecast::kFuseFrames + BlastForecast::kBlastFrames + 60;
 // How far an enemy's reach is followed, in cells: a wanderer goes where it
 // likes only so far, a hunter comes all the way within its sight.
 constexpr int kWandererDepth = 3;
@@ -64,7 +71,8 @@ bool enemyMayEnter(const BoardPicture& picture, const BoardPicture::Enemy& enemy
     const Cell kind = picture.at(colOf(cell), rowOf(cell));
     const bool open = kind == Cell::Floor || (kind == Cell::Crate && enemy.throughCrates) ||
                       (kind == Cell::Low && enemy.throughLow);
-    return open && (enemy.eatsBombs || (cell != laidAt && !bombAt(picture, cell)));
+    // A kicker sends the bomb in its way sliding on and walks after it.
+    return open && (enemy.eatsBombs || enemy.kicksBombs || (cell != laidAt && !bombAt(picture, cell)));
 }
 
 // The cells an enemy's small square may overlap: its own and the one it is
@@ -491,6 +499,96 @@ int Bot::chooseBossSide(const Reckoning& reckoning, const RouteSearch& search) c
     return best;
 }
 
+// Where a hunter walks while it follows the player along a route: a step
+// at a time down the shortest way to the player's cell, as long as the
+// player is within its sight. Whether it stands in a blast of the
+// forecast while it does.
+bool Bot::hunterWalksIntoBlast(const Reckoning& reckoning, const BlastForecast& blasts,
+                               const BoardPicture::Enemy& hunter, const std::vector<int>& route, int laidAt) const {
+    const BoardPicture& picture = *reckoning.picture;
+    const int framesPerCell = static_cast<int>(BoardPicture::kCell * 60.0f / std::max(1.0f, hunter.speed));
+    int cell = indexOf(BoardPicture::cellOf(hunter.x), BoardPicture::cellOf(hunter.y));
+    const int until = BlastForecast::kFuseFrames + BlastForecast::kBlastFrames;
+    for (int at = hunter.frozen ? static_cast<int>(kStillFrames) : 0; at < until; at += framesPerCell) {
+        if (blasts.hitBetween(cell, at, at + framesPerCell)) return true;
+        const int onRoute = std::min(static_cast<int>(route.size()) - 1, at / reckoning.stepFrames);
+        const int player = route[onRoute];
+        const float dx = BoardPicture::centreOf(colOf(player)) - BoardPicture::centreOf(colOf(cell));
+        const float dy = BoardPicture::centreOf(rowOf(player)) - BoardPicture::centreOf(rowOf(cell));
+        if (std::hypot(dx, dy) > hunter.chaseRadius || player == cell) continue;
+        // One step down the shortest way, found from the player's end.
+        std::vector<int> depth(kCells, kFar);
+        std::deque<int> queue = {player};
+        depth[player] = 0;
+        while (!queue.empty() && depth[cell] == kFar) {
+            const int here = queue.front();
+            queue.pop_front();
+            for (const auto& step : kSteps) {
+                const int col = colOf(here) + step[0];
+                const int row = rowOf(here) + step[1];
+                if (!BoardPicture::inside(col, row)) continue;
+                const int next = indexOf(col, row);
+                if (depth[next] != kFar || (next != cell && !enemyMayEnter(picture, hunter, next, laidAt))) continue;
+                depth[next] = depth[here] + 1;
+                queue.push_back(next);
+            }
+        }
+        // Past its search's reach it gives up the chase.
+        constexpr int kMostChase = 10;
+        if (depth[cell] == kFar || depth[cell] > kMostChase) continue;
+        for (const auto& step : kSteps) {
+            const int col = colOf(cell) + step[0];
+            const int row = rowOf(cell) + step[1];
+            if (BoardPicture::inside(col, row) && depth[indexOf(col, row)] == depth[cell] - 1) {
+                cell = indexOf(col, row);
+                break;
+            }
+        }
+    }
+    return false;
+}
+
+// A bomb laid here, and a way to a refuge along which a hunter that
+// follows the player walks into the blast: the refuge, or -1.
+int Bot::trapRefuge(const Reckoning& reckoning, const BlastForecast& blasts, int cell) const {
+    const BoardPicture& picture = *reckoning.picture;
+    const BlastForecast after = blasts.withBomb(colOf(cell), rowOf(cell), BlastForecast::kFuseFrames);
+    Reckoning laid = reckoning;
+    laid.blocked[cell] = true;
+    reckonEnemies(laid, cell);
+    const RouteSearch search(after, laid.blocked, laid.enemyFrames, cell, laid.stepFrames);
+    std::vector<std::pair<int, int>> refuges;
+    for (int refuge = 0; refuge < kCells; ++refuge) {
+        const int arrival = search.arrival(refuge);
+        if (arrival == RouteSearch::kUnreached || arrival > kEscapeFrames) continue;
+        if (!isRefuge(laid, after, refuge, arrival)) continue;
+        refuges.push_back({arrival, refuge});
+    }
+    std::sort(refuges.begin(), refuges.end());
+    constexpr std::size_t kTried = 12;
+    constexpr int kTrapRoom = 2;
+    for (std::size_t i = 0; i < refuges.size() && i < kTried; ++i) {
+        const int refuge = refuges[i].second;
+        if (roomAround(laid, after, refuge, refuges[i].first) < kTrapRoom) continue;
+        const std::vector<int> route = search.routeTo(refuge);
+        for (const BoardPicture::Enemy& enemy : picture.enemies) {
+            if (enemy.boss || enemy.chaseRadius <= 0 || charges(enemy)) continue;
+            if (hunterWalksIntoBlast(laid, after, enemy, route, cell)) return refuge;
+        }
+    }
+    return -1;
+}
+
+int Bot::nearestEnemyCell(const Reckoning& reckoning, const RouteSearch& search) const {
+    int best = -1;
+    for (const BoardPicture::Enemy& enemy : reckoning.picture->enemies) {
+        const int cell = indexOf(BoardPicture::cellOf(enemy.x), BoardPicture::cellOf(enemy.y));
+        const int arrival = search.arrival(cell);
+        if (arrival != RouteSearch::kUnreached && (best < 0 || arrival < search.arrival(best))) best = cell;
+    }
+    return best;
+}
+
 BotIntent Bot::centreOn(const Reckoning& reckoning, int cell) {
     heading_ = cell;
     const BoardPicture& picture = *reckoning.picture;
@@ -528,8 +626,54 @@ BotIntent Bot::walk(const Reckoning& reckoning, const std::vector<int>& route) {
     return intent;
 }
 
+// With the explode button, the oldest bomb goes off the moment an enemy
+// stands in its blast, or at once when no enemy could walk into it before
+// its fuse ends; never while its blast or a chain of it would catch the
+// player.
+bool Bot::worthDetonating(const BoardPicture& picture, int frame) const {
+    const auto oldest = std::find_if(picture.bombs.begin(), picture.bombs.end(), [](const BoardPicture::Bomb& bomb) {
+        return bomb.priority == 1 && !bomb.exploding && !bomb.sliding;
+    });
+    if (oldest == picture.bombs.end()) return false;
+    std::vector<BlastForecast::Pending> pending = pendingBlasts(picture, frame);
+    const auto fuse = std::find_if(pending.begin(), pending.end(), [&oldest](const BlastForecast::Pending& blast) {
+        return !blast.exploding && blast.col == oldest->col && blast.row == oldest->row;
+    });
+    if (fuse == pending.end()) return false;
+    const int fuseLeft = fuse->fuseLeft;
+    fuse->fuseLeft = 0;
+    const BlastForecast now(picture, std::move(pending));
+    const int burst = BlastForecast::kBlastFrames + BlastForecast::kMarginFrames;
+    std::vector<int> near = cellsUnder(picture.player.x, picture.player.y);
+    if (heading_ >= 0) near.push_back(heading_);
+    if (std::any_of(near.begin(), near.end(), [&now, burst](int cell) { return now.hitBetween(cell, 0, burst); })) {
+        return false;
+    }
+    for (const BoardPicture::Enemy& enemy : picture.enemies) {
+        const int cell = indexOf(BoardPicture::cellOf(enemy.x), BoardPicture::cellOf(enemy.y));
+        if (!enemy.frozen && now.hitBetween(cell, 0, BlastForecast::kMarginFrames)) return true;
+    }
+    Reckoning reckoning;
+    reckoning.picture = &picture;
+    reckonEnemies(reckoning, -1);
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (now.hitBetween(cell, 0, burst) && reckoning.enemyFrames[cell] < fuseLeft + burst) return false;
+    }
+    return true;
+}
+
 BotIntent Bot::decide(const BoardPicture& picture, int frame) {
+    BotIntent intent = act(picture, frame);
+    intent.detonate = picture.hud.control && picture.playing && !picture.player.hit && worthDetonating(picture, frame);
+    return intent;
+}
+
+BotIntent Bot::act(const BoardPicture& picture, int frame) {
     remember(picture, frame);
+    if (picture.hud.armor && !wasArmored_) armoredAt_ = frame;
+    wasArmored_ = picture.hud.armor;
+    if (picture.player.hit && !wasHit_) hitAt_ = frame;
+    wasHit_ = picture.player.hit;
     if (!picture.playing || picture.player.dead || picture.player.hit) {
         heading_ = -1;
         return {};
@@ -560,6 +704,37 @@ BotIntent Bot::decide(const BoardPicture& picture, int frame) {
     constexpr int kBossSideSteps = 2;
     const bool closingOnBoss = bossSide >= 0 && search.arrival(bossSide) <= kBossSideSteps * reckoning.stepFrames &&
                                reckoning.enemyFrames[start] >= kThreatFrames && !blasts.covered(start);
+    // Under the shield nothing hurts: at the enemies, bombs laid on them,
+    // while the shield outlasts a bomb laid now.
+    if (picture.hud.armor && !picture.enemies.empty() && frame - armoredAt_ < kShieldFrames - kShieldMarginFrames) {
+        if (bombsInHand > 0 && centred && enemyWithinBlast(reckoning, start)) {
+            BotIntent intent = centreOn(reckoning, start);
+            intent.bomb = true;
+            return intent;
+        }
+        const std::vector<int> unwatched(kCells, kFar);
+        const BlastForecast harmless(picture, {});
+        const RouteSearch free(harmless, reckoning.blocked, unwatched, start, reckoning.stepFrames);
+        const int prey = nearestEnemyCell(reckoning, free);
+        if (prey >= 0) return walk(reckoning, free.routeTo(prey));
+    }
+    // A hunter near: a bomb here if the way out leads it into the blast.
+    constexpr int kTrapFrames = 320;
+    if (bombsInHand > 0 && centred && !blasts.covered(start) && reckoning.enemyFrames[start] < kTrapFrames) {
+        const int refuge = trapRefuge(reckoning, blasts, start);
+        if (refuge >= 0) {
+            trap_ = refuge;
+            BotIntent intent = centreOn(reckoning, start);
+            intent.bomb = true;
+            return intent;
+        }
+    }
+    // On the way to a trap's refuge while it still is one.
+    if (trap_ >= 0 && !picture.bombs.empty() && trap_ != start && search.arrival(trap_) != RouteSearch::kUnreached &&
+        isRefuge(reckoning, blasts, trap_, search.arrival(trap_))) {
+        return walk(reckoning, search.routeTo(trap_));
+    }
+    trap_ = -1;
     const bool comingNear = reckoning.enemyFrames[start] < kAmbushFrames || reckoning.inFire[start];
     // With an enemy at hand, the way out must leave room to run on.
     constexpr int kAmbushRoom = 3;
@@ -578,7 +753,10 @@ BotIntent Bot::decide(const BoardPicture& picture, int frame) {
         }
     }
     if (threatened || blasts.covered(start)) {
-        const int refuge = nearestRefuge(reckoning, blasts, search);
+        // Just hit, the player cannot be hurt for a moment: the enemy that
+        // caught it is on top of it, and only running past it gets away.
+        const bool shielded = frame - hitAt_ < kProtectedFrames;
+        const int refuge = shielded ? -1 : nearestRefuge(reckoning, blasts, search);
         if (refuge >= 0) return walk(reckoning, search.routeTo(refuge));
         // Hemmed in: a blast is sure, an enemy only may come. Out of the
         // blast's way past them, then.

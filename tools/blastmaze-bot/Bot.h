@@ -33,6 +33,8 @@ private:
         std::vector<bool> blocked;    // closed to the player
     };
 
+    BotIntent act(const BoardPicture& picture, int frame);
+    bool worthDetonating(const BoardPicture& picture, int frame) const;
     void remember(const BoardPicture& picture, int frame);
     std::vector<BlastForecast::Pending> pendingBlasts(const BoardPicture& picture, int frame) const;
     void addBossFire(const BoardPicture& picture, std::vector<BlastForecast::Pending>& blasts) const;
@@ -58,6 +60,11 @@ private:
     int chooseItem(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) const;
     int chooseLookout(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) const;
     int chooseBossSide(const Reckoning& reckoning, const RouteSearch& search) const;
+    bool hunterWalksIntoBlast(const Reckoning& reckoning, const BlastForecast& blasts,
+                              const BoardPicture::Enemy& hunter, const std::vector<int>& route, int laidAt) const;
+    int trapRefuge(const Reckoning& reckoning, const BlastForecast& blasts, int cell) const;
+    // The cell of the enemy the search reaches soonest, -1 for none.
+    int nearestEnemyCell(const Reckoning& reckoning, const RouteSearch& search) const;
     bool enemyWithinBlast(const Reckoning& reckoning, int cell) const;
 
     // Both keep the cell the player walks to.
@@ -68,4 +75,9 @@ private:
     std::map<int, int> blastAt_;     // bomb id: the frame its blast was first seen
     int target_ = -1;
     int heading_ = -1;
+    int trap_ = -1;  // the refuge a trap's bomb was laid for
+    int hitAt_ = -1000;  // the frame the player was last seen hit
+    bool wasHit_ = false;
+    int armoredAt_ = -100000;  // the frame the shield was last seen coming on
+    bool wasArmored_ = false;
 };
