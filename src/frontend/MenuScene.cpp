@@ -16,7 +16,6 @@
 #include "src/frontend/PopupFactory.h"
 #include "src/level/LevelSession.h"
 #include "src/services/CallBackNativeAd.h"
-#include "src/services/DownloadLinkImageGame.h"
 #include "src/services/SavedKeys.h"
 
 using namespace engine;
@@ -91,7 +90,7 @@ MenuScene* MenuScene::createSceneUpdate(LevelSession& session) {
 MenuScene::~MenuScene() { removeKeyboardListener(); }
 
 bool MenuScene::initScene(typeMenuScene type) {
-    DownloadLinkImageGame::getInstance();
+    session.getNotices().start();
     if (type == MENU_WITHOUT_LOADING) {
         initMenuWithoutLoading();
     } else if (type == MENU_WITH_LOADING) {
@@ -174,7 +173,7 @@ void MenuScene::initMenuWithoutLoading() {
     addMenuButtons();
     CallBackNativeAd::getInstance()->showAdFullScreenWithNoCallBack();
     CallBackNativeAd::getInstance()->loadAdFullScreen();
-    DownloadLinkImageGame::getInstance();
+    session.getNotices().start();
 }
 
 void MenuScene::addMenuButtons() {

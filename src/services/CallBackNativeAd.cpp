@@ -37,8 +37,9 @@ void CallBackNativeAd::topScore() {
     MessageBridge::getInstance().send("submitHighScoreLeaderboard", params);
 }
 
-void CallBackNativeAd::moreGame() {
+void CallBackNativeAd::moreGame(DownloadLinkImageGame& notices) {
+    notices.start();
     ValueMap params;
-    params["IdMoreGame"] = DownloadLinkImageGame::getInstance()->getLinkGame();
+    params["IdMoreGame"] = notices.getLinkGame();
     MessageBridge::getInstance().send("moreGame", params);
 }

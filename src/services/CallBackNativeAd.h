@@ -2,6 +2,8 @@
 
 #include <string>
 
+class DownloadLinkImageGame;
+
 // The requests the game makes of the app's platform part (advertisements,
 // the leaderboard, the rating dialog, the more-games page, quitting), one
 // method each. Requests are fire-and-forget over the message bridge. A
@@ -15,9 +17,9 @@ public:
     // Submits the highest unlocked level.
     void topScore();
     void exitGame();
-    // Opens the more-games page with the link the remote notice files gave
-    // (empty until it has arrived).
-    void moreGame();
+    // Opens the more-games page with the link `notices` gave (empty until it
+    // has arrived), starting them if nothing has yet.
+    void moreGame(DownloadLinkImageGame& notices);
     void loadAdBanner();
     void loadAdBannerNow();
     void loadAdFullScreen();
