@@ -97,8 +97,8 @@ bool MenuScene::initScene(typeMenuScene type) {
         initMenuWithLoading();
     }
     loadingSoundAndMusicSetting();
-    CallBackNativeAd::getInstance()->loadAdBannerNow();
-    CallBackNativeAd::getInstance()->loadRewardedVideoAd();
+    CallBackNativeAd().loadAdBannerNow();
+    CallBackNativeAd().loadRewardedVideoAd();
     return true;
 }
 
@@ -171,8 +171,8 @@ void MenuScene::initMenuWithoutLoading() {
     if (loadingLayer) loadingLayer->setVisible(false);
     addFullScreenPicture(this, "Images/MenuBg.jpg");
     addMenuButtons();
-    CallBackNativeAd::getInstance()->showAdFullScreenWithNoCallBack();
-    CallBackNativeAd::getInstance()->loadAdFullScreen();
+    CallBackNativeAd().showAdFullScreenWithNoCallBack();
+    CallBackNativeAd().loadAdFullScreen();
     session.getNotices().start();
 }
 
@@ -211,9 +211,9 @@ void MenuScene::callbackExitGame() { openPopupOnce(POPUP_EXIT); }
 
 void MenuScene::callbackSettingGame() { openPopupOnce(POPUP_SETTING); }
 
-void MenuScene::callbackRateGame() { CallBackNativeAd::getInstance()->rateGame(); }
+void MenuScene::callbackRateGame() { CallBackNativeAd().rateGame(); }
 
-void MenuScene::callbackLeaderBoard() { CallBackNativeAd::getInstance()->topScore(); }
+void MenuScene::callbackLeaderBoard() { CallBackNativeAd().topScore(); }
 
 void MenuScene::onBackKeyReleased() {
     if (isUpdateScene) return;

@@ -71,7 +71,7 @@ void PausePopup::placeMoreGameImage() {
 }
 
 void PausePopup::touchClaimed(const Touch* touch) {
-    if (isTouchOnMoreGameImage(touch)) CallBackNativeAd::getInstance()->moreGame(*notices);
+    if (isTouchOnMoreGameImage(touch)) CallBackNativeAd().moreGame(*notices);
 }
 
 bool PausePopup::isTouchOnMoreGameImage(const Touch* touch) const {

@@ -25,7 +25,7 @@ void UpdateNoticePopup::build() {
     // the sheet with the button is in.
     GameAssetLoader::loadSheetsLacking(kUpdateButtonFrame);
     MButton* update = addPanelButton(kUpdateButtonFrame, Vec2(0, -15), 0.5f, 0.55f,
-                                     [this] { CallBackNativeAd::getInstance()->moreGame(*notices); }, kFrontLocalZ, kNoGlobalZ);
+                                     [this] { CallBackNativeAd().moreGame(*notices); }, kFrontLocalZ, kNoGlobalZ);
     TextLabel* label = TextLabel::createWithTTF("Update", GameFonts::kText, 28);
     if (update && label) {
         label->setColor(Color3B{0, 0, 0});

@@ -7,15 +7,7 @@
 
 using namespace engine;
 
-CallBackNativeAd* CallBackNativeAd::mInstance = nullptr;
-
-CallBackNativeAd* CallBackNativeAd::getInstance() {
-    // Lives until the process ends, like the bridge it talks through.
-    if (!mInstance) mInstance = new CallBackNativeAd();
-    return mInstance;
-}
-
-void CallBackNativeAd::send(const std::string& name) { MessageBridge::getInstance().send(name, ValueMap()); }
+void CallBackNativeAd::send(const std::string& name) const { MessageBridge::getInstance().send(name, ValueMap()); }
 
 void CallBackNativeAd::loginLeaderBoard() { send("loginLeaderBoard"); }
 void CallBackNativeAd::rateGame() { send("rateGame"); }

@@ -6,11 +6,10 @@ class DownloadLinkImageGame;
 
 // The requests the game makes of the app's platform part (advertisements,
 // the leaderboard, the rating dialog, the more-games page, quitting), one
-// method each. Requests are fire-and-forget over the message bridge. A
-// process-wide singleton.
+// method each. Requests are fire-and-forget over the message bridge, and
+// nothing is kept between them, so any caller makes one where it asks.
 class CallBackNativeAd {
 public:
-    static CallBackNativeAd* getInstance();
 
     void loginLeaderBoard();
     void rateGame();
@@ -31,9 +30,5 @@ public:
     void hideAdBanner();
 
 private:
-    CallBackNativeAd() = default;
-
-    static void send(const std::string& name);
-
-    static CallBackNativeAd* mInstance;
+    void send(const std::string& name) const;
 };

@@ -306,13 +306,13 @@ TEST(MoreGames, TheRequestCarriesTheLinkAsTextEmptyBeforeItArrives) {
     engine::RecordingPlatformPart platform;
     engine::MessageBridge::getInstance().setPlatformPart(&platform);
     RefPtr<DownloadLinkImageGame> downloader = DownloadLinkImageGame::create();
-    CallBackNativeAd::getInstance()->moreGame(*downloader);
+    CallBackNativeAd().moreGame(*downloader);
     engine::HttpResponse answer;
     answer.succeeded = true;
     const std::string link = "https://more.example/list";
     answer.body.assign(link.begin(), link.end());
     downloader->onFileTxtDownLoaded(nullptr, answer);
-    CallBackNativeAd::getInstance()->moreGame(*downloader);
+    CallBackNativeAd().moreGame(*downloader);
     engine::MessageBridge::getInstance().setPlatformPart(nullptr);
 
     ASSERT_EQ(platform.getRequests().size(), 2u);
