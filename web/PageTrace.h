@@ -1,9 +1,8 @@
 #pragma once
 
+#include "src/level/LevelSession.h"
 #include "tools/blastmaze-sim/BlastEvents.h"
 #include "tools/blastmaze-sim/NoticeEvents.h"
-
-class LevelSession;
 
 namespace engine {
 class Scene;
@@ -16,7 +15,8 @@ class Scene;
 class PageTrace {
 public:
     // The levels traced are the session's.
-    explicit PageTrace(const LevelSession& session) : session_(session), blasts_(session) {}
+    explicit PageTrace(const LevelSession& session)
+        : session_(session), blasts_(session), notices_(session.getNotices()) {}
 
     void startWatching();
     void writeEvents(unsigned long long frame);

@@ -23,7 +23,6 @@
 #include "src/app/FrontEndWiring.h"
 #include "src/app/GameApplication.h"
 #include "src/level/LevelSession.h"
-#include "src/services/DownloadLinkImageGame.h"
 #include "src/services/NoticeUrl.h"
 #include "src/services/SavedKeys.h"
 #include "web/PageTrace.h"
@@ -151,7 +150,7 @@ int main(int argc, char** argv) {
     if (web.options.trace) KeyValueStore::getInstance().setIntegerForKey(SavedKeys::HOW_TO_SEEN, 1);
     for (const auto& [key, value] : web.options.sets) KeyValueStore::getInstance().setIntegerForKey(key, value);
     KeyValueStore::getInstance().flush();
-    DownloadLinkImageGame::setBaseUrl(web.options.noticeUrl.empty() ? NoticeUrl::builtIn() : web.options.noticeUrl);
+    web.session.getNotices().setBaseUrl(web.options.noticeUrl.empty() ? NoticeUrl::builtIn() : web.options.noticeUrl);
     web.platformPart = std::make_unique<web::WebPlatformPart>(std::string(kSaveFolder) + "/" + kLeaderboardFile);
     MessageBridge::getInstance().setPlatformPart(web.platformPart.get());
     AudioEngine::setInstance(std::make_unique<WebAudioEngine>());

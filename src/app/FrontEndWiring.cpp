@@ -11,7 +11,6 @@
 #include "src/frontend/TableMenuScene.h"
 #include "src/level/GameScene.h"
 #include "src/level/LevelSession.h"
-#include "src/services/DownloadLinkImageGame.h"
 
 using namespace engine;
 
@@ -60,6 +59,6 @@ void FrontEndWiring::connect(LevelSession& session) {
         [&session] { return TableMenuScene::scene(session); },
         GameOverPopup::pictures(),
     });
-    DownloadLinkImageGame::setOnNewerVersion(
+    session.getNotices().setOnNewerVersion(
         [&session] { Director::getInstance().replaceScene(MenuScene::sceneUpdateGame(session)); });
 }

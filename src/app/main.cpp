@@ -21,7 +21,6 @@
 #include "src/app/LaunchOptionsParser.h"
 #include "src/board/GameFonts.h"
 #include "src/level/LevelSession.h"
-#include "src/services/DownloadLinkImageGame.h"
 #include "src/services/NoticeUrl.h"
 #include "src/services/SavedKeys.h"
 
@@ -118,9 +117,9 @@ int main(int argc, char** argv) {
     }
     SavedKeys::keepInRange(KeyValueStore::getInstance());
     KeyValueStore::getInstance().open(storeFile.empty() ? KeyValueStore::defaultPath() : storeFile);
-    DownloadLinkImageGame::setBaseUrl(options.noticeUrl.empty() ? NoticeUrl::builtIn() : options.noticeUrl);
     // The levels of this run, from the first to the last.
     LevelSession session;
+    session.getNotices().setBaseUrl(options.noticeUrl.empty() ? NoticeUrl::builtIn() : options.noticeUrl);
     FrontEndWiring::connect(session);
     desktop::DesktopPlatformPart platformPart;
     MessageBridge::getInstance().setPlatformPart(&platformPart);

@@ -19,7 +19,7 @@ void ExitQuestionPopup::build() {
                    kNoGlobalZ);
     addPanelButton("btn_yes.png", Vec2(120, -40), 0.3f, 0.35f,
                    [this] {
-                       if (isFinishedShow()) CallBackNativeAd::getInstance()->exitGame();
+                       if (isFinishedShow()) CallBackNativeAd().exitGame();
                    },
                    kFrontLocalZ, kNoGlobalZ);
     popPanelIn(kLongShowWait);

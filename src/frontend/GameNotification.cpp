@@ -93,7 +93,7 @@ void GameNotification::hideGameNotification() {
 
 void GameNotification::removeGameNotification() { removeFromParent(); }
 
-void GameNotification::callbackViewRewardedVideo() { CallBackNativeAd::getInstance()->showRewardedVideoAd(); }
+void GameNotification::callbackViewRewardedVideo() { CallBackNativeAd().showRewardedVideoAd(); }
 
 void GameNotification::getCoinsFromReward() {
     // Only the offer pays, and only once: after the first reward its watch

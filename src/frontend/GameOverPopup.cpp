@@ -72,7 +72,7 @@ void GameOverPopup::build() {
         addPanelText("Continue for free?", GameFonts::kText, 20, kTextBox, kWhite, Vec2(0, 80), kDefaultLocalZ,
                      kPanelPictureZ);
         addPanelButton(variant.rewardFrame, Vec2(0, 10), 0.5f, 0.55f,
-                       [] { CallBackNativeAd::getInstance()->showRewardedVideoAd(); }, kDefaultLocalZ,
+                       [] { CallBackNativeAd().showRewardedVideoAd(); }, kDefaultLocalZ,
                        kPanelButtonZ);
     }
     addHomeAndReplay(variant.home, variant.replay, variant.scaleNormal, variant.scaleTouch);

@@ -16,7 +16,6 @@
 #include "src/frontend/PopupFactory.h"
 #include "src/level/LevelSession.h"
 #include "src/services/CallBackNativeAd.h"
-#include "src/services/DownloadLinkImageGame.h"
 #include "src/services/SavedKeys.h"
 
 using namespace engine;
@@ -92,15 +91,15 @@ MenuScene* MenuScene::createSceneUpdate(LevelSession& session) {
 MenuScene::~MenuScene() { removeKeyboardListener(); }
 
 bool MenuScene::initScene(typeMenuScene type) {
-    DownloadLinkImageGame::getInstance();
+    session.getNotices().start();
     if (type == MENU_WITHOUT_LOADING) {
         initMenuWithoutLoading();
     } else if (type == MENU_WITH_LOADING) {
         initMenuWithLoading();
     }
     loadingSoundAndMusicSetting();
-    CallBackNativeAd::getInstance()->loadAdBannerNow();
-    CallBackNativeAd::getInstance()->loadRewardedVideoAd();
+    CallBackNativeAd().loadAdBannerNow();
+    CallBackNativeAd().loadRewardedVideoAd();
     return true;
 }
 
@@ -176,9 +175,9 @@ void MenuScene::initMenuWithoutLoading() {
     if (loadingLayer) loadingLayer->setVisible(false);
     addFullScreenPicture(this, kMenuBackground);
     addMenuButtons();
-    CallBackNativeAd::getInstance()->showAdFullScreenWithNoCallBack();
-    CallBackNativeAd::getInstance()->loadAdFullScreen();
-    DownloadLinkImageGame::getInstance();
+    CallBackNativeAd().showAdFullScreenWithNoCallBack();
+    CallBackNativeAd().loadAdFullScreen();
+    session.getNotices().start();
 }
 
 void MenuScene::addMenuButtons() {
@@ -217,9 +216,9 @@ void MenuScene::callbackExitGame() { openPopupOnce(POPUP_EXIT); }
 
 void MenuScene::callbackSettingGame() { openPopupOnce(POPUP_SETTING); }
 
-void MenuScene::callbackRateGame() { CallBackNativeAd::getInstance()->rateGame(); }
+void MenuScene::callbackRateGame() { CallBackNativeAd().rateGame(); }
 
-void MenuScene::callbackLeaderBoard() { CallBackNativeAd::getInstance()->topScore(); }
+void MenuScene::callbackLeaderBoard() { CallBackNativeAd().topScore(); }
 
 void MenuScene::onBackKeyReleased() {
     if (isUpdateScene) return;

@@ -7,7 +7,6 @@
 #include "src/level/GameScene.h"
 #include "src/level/LevelSession.h"
 #include "src/services/CallBackNativeAd.h"
-#include "src/services/DownloadLinkImageGame.h"
 
 using namespace engine;
 
@@ -28,7 +27,9 @@ const Color3B kLevelNumberColour{96, 56, 32};
 
 }  // namespace
 
-PausePopup* PausePopup::create() { return built(new PausePopup(), POPUP_PAUSE); }
+PausePopup* PausePopup::create(DownloadLinkImageGame& notices) {
+    return built(new PausePopup(notices), POPUP_PAUSE);
+}
 
 void PausePopup::build() {
     static const Layout kLayout{
@@ -58,7 +59,8 @@ void PausePopup::showSession(const LevelSession& levels) {
 }
 
 void PausePopup::placeMoreGameImage() {
-    moreGameImage = DownloadLinkImageGame::getInstance()->getImageGame();
+    notices->start();
+    moreGameImage = notices->getImageGame();
     if (!moreGameImage) return;
     moreGameImage->removeFromParent();
     moreGameImage->setScale(kMoreGameWidth / moreGameImage->getContentSize().width);
@@ -69,7 +71,7 @@ void PausePopup::placeMoreGameImage() {
 }
 
 void PausePopup::touchClaimed(const Touch* touch) {
-    if (isTouchOnMoreGameImage(touch)) CallBackNativeAd::getInstance()->moreGame();
+    if (isTouchOnMoreGameImage(touch)) CallBackNativeAd().moreGame(*notices);
 }
 
 bool PausePopup::isTouchOnMoreGameImage(const Touch* touch) const {

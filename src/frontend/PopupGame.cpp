@@ -115,7 +115,7 @@ void PopupGame::getRewardFromAd(const ValueMap&) {
     // Continuing takes the popup away, which may be the last hold on it.
     RefPtr<PopupGame> hold(this);
     rewardPaid();
-    CallBackNativeAd::getInstance()->loadRewardedVideoAd();
+    CallBackNativeAd().loadRewardedVideoAd();
 }
 
 void PopupGame::onEnter() {

@@ -225,7 +225,7 @@ void TableMenuScene::callbackToStore() {
     addChild(store, kStoreZ);
 }
 
-void TableMenuScene::showAdBanner(float) { CallBackNativeAd::getInstance()->loadAdBannerNow(); }
+void TableMenuScene::showAdBanner(float) { CallBackNativeAd().loadAdBannerNow(); }
 
 bool TableMenuScene::handleRequestRateGame() {
     KeyValueStore& store = KeyValueStore::getInstance();

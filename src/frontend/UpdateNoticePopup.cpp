@@ -13,7 +13,9 @@ constexpr const char* kUpdateButtonFrame = "btn_bg.png";
 
 }  // namespace
 
-UpdateNoticePopup* UpdateNoticePopup::create() { return built(new UpdateNoticePopup(), POPUP_UPDATE); }
+UpdateNoticePopup* UpdateNoticePopup::create(DownloadLinkImageGame& notices) {
+    return built(new UpdateNoticePopup(notices), POPUP_UPDATE);
+}
 
 void UpdateNoticePopup::build() {
     initMessagePanel("Images/NoticeBg.png", Size(400, 180));
@@ -23,7 +25,7 @@ void UpdateNoticePopup::build() {
     // the sheet with the button is in.
     GameAssetLoader::loadSheetsLacking(kUpdateButtonFrame);
     MButton* update = addPanelButton(kUpdateButtonFrame, Vec2(0, -15), 0.5f, 0.55f,
-                                     [] { CallBackNativeAd::getInstance()->moreGame(); }, kFrontLocalZ, kNoGlobalZ);
+                                     [this] { CallBackNativeAd().moreGame(*notices); }, kFrontLocalZ, kNoGlobalZ);
     TextLabel* label = TextLabel::createWithTTF("Update", GameFonts::kText, 28);
     if (update && label) {
         label->setColor(Color3B{0, 0, 0});

@@ -103,8 +103,8 @@ bool GameScene::initScene() {
     builder.initCameraFollow();
     outcome.startLevelClock();
     outcome.playLevelMusic();
-    CallBackNativeAd::getInstance()->loadAdFullScreen();
-    CallBackNativeAd::getInstance()->hideAdBanner();
+    CallBackNativeAd().loadAdFullScreen();
+    CallBackNativeAd().hideAdBanner();
     holdGameOverPictures();
     levelBuilt = true;
     showHowToOnFirstPlay();

@@ -83,8 +83,8 @@ void LevelOutcome::handleGameOverCounter() {
 }
 
 void LevelOutcome::showFullScreenAd() {
-    CallBackNativeAd::getInstance()->showAdFullScreenWithNoCallBack();
-    CallBackNativeAd::getInstance()->loadAdFullScreen();
+    CallBackNativeAd().showAdFullScreenWithNoCallBack();
+    CallBackNativeAd().loadAdFullScreen();
 }
 
 void LevelOutcome::gameOverDecision(GameOverType reason) {

@@ -2,6 +2,10 @@
 
 #include "src/services/SavedKeys.h"
 
+LevelSession::LevelSession() : notices(DownloadLinkImageGame::create()) {}
+
+LevelSession::~LevelSession() { notices->setOnNewerVersion(nullptr); }
+
 void LevelSession::chooseLevel(int number) {
     levelNumber = number;
     SavedKeys::writeAndFlush(SavedKeys::GAME_CURRENT_LEVEL, number);

@@ -3,9 +3,11 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/RefPtr.h"
 #include "src/level/LevelScreens.h"
 #include "src/level/RandomSeed.h"
 #include "src/level/ScreenRoutes.h"
+#include "src/services/DownloadLinkImageGame.h"
 
 class GameScene;
 
@@ -14,9 +16,16 @@ class GameScene;
 // level is being played, and the layer of the current level. Every level
 // layer is handed the session that built it (GameScene::createScene) and
 // reports its own end to it. The front end's screens share it too, and find
-// in it where they lead.
+// in it where they lead, and the run's remote notices, which go with the
+// session so that nothing they report to outlives it.
 class LevelSession {
 public:
+    LevelSession();
+    // The notices' handler may refer to the session: it goes with it.
+    ~LevelSession();
+    LevelSession(const LevelSession&) = delete;
+    LevelSession& operator=(const LevelSession&) = delete;
+
     // 1 to 250.
     int getLevelNumber() const { return levelNumber; }
     void setLevelNumber(int number) { levelNumber = number; }
@@ -50,6 +59,10 @@ public:
     const ScreenRoutes& getRoutes() const { return routes; }
     void setRoutes(ScreenRoutes screenRoutes) { routes = std::move(screenRoutes); }
 
+    // The run's notice downloader: configured by whoever runs the session,
+    // started by the first screen that wants its results.
+    DownloadLinkImageGame& getNotices() const { return *notices; }
+
 private:
     int levelNumber = 1;
     RandomSeed seed;
@@ -58,4 +71,5 @@ private:
     GameScene* level = nullptr;
     LevelScreens screens;
     ScreenRoutes routes;
+    engine::RefPtr<DownloadLinkImageGame> notices;
 };

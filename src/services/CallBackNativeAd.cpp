@@ -7,15 +7,7 @@
 
 using namespace engine;
 
-CallBackNativeAd* CallBackNativeAd::mInstance = nullptr;
-
-CallBackNativeAd* CallBackNativeAd::getInstance() {
-    // Lives until the process ends, like the bridge it talks through.
-    if (!mInstance) mInstance = new CallBackNativeAd();
-    return mInstance;
-}
-
-void CallBackNativeAd::send(const std::string& name) { MessageBridge::getInstance().send(name, ValueMap()); }
+void CallBackNativeAd::send(const std::string& name) const { MessageBridge::getInstance().send(name, ValueMap()); }
 
 void CallBackNativeAd::loginLeaderBoard() { send("loginLeaderBoard"); }
 void CallBackNativeAd::rateGame() { send("rateGame"); }
@@ -37,8 +29,9 @@ void CallBackNativeAd::topScore() {
     MessageBridge::getInstance().send("submitHighScoreLeaderboard", params);
 }
 
-void CallBackNativeAd::moreGame() {
+void CallBackNativeAd::moreGame(DownloadLinkImageGame& notices) {
+    notices.start();
     ValueMap params;
-    params["IdMoreGame"] = DownloadLinkImageGame::getInstance()->getLinkGame();
+    params["IdMoreGame"] = notices.getLinkGame();
     MessageBridge::getInstance().send("moreGame", params);
 }

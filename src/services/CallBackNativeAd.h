@@ -2,22 +2,23 @@
 
 #include <string>
 
+class DownloadLinkImageGame;
+
 // The requests the game makes of the app's platform part (advertisements,
 // the leaderboard, the rating dialog, the more-games page, quitting), one
-// method each. Requests are fire-and-forget over the message bridge. A
-// process-wide singleton.
+// method each. Requests are fire-and-forget over the message bridge, and
+// nothing is kept between them, so any caller makes one where it asks.
 class CallBackNativeAd {
 public:
-    static CallBackNativeAd* getInstance();
 
     void loginLeaderBoard();
     void rateGame();
     // Submits the highest unlocked level.
     void topScore();
     void exitGame();
-    // Opens the more-games page with the link the remote notice files gave
-    // (empty until it has arrived).
-    void moreGame();
+    // Opens the more-games page with the link `notices` gave (empty until it
+    // has arrived), starting them if nothing has yet.
+    void moreGame(DownloadLinkImageGame& notices);
     void loadAdBanner();
     void loadAdBannerNow();
     void loadAdFullScreen();
@@ -29,9 +30,5 @@ public:
     void hideAdBanner();
 
 private:
-    CallBackNativeAd() = default;
-
-    static void send(const std::string& name);
-
-    static CallBackNativeAd* mInstance;
+    void send(const std::string& name) const;
 };

@@ -1,7 +1,6 @@
 #include "src/services/DownloadLinkImageGame.h"
 
 #include <string>
-#include <utility>
 
 #include "engine/assets/ImageInfo.h"
 #include "engine/backends/PictureDecoder.h"
@@ -34,43 +33,20 @@ bool isModestPicture(const unsigned char* bytes, std::size_t size, std::string& 
     return false;
 }
 
-std::string& baseUrl() {
-    static std::string base;
-    return base;
-}
-
-std::function<void()>& newerVersionHandler() {
-    static std::function<void()> handler;
-    return handler;
-}
-
 }  // namespace
-
-DownloadLinkImageGame* DownloadLinkImageGame::instance = nullptr;
-
-DownloadLinkImageGame* DownloadLinkImageGame::getInstance() {
-    if (instance) return instance;
-    // Kept for the rest of the run: nothing ever releases this reference.
-    instance = create();
-    instance->retain();
-    return instance;
-}
 
 DownloadLinkImageGame* DownloadLinkImageGame::create() {
     auto* downloader = new DownloadLinkImageGame();
     downloader->autorelease();
-    downloader->initDownloadFileTxt();
-    downloader->initCheckUpdateGame();
-    downloader->initCheckEnableDownload();
     return downloader;
 }
 
-void DownloadLinkImageGame::setBaseUrl(const std::string& base) { baseUrl() = base; }
-
-const std::string& DownloadLinkImageGame::getBaseUrl() { return baseUrl(); }
-
-void DownloadLinkImageGame::setOnNewerVersion(std::function<void()> handler) {
-    newerVersionHandler() = std::move(handler);
+void DownloadLinkImageGame::start() {
+    if (started) return;
+    started = true;
+    initDownloadFileTxt();
+    initCheckUpdateGame();
+    initCheckEnableDownload();
 }
 
 void DownloadLinkImageGame::initDownloadFileTxt() {
@@ -90,9 +66,9 @@ void DownloadLinkImageGame::initDownloadImage() {
 }
 
 void DownloadLinkImageGame::fetch(const char* fileName, std::size_t maxBodyBytes, Handler handler) {
-    if (baseUrl().empty()) return;
+    if (baseUrl.empty()) return;
     HttpRequest request;
-    request.url = NoticeUrl::fileUrl(baseUrl(), fileName);
+    request.url = NoticeUrl::fileUrl(baseUrl, fileName);
     request.maxBodyBytes = maxBodyBytes;
     HttpClient::getInstance().get(request, this, [this, handler](HttpClient* client, const HttpResponse& response) {
         (this->*handler)(client, response);
@@ -132,5 +108,5 @@ void DownloadLinkImageGame::onImageDownLoaded(HttpClient*, const HttpResponse& r
 void DownloadLinkImageGame::onFileTxtUpdateGame(HttpClient*, const HttpResponse& response) {
     if (!saysTrue(response)) return;
     newerVersion = true;
-    if (newerVersionHandler()) newerVersionHandler()();
+    if (onNewerVersion) onNewerVersion();
 }

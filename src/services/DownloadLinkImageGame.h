@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Ref.h"
 #include "engine/core/RefPtr.h"
@@ -12,29 +13,31 @@
 
 // Fetches, once per run, the four small notice files kept on the game's
 // server: the more-games link, the switch for the more-games picture, the
-// picture itself and the update flag. A process-wide singleton that lives
-// until the process ends. Nothing is retried and nothing is stored on the
-// device; a failed fetch leaves its result empty and nothing shows.
+// picture itself and the update flag. Its owner configures it and starts
+// it; an answer arriving after it is gone is dropped. Nothing is retried and
+// nothing is stored on the device; a failed fetch leaves its result empty
+// and nothing shows.
 class DownloadLinkImageGame : public engine::Ref {
 public:
     static constexpr std::size_t TEXT_BODY_CAP = std::size_t{64} * 1024;
     static constexpr std::size_t PICTURE_BODY_CAP = std::size_t{2} * 1024 * 1024;
 
-    // Creates the downloader, and so starts its fetches, on the first call.
-    static DownloadLinkImageGame* getInstance();
-    static bool hasInstance() { return instance != nullptr; }
-    // A downloader of its own, autoreleased, its start-up fetches made.
+    // Autoreleased and idle: nothing is fetched until start().
     static DownloadLinkImageGame* create();
 
     // The folder URL of the four files (see NoticeUrl), read when a fetch
-    // starts. Empty, as it is until the app sets it, turns fetching off:
+    // starts. Empty, as it is until the owner sets it, turns fetching off:
     // every result stays empty. Headless runs and tests stay off the
     // network that way.
-    static void setBaseUrl(const std::string& base);
-    static const std::string& getBaseUrl();
+    void setBaseUrl(const std::string& base) { baseUrl = base; }
+    const std::string& getBaseUrl() const { return baseUrl; }
     // What happens when the update switch says a newer version exists: the
     // app's front end shows its update screen. Nothing until it is set.
-    static void setOnNewerVersion(std::function<void()> handler);
+    void setOnNewerVersion(std::function<void()> handler) { onNewerVersion = std::move(handler); }
+
+    // Makes the start-up fetches on the first call; later calls do nothing.
+    void start();
+    bool hasStarted() const { return started; }
 
     void initDownloadFileTxt();
     void initCheckUpdateGame();
@@ -56,16 +59,17 @@ public:
     bool hasNewerVersion() const { return newerVersion; }
 
 private:
-    using Handler = void (DownloadLinkImageGame::*)(engine::HttpClient*, const engine::HttpResponse&);
-
     DownloadLinkImageGame() = default;
     ~DownloadLinkImageGame() override = default;
+
+    using Handler = void (DownloadLinkImageGame::*)(engine::HttpClient*, const engine::HttpResponse&);
 
     void fetch(const char* fileName, std::size_t maxBodyBytes, Handler handler);
     static bool saysTrue(const engine::HttpResponse& response);
 
-    static DownloadLinkImageGame* instance;
-
+    std::string baseUrl;
+    std::function<void()> onNewerVersion;
+    bool started = false;
     std::string linkGame;
     engine::RefPtr<engine::Sprite> imageGame;
     bool newerVersion = false;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,9 +14,11 @@
 #include "engine/core/RefPtr.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
+#include "src/app/FrontEndWiring.h"
 #include "src/frontend/MenuScene.h"
 #include "src/frontend/PopupGame.h"
 #include "src/frontend/PopupFactory.h"
+#include "src/level/LevelSession.h"
 #include "src/services/CallBackNativeAd.h"
 #include "src/services/DownloadLinkImageGame.h"
 #include "tests/engine/net/TestHttpServer.h"
@@ -60,21 +63,15 @@ std::string claimingSide(std::string jpeg, unsigned int side) {
     return jpeg;
 }
 
-// A downloader of the test's own against a local server, the app's one
-// left alone; the server answers what each test puts on it.
+// Downloaders against a local server, which answers what each test puts on
+// it: the session's own, and fresh ones for the cases of a table.
 class RemoteNotices : public LevelTestBed {
 protected:
     void SetUp() override {
         LevelTestBed::SetUp();
         ASSERT_TRUE(server.isRunning());
         ASSERT_FALSE(picture.empty());
-        DownloadLinkImageGame::setBaseUrl(server.url(kFolder));
-    }
-
-    void TearDown() override {
-        DownloadLinkImageGame::setBaseUrl("");
-        DownloadLinkImageGame::setOnNewerVersion(nullptr);
-        LevelTestBed::TearDown();
+        session.getNotices().setBaseUrl(server.url(kFolder));
     }
 
     // Frames until every answer has arrived and been handled, including
@@ -88,8 +85,11 @@ protected:
         } while (client.transfersInFlight() > 0 || !engine::EventQueue::main().empty());
     }
 
-    RefPtr<DownloadLinkImageGame> fetchAll() {
+    // A fresh downloader of no session, its start-up fetches answered.
+    RefPtr<DownloadLinkImageGame> fetchAll(const std::string& folder = kFolder) {
         RefPtr<DownloadLinkImageGame> downloader = DownloadLinkImageGame::create();
+        downloader->setBaseUrl(server.url(folder));
+        downloader->start();
         settle();
         return downloader;
     }
@@ -105,8 +105,18 @@ protected:
         return dynamic_cast<MenuScene*>(scene->getChildren().front());
     }
 
+    // A session of the test's own, wired as the app wires its one; it lasts
+    // until the test's scenes are gone.
+    LevelSession& connectedSession() {
+        LevelSession& made = caseSessions.emplace_back();
+        FrontEndWiring::connect(made);
+        made.getNotices().setBaseUrl(server.url(kFolder));
+        return made;
+    }
+
     TestHttpServer server;
     const std::string picture = contentPicture();
+    std::list<LevelSession> caseSessions;
 };
 
 TEST_F(RemoteNotices, TheStartUpFetchesAskForTheirFilesAndTheSwitchOnlyTakesExactlyTrue) {
@@ -194,10 +204,9 @@ TEST_F(RemoteNotices, APictureThatDoesNotDecodeOrDoesNotComeLeavesNone) {
     };
     for (const auto& entry : cases) {
         const std::string folder = std::string("/") + entry.name + "/";
-        DownloadLinkImageGame::setBaseUrl(server.url(folder));
         server.setRoute(folder + "EnableDownload.txt?dl=1", "true");
         if (entry.served) server.setRoute(folder + "Image_Game.jpg?dl=1", entry.body);
-        RefPtr<DownloadLinkImageGame> downloader = fetchAll();
+        RefPtr<DownloadLinkImageGame> downloader = fetchAll(folder);
         EXPECT_EQ(timesAsked(folder + "Image_Game.jpg?dl=1"), 1) << entry.name;
         EXPECT_EQ(downloader->getImageGame(), nullptr) << entry.name;
     }
@@ -209,14 +218,15 @@ TEST_F(RemoteNotices, WithNoNetworkNothingChanges) {
         TestHttpServer gone;
         refusing = gone.url(kFolder);
     }
-    DownloadLinkImageGame::setBaseUrl(refusing);
+    session.getNotices().setBaseUrl(refusing);
     engine::Director::getInstance().runWithScene(MenuScene::scene(MENU_WITHOUT_LOADING, session));
     step();
     engine::Scene* menuScene = engine::Director::getInstance().getRunningScene();
-    RefPtr<DownloadLinkImageGame> downloader = fetchAll();
-    EXPECT_EQ(downloader->getLinkGame(), "");
-    EXPECT_EQ(downloader->getImageGame(), nullptr);
-    EXPECT_FALSE(downloader->hasNewerVersion());
+    ASSERT_TRUE(session.getNotices().hasStarted()) << "the menu starts the session's notices";
+    settle();
+    EXPECT_EQ(session.getNotices().getLinkGame(), "");
+    EXPECT_EQ(session.getNotices().getImageGame(), nullptr);
+    EXPECT_FALSE(session.getNotices().hasNewerVersion());
     EXPECT_EQ(engine::Director::getInstance().getRunningScene(), menuScene);
     ASSERT_NE(runningMenu(), nullptr);
     EXPECT_FALSE(runningMenu()->isShowingUpdate());
@@ -238,16 +248,17 @@ TEST_F(RemoteNotices, AnUpdateAnswerReplacesTheLoadingScreenWhichNeverFinishes) 
     } cases[] = {{"true", true}, {"true\n", false}};
     for (const auto& entry : cases) {
         server.setRoute(kUpdateTarget, entry.body);
-        engine::Director::getInstance().runWithScene(MenuScene::scene(MENU_WITH_LOADING, session));
+        LevelSession& caseSession = connectedSession();
+        engine::Director::getInstance().runWithScene(MenuScene::scene(MENU_WITH_LOADING, caseSession));
         step();
         ASSERT_NE(runningMenu(), nullptr);
         ASSERT_NE(runningMenu()->getLoadingLayer(), nullptr);
-        RefPtr<DownloadLinkImageGame> downloader = fetchAll();
+        settle();
         step(60);
         MenuScene* menu = runningMenu();
         ASSERT_NE(menu, nullptr) << entry.body;
         EXPECT_EQ(menu->isShowingUpdate(), entry.replaces) << entry.body;
-        EXPECT_EQ(downloader->hasNewerVersion(), entry.replaces) << entry.body;
+        EXPECT_EQ(caseSession.getNotices().hasNewerVersion(), entry.replaces) << entry.body;
         if (entry.replaces) {
             EXPECT_EQ(menu->getLoadingLayer(), nullptr) << "the loading phase is gone with its scene";
         } else {
@@ -260,28 +271,48 @@ TEST_F(RemoteNotices, AnUpdateAnswerReplacesTheLoadingScreenWhichNeverFinishes) 
 TEST_F(RemoteNotices, AnUpdateAnswerReplacesALevelToo) {
     server.setRoute(kUpdateTarget, "true");
     ASSERT_NE(buildFixture(levelFromDrawing(kTwoCrateRoom)), nullptr);
-    RefPtr<DownloadLinkImageGame> downloader = fetchAll();
+    session.getNotices().start();
+    settle();
     step();
     EXPECT_FALSE(session.hasLevel());
     ASSERT_NE(runningMenu(), nullptr);
     EXPECT_TRUE(runningMenu()->isShowingUpdate());
 }
 
-// The app's own downloader fetches nothing in tests (no folder is set for
-// it), so its link is empty until a test hands it an answer; in a process of
-// its own, as ctest runs it, this test is the first to.
+// A pause popup keeps the notices it was handed; their news must not reach
+// a session that has ended before it arrives.
+TEST_F(RemoteNotices, AnUpdateAnswerAfterItsSessionEndedChangesNothing) {
+    server.setRoute(kUpdateTarget, "true");
+    ASSERT_NE(buildFixture(levelFromDrawing(kTwoCrateRoom)), nullptr);
+    RefPtr<PopupGame> pause;
+    {
+        LevelSession ended;
+        FrontEndWiring::connect(ended);
+        ended.getNotices().setBaseUrl(server.url(kFolder));
+        pause = PopupFactory::create(POPUP_PAUSE, ended);
+        ASSERT_NE(pause.get(), nullptr);
+        ASSERT_TRUE(ended.getNotices().hasStarted());
+    }
+    engine::Scene* levelScene = engine::Director::getInstance().getRunningScene();
+    settle();
+    step();
+    EXPECT_EQ(timesAsked(kUpdateTarget), 1);
+    EXPECT_EQ(engine::Director::getInstance().getRunningScene(), levelScene);
+    EXPECT_TRUE(session.hasLevel());
+}
+
+// The downloader here has no folder, so only the test hands it an answer.
 TEST(MoreGames, TheRequestCarriesTheLinkAsTextEmptyBeforeItArrives) {
     engine::RecordingPlatformPart platform;
     engine::MessageBridge::getInstance().setPlatformPart(&platform);
-    DownloadLinkImageGame* downloader = DownloadLinkImageGame::getInstance();
-    const std::string before = downloader->getLinkGame();
-    CallBackNativeAd::getInstance()->moreGame();
+    RefPtr<DownloadLinkImageGame> downloader = DownloadLinkImageGame::create();
+    CallBackNativeAd().moreGame(*downloader);
     engine::HttpResponse answer;
     answer.succeeded = true;
     const std::string link = "https://more.example/list";
     answer.body.assign(link.begin(), link.end());
     downloader->onFileTxtDownLoaded(nullptr, answer);
-    CallBackNativeAd::getInstance()->moreGame();
+    CallBackNativeAd().moreGame(*downloader);
     engine::MessageBridge::getInstance().setPlatformPart(nullptr);
 
     ASSERT_EQ(platform.getRequests().size(), 2u);
@@ -289,8 +320,8 @@ TEST(MoreGames, TheRequestCarriesTheLinkAsTextEmptyBeforeItArrives) {
         EXPECT_EQ(request.name, "moreGame");
         EXPECT_EQ(request.params.size(), 1u);
     }
-    EXPECT_EQ(platform.getRequests()[0].params.at("IdMoreGame"), engine::Value(before));
-    EXPECT_EQ(platform.getRequests()[1].params.at("IdMoreGame"), engine::Value(before.empty() ? link : before));
+    EXPECT_EQ(platform.getRequests()[0].params.at("IdMoreGame"), engine::Value(""));
+    EXPECT_EQ(platform.getRequests()[1].params.at("IdMoreGame"), engine::Value(link));
 }
 
 }  // namespace

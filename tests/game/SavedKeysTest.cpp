@@ -102,7 +102,7 @@ TEST(SavedKeyArithmetic, ASumStopsAtTheEndsOfTheKeysRange) {
 TEST(PlatformRequests, EachMethodSendsItsOwnRequest) {
     engine::RecordingPlatformPart platform;
     engine::MessageBridge::getInstance().setPlatformPart(&platform);
-    CallBackNativeAd* ads = CallBackNativeAd::getInstance();
+    CallBackNativeAd ads;
     const std::pair<void (CallBackNativeAd::*)(), const char*> requests[] = {
         {&CallBackNativeAd::loginLeaderBoard, "loginLeaderBoard"},
         {&CallBackNativeAd::rateGame, "rateGame"},
@@ -119,7 +119,7 @@ TEST(PlatformRequests, EachMethodSendsItsOwnRequest) {
     };
     for (const auto& [method, name] : requests) {
         platform.clearRequests();
-        (ads->*method)();
+        (ads.*method)();
         ASSERT_EQ(platform.getRequests().size(), 1u) << name;
         EXPECT_EQ(platform.getRequests()[0].name, name);
         EXPECT_TRUE(platform.getRequests()[0].params.empty()) << name;
@@ -130,9 +130,9 @@ TEST(PlatformRequests, EachMethodSendsItsOwnRequest) {
 TEST_F(StoredKeys, TheLeaderboardGetsTheHighLevelAsText) {
     engine::RecordingPlatformPart platform;
     engine::MessageBridge::getInstance().setPlatformPart(&platform);
-    CallBackNativeAd::getInstance()->topScore();
+    CallBackNativeAd().topScore();
     store().setIntegerForKey(SavedKeys::GAME_HIGH_LEVEL, 42);
-    CallBackNativeAd::getInstance()->topScore();
+    CallBackNativeAd().topScore();
     engine::MessageBridge::getInstance().setPlatformPart(nullptr);
 
     ASSERT_EQ(platform.getRequests().size(), 2u);

@@ -1,16 +1,12 @@
 #include "tools/blastmaze-sim/NoticeEvents.h"
 
-#include "src/services/DownloadLinkImageGame.h"
-
 using json = nlohmann::ordered_json;
 
 void NoticeEvents::startWatching() { seen_ = current(); }
 
-// Looking must not create the downloader: in a level run nothing else does.
-NoticeEvents::Seen NoticeEvents::current() {
-    if (!DownloadLinkImageGame::hasInstance()) return {};
-    const DownloadLinkImageGame& downloader = *DownloadLinkImageGame::getInstance();
-    return {downloader.getLinkGame(), downloader.getImageGame() != nullptr, downloader.hasNewerVersion()};
+// Looking must not start the downloader: in a level run nothing else does.
+NoticeEvents::Seen NoticeEvents::current() const {
+    return {downloader_.getLinkGame(), downloader_.getImageGame() != nullptr, downloader_.hasNewerVersion()};
 }
 
 std::vector<json> NoticeEvents::eventsOf(int frame) {
@@ -18,7 +14,7 @@ std::vector<json> NoticeEvents::eventsOf(int frame) {
     std::vector<json> events;
     if (now.link != seen_.link) events.push_back({{"frame", frame}, {"event", "notice_link"}, {"link", now.link}});
     if (now.picture && !seen_.picture) {
-        const engine::Size size = DownloadLinkImageGame::getInstance()->getImageGame()->getContentSize();
+        const engine::Size size = downloader_.getImageGame()->getContentSize();
         events.push_back({{"frame", frame}, {"event", "notice_picture"}, {"width", size.width}, {"height", size.height}});
     }
     if (now.update && !seen_.update) events.push_back({{"frame", frame}, {"event", "notice_update"}});

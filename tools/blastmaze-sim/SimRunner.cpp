@@ -21,7 +21,6 @@
 #include "src/app/GameApplication.h"
 #include "src/frontend/GameAssetLoader.h"
 #include "src/level/GameScene.h"
-#include "src/services/DownloadLinkImageGame.h"
 #include "src/services/SavedKeys.h"
 #include "tools/blastmaze-sim/BridgeCommand.h"
 #include "tools/blastmaze-sim/LevelDump.h"
@@ -88,7 +87,7 @@ int SimRunner::execute() {
     backend_ = std::make_unique<HeadlessBackend>();
     if (!openSoftwareRenderer()) return kExitCannotRun;
     MessageBridge::getInstance().setPlatformPart(&platform_);
-    DownloadLinkImageGame::setBaseUrl(options_.noticeUrl);
+    session_.getNotices().setBaseUrl(options_.noticeUrl);
     FrontEndWiring::connect(session_);
     if (!startsAtMenu() && !loadContent()) return kExitCannotRun;
 

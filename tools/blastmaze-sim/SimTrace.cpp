@@ -84,7 +84,8 @@ SimTrace::SimTrace(std::ostream* out, const engine::RecordingAudioEngine& audio,
       session_(session),
       blasts_(session),
       hits_(session),
-      bosses_(session) {}
+      bosses_(session),
+      notices_(session.getNotices()) {}
 
 const PopupGame* SimTrace::openPopup() const { return ScreenNames::openPopup(session_); }
 
