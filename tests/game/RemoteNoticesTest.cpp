@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/bridge/MessageBridge.h"
+#include "engine/core/AutoreleasePool.h"
 #include "engine/core/EventQueue.h"
 #include "engine/core/RefPtr.h"
 #include "engine/net/HttpClient.h"
@@ -314,6 +315,8 @@ TEST(MoreGames, TheRequestCarriesTheLinkAsTextEmptyBeforeItArrives) {
     downloader->onFileTxtDownLoaded(nullptr, answer);
     CallBackNativeAd().moreGame(*downloader);
     engine::MessageBridge::getInstance().setPlatformPart(nullptr);
+    // No frame runs here to let go of what create() handed the pool.
+    engine::AutoreleasePool::instance().drain();
 
     ASSERT_EQ(platform.getRequests().size(), 2u);
     for (const engine::PlatformRequest& request : platform.getRequests()) {
