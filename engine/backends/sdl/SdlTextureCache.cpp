@@ -287,6 +287,17 @@ std::set<std::string> SdlTextureCache::names() const {
     return names;
 }
 
+std::size_t SdlTextureCache::textureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [name, picture] : pictures_) {
+        if (!picture.texture) continue;
+        const std::size_t pixels = std::size_t{static_cast<unsigned>(picture.width)} * static_cast<unsigned>(picture.height);
+        const bool copied = straightCopies_.count(name) != 0 && straightCopies_.at(name) != nullptr;
+        bytes += pixels * sizeof(Uint32) * (copied ? 2 : 1);
+    }
+    return bytes;
+}
+
 // An in-memory texture wins over a content file of the same name, as the
 // scene graph promises.
 SdlTextureCache::Source SdlTextureCache::sourceOf(const std::string& name) const {

@@ -58,6 +58,9 @@ public:
     // The names of the pictures decoded so far or under way, missing ones
     // included.
     std::set<std::string> names() const;
+    // The pixels the finished textures hold, straight copies included, at
+    // four bytes each: what the renderer keeps of the pictures.
+    std::size_t textureBytes() const;
 
 private:
     using Surface = std::shared_ptr<SDL_Surface>;
