@@ -36,7 +36,7 @@ void FrameProfile::record(int frame, const engine::FrameStatistics& statistics) 
     }
 }
 
-void FrameProfile::endLevel() { memory_.push_back({level_, residentBytes()}); }
+void FrameProfile::endLevel(std::size_t pictureBytes) { memory_.push_back({level_, residentBytes(), pictureBytes}); }
 
 void FrameProfile::writeSummary(std::ostream& out) const {
     summarise("logic step", logic_, out);
@@ -44,7 +44,8 @@ void FrameProfile::writeSummary(std::ostream& out) const {
     if (memory_.size() < 2) return;
     for (const LevelMemory& memory : memory_) {
         out << "profile: after level " << memory.level << ": " << std::fixed << std::setprecision(1)
-            << memory.bytes / kBytesPerMegabyte << " MB resident\n";
+            << memory.bytes / kBytesPerMegabyte << " MB resident, " << memory.pictureBytes / kBytesPerMegabyte
+            << " MB of it pictures\n";
     }
 }
 

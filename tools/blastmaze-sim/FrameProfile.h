@@ -16,8 +16,9 @@ public:
 
     void startLevel(int level);
     void record(int frame, const engine::FrameStatistics& statistics);
-    // Notes the process's resident memory once the level's frames are run.
-    void endLevel();
+    // Notes the process's resident memory once the level's frames are run,
+    // and how much of it the renderer's pictures hold.
+    void endLevel(std::size_t pictureBytes);
     // Median, 99th percentile and worst of the logic and draw times, and the
     // memory after each level when there was more than one.
     void writeSummary(std::ostream& out) const;
@@ -34,6 +35,7 @@ private:
     struct LevelMemory {
         int level;
         std::size_t bytes;
+        std::size_t pictureBytes;
     };
 
     static void summarise(const char* name, std::vector<Sample> samples, std::ostream& out);

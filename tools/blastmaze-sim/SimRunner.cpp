@@ -109,7 +109,7 @@ int SimRunner::execute() {
         if (level > options_.level && !buildNextLevel(level)) return kExitCannotRun;
         if (profile) profile->startLevel(startsAtMenu() ? 0 : level);
         stepped = runFrames(trace, profile.get());
-        if (profile) profile->endLevel();
+        if (profile) profile->endLevel(drawing_ ? drawing_->getRenderer().pictureBytes() : 0);
     }
     const bool pictured = options_.screenshotFile.empty() || writeScreenshot();
     Director::getInstance().reset();

@@ -136,15 +136,17 @@ void SdlRenderer::drawPicture(const DrawCommand& command) {
         drawPremultipliedAsStraight(command, source, target);
         return;
     }
+    SDL_Texture* texture = textures_.findPlain(command.texture);
+    if (!texture) return;
     if (premultiplied) {
         // The picture's colours carry its alpha, so opacity must scale them too.
         const Color3B faded = {scaled(command.color.r, command.opacity), scaled(command.color.g, command.opacity),
                                scaled(command.color.b, command.opacity)};
-        modulate(picture->texture, faded, command.opacity, premultipliedBlendMode());
+        modulate(texture, faded, command.opacity, premultipliedBlendMode());
     } else {
-        modulate(picture->texture, command.color, command.opacity, SDL_BLENDMODE_BLEND);
+        modulate(texture, command.color, command.opacity, SDL_BLENDMODE_BLEND);
     }
-    copy(picture->texture, source, target, command);
+    copy(texture, source, target, command);
 }
 
 // One pass from the picture's straight-alpha copy: the colours come out as

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <set>
 #include <string>
 
@@ -35,6 +36,7 @@ public:
     // Whether the renderer can blend premultiplied pictures; otherwise (the
     // software renderer) they are drawn from straight-alpha copies.
     bool blendsPremultipliedInOnePass() const { return premultipliedInOnePass_; }
+    std::size_t pictureBytes() const { return textures_.textureBytes(); }
     // A line drawn over every frame from now on, in the top-left corner on a
     // dark strip; empty draws none. Outside the draw list, so the game never
     // sees it.

@@ -165,6 +165,7 @@ bool SdlTextureCache::continueUpload(Upload& upload, int rows) {
         pictures_[upload.name] = Picture{upload.texture, pixels->w, pixels->h, upload.translucent};
         if (straightCopyLater_.erase(upload.name) != 0) request(upload.name, true);
     }
+    dropPlainIfCopied(upload.name);
     return true;
 }
 
@@ -199,13 +200,28 @@ bool SdlTextureCache::isReady(const std::string& name) const {
                         [&name](const Upload& upload) { return upload.name == name; });
 }
 
+// Only the renderer's premultiplied drawing asks for straight copies, so a
+// picture that has one and was never drawn plainly is drawn from it alone.
+void SdlTextureCache::dropPlainIfCopied(const std::string& name) {
+    const auto copy = straightCopies_.find(name);
+    const auto picture = pictures_.find(name);
+    if (copy == straightCopies_.end() || !copy->second || picture == pictures_.end()) return;
+    if (picture->second.drawnPlain || !picture->second.texture) return;
+    SDL_DestroyTexture(picture->second.texture);
+    picture->second.texture = nullptr;
+}
+
 const SdlTextureCache::Picture* SdlTextureCache::find(const std::string& name) {
     auto found = pictures_.find(name);
     if (found == pictures_.end()) {
         completeUploadsOf(name);
         found = pictures_.find(name);
     }
-    if (found != pictures_.end()) return found->second.texture ? &found->second : nullptr;
+    if (found != pictures_.end()) {
+        const auto copy = straightCopies_.find(name);
+        const bool copied = copy != straightCopies_.end() && copy->second;
+        return found->second.texture || copied ? &found->second : nullptr;
+    }
     Picture& picture = pictures_[name];
     std::string error;
     const Surface surface = decode(sourceOf(name), error);
@@ -218,6 +234,21 @@ const SdlTextureCache::Picture* SdlTextureCache::find(const std::string& name) {
     picture.translucent = hasTranslucentPixel(surface.get());
     picture.texture = makeTexture(surface.get());
     return picture.texture ? &picture : nullptr;
+}
+
+SDL_Texture* SdlTextureCache::findPlain(const std::string& name) {
+    if (!find(name)) return nullptr;
+    Picture& picture = pictures_[name];
+    picture.drawnPlain = true;
+    if (picture.texture) return picture.texture;
+    std::string error;
+    const Surface surface = decode(sourceOf(name), error);
+    if (!surface) {
+        Log::warning(error);
+        return nullptr;
+    }
+    picture.texture = makeTexture(surface.get());
+    return picture.texture;
 }
 
 SDL_Texture* SdlTextureCache::findStraightCopy(const std::string& name) {
@@ -236,7 +267,9 @@ SDL_Texture* SdlTextureCache::findStraightCopy(const std::string& name) {
     }
     forEachPixel(surface.get(), [](Uint32& pixel) { pixel = straightAlpha(pixel); });
     copy = makeTexture(surface.get());
-    return copy;
+    SDL_Texture* made = copy;
+    dropPlainIfCopied(name);
+    return made;
 }
 
 void SdlTextureCache::clear() {
@@ -285,6 +318,17 @@ std::set<std::string> SdlTextureCache::names() const {
     for (const auto& entry : straightCopies_) names.insert(entry.first);
     for (const Upload& upload : uploads_) names.insert(upload.name);
     return names;
+}
+
+std::size_t SdlTextureCache::textureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [name, picture] : pictures_) {
+        const std::size_t pixels = std::size_t{static_cast<unsigned>(picture.width)} * static_cast<unsigned>(picture.height);
+        const auto copy = straightCopies_.find(name);
+        const int textures = (picture.texture ? 1 : 0) + (copy != straightCopies_.end() && copy->second ? 1 : 0);
+        bytes += pixels * sizeof(Uint32) * static_cast<std::size_t>(textures);
+    }
+    return bytes;
 }
 
 // An in-memory texture wins over a content file of the same name, as the

@@ -25,11 +25,14 @@ namespace engine {
 class SdlTextureCache {
 public:
     struct Picture {
+        // Null while the straight copy stands in for it: a picture that has
+        // only been drawn premultiplied is kept once.
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
         // Some pixel is not fully opaque. Blending modes only differ there.
         bool translucent = false;
+        bool drawnPlain = false;
     };
 
     explicit SdlTextureCache(SDL_Renderer* renderer);
@@ -48,6 +51,9 @@ public:
     bool isReady(const std::string& name) const;
     // Null for a picture that cannot be loaded.
     const Picture* find(const std::string& name);
+    // The picture's own texture, made again if only its straight copy was
+    // kept; from then on both are kept.
+    SDL_Texture* findPlain(const std::string& name);
     // A premultiplied picture with its colours divided back by alpha: drawn
     // with the usual blending it gives what premultiplied blending would,
     // where the renderer cannot blend that way.
@@ -58,6 +64,9 @@ public:
     // The names of the pictures decoded so far or under way, missing ones
     // included.
     std::set<std::string> names() const;
+    // The pixels the finished textures hold, straight copies included, at
+    // four bytes each: what the renderer keeps of the pictures.
+    std::size_t textureBytes() const;
 
 private:
     using Surface = std::shared_ptr<SDL_Surface>;
@@ -87,6 +96,7 @@ private:
     // then it is in its place.
     bool continueUpload(Upload& upload, int rows);
     void completeUploadsOf(const std::string& name);
+    void dropPlainIfCopied(const std::string& name);
 
     SDL_Renderer* renderer_;
     std::map<std::string, Picture> pictures_;

@@ -263,6 +263,26 @@ TEST_F(SdlRendererTest, AReadyPictureAskedForPremultipliedGetsItsStraightCopyAhe
     EXPECT_TRUE(colorNear(pixel(150, 330), {255, 127, 127, 255}, 3));
 }
 
+// A picture drawn only premultiplied is kept once, as its straight copy;
+// drawn plainly after that it is made again and looks as it should.
+TEST_F(SdlRendererTest, APictureDrawnOnlyPremultipliedIsKeptOnce) {
+    content.writePng("premultiplied-red.png", 100, 100, {{0, 0, 100, 100, {128, 0, 0, 128}}});
+    constexpr std::size_t kPictureBytes = std::size_t{100} * 100 * 4;
+    SdlRenderer& renderer = backend->getRenderer();
+    addSprite("white.png", 0, 0)->setScale(8, 4.8f);
+    draw();
+    const std::size_t backgroundBytes = renderer.pictureBytes();
+    Sprite* red = addSprite("premultiplied-red.png", 100, 100);
+    red->setBlendPremultiplied(true);
+    draw();
+    EXPECT_TRUE(colorNear(pixel(150, 330), {255, 127, 127, 255}, 3));
+    EXPECT_EQ(renderer.pictureBytes(), backgroundBytes + kPictureBytes);
+    red->setBlendPremultiplied(false);
+    draw();
+    EXPECT_TRUE(colorNear(pixel(150, 330), {191, 127, 127, 255}, 3));
+    EXPECT_EQ(renderer.pictureBytes(), backgroundBytes + 2 * kPictureBytes);
+}
+
 // A large picture goes into its texture a band of rows a frame: drawn once
 // all are in, every row is where it belongs.
 TEST_F(SdlRendererTest, APictureUploadedOverFramesComesOutWhole) {
