@@ -101,15 +101,6 @@ bool isBetween(const BoardPicture& picture, int from, int to) {
            along <= span && std::fabs(across) <= kOffLine;
 }
 
-bool kickerNear(const BoardPicture& picture, int cell) {
-    constexpr int kNearCells = 4;
-    return std::any_of(picture.enemies.begin(), picture.enemies.end(), [cell](const BoardPicture::Enemy& enemy) {
-        return enemy.kicksBombs && std::abs(BoardPicture::cellOf(enemy.x) - colOf(cell)) +
-                                           std::abs(BoardPicture::cellOf(enemy.y) - rowOf(cell)) <=
-                                       kNearCells;
-    });
-}
-
 BotIntent planned(const char* plan, BotIntent intent) {
     intent.plan = plan;
     return intent;
@@ -725,12 +716,9 @@ BotIntent Bot::act(const BoardPicture& picture, int frame) {
         const int prey = nearestEnemyCell(reckoning, free);
         if (prey >= 0) return planned("shield-chase", walk(reckoning, free.routeTo(prey)));
     }
-    // A kicker at hand sends a bomb laid in its way on after the player,
-    // and walks behind it: no trap or ambush works on it.
-    const bool kickerAtHand = kickerNear(picture, start);
     // A hunter near: a bomb here if the way out leads it into the blast.
     constexpr int kTrapFrames = 320;
-    if (!kickerAtHand && bombsInHand > 0 && centred && !blasts.covered(start) && reckoning.enemyFrames[start] < kTrapFrames) {
+    if (bombsInHand > 0 && centred && !blasts.covered(start) && reckoning.enemyFrames[start] < kTrapFrames) {
         const int refuge = trapRefuge(reckoning, blasts, start);
         if (refuge >= 0) {
             trap_ = refuge;
@@ -748,7 +736,7 @@ BotIntent Bot::act(const BoardPicture& picture, int frame) {
     const bool comingNear = reckoning.enemyFrames[start] < kAmbushFrames || reckoning.inFire[start];
     // With an enemy at hand, the way out must leave room to run on.
     constexpr int kAmbushRoom = 3;
-    if (comingNear && !kickerAtHand && bombsInHand > 0 && !blasts.covered(start) &&
+    if (comingNear && bombsInHand > 0 && !blasts.covered(start) &&
         canEscapeBombAt(reckoning, blasts, start, kAmbushRoom)) {
         BotIntent intent = centreOn(reckoning, start);
         intent.bomb = true;
