@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "tests/scenario/SimRoom.h"
 #include "tools/blastmaze-bot/GameRunner.h"
+#include "tools/blastmaze-bot/LossLog.h"
 #include "tools/blastmaze-sim/SimRunner.h"
 
 namespace bottest {
@@ -57,6 +59,49 @@ INSTANTIATE_TEST_SUITE_P(Rooms, BotWinsTheRoom,
                              return std::string(test.param.folder) + (*test.param.stored ? "_" : "") +
                                     test.param.stored;
                          });
+
+// A room of eight hunters the bot cannot all escape: every life it loses
+// comes back from the game's process and lands on a line of the losses
+// file, in level and seed order, with what took it and the bot's plan.
+class BotLosesInTheSwarm : public scenariotest::SimRoom {
+protected:
+    BotLosesInTheSwarm() : SimRoom("bot/swarm") {}
+};
+
+TEST_F(BotLosesInTheSwarm, EachLifeLostIsALineOfTheLossesFile) {
+    BotOptions options;
+    options.assetsDir = root;
+    options.levels = {1};
+    options.seeds = {2, 1};
+    options.jobs = 2;
+    std::vector<RunResult> results;
+    std::ostringstream errors;
+    ASSERT_TRUE(GameRunner::playAll(options, results, errors)) << errors.str();
+    ASSERT_EQ(results.size(), 2u);
+    std::string expected = "level\tseed\tframe\tcause\tplan\n";
+    for (const RunResult& result : results) {
+        ASSERT_EQ(static_cast<int>(result.losses.size()), result.livesLost) << "seed " << result.seed;
+        ASSERT_GT(result.livesLost, 0) << "seed " << result.seed << ": the swarm no longer catches the bot";
+        int before = 0;
+        for (const RunResult::Loss& loss : result.losses) {
+            EXPECT_GT(loss.frame, before) << "seed " << result.seed;
+            EXPECT_LE(loss.frame, result.frames) << "seed " << result.seed;
+            EXPECT_TRUE(loss.cause == "hunter/e8" || loss.cause == "blast") << loss.cause;
+            EXPECT_NE(loss.plan, "wait") << "seed " << result.seed << " frame " << loss.frame;
+            before = loss.frame;
+            expected += "1\t" + std::to_string(result.seed) + "\t" + std::to_string(loss.frame) + "\t" + loss.cause +
+                        "\t" + loss.plan + "\n";
+        }
+    }
+    EXPECT_EQ(results.front().seed, 1u);
+    const std::string file = root + "/losses.tsv";
+    std::string error;
+    ASSERT_TRUE(LossLog::write(file, results, error)) << error;
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), expected);
+    EXPECT_FALSE(LossLog::write(root + "/no/such/folder/losses.tsv", results, error));
+    EXPECT_NE(error.find("cannot write"), std::string::npos);
+}
 
 }  // namespace
 }  // namespace bottest

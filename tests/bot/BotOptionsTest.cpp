@@ -43,6 +43,7 @@ TEST(BotOptions, BadArgumentsGiveOneLineSayingWhatIsWrong) {
         {{"--levels", "1", "--jobs", "0"}, "--jobs"},
         {{}, "nothing to do"},
         {{"--report", "r.json"}, "say what to do"},
+        {{"--report", "r.json", "--check-goals", "--losses", "l.tsv"}, "--losses wants games"},
     };
     for (const Case& c : cases) {
         BotOptions options;

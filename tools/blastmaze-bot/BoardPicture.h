@@ -70,6 +70,9 @@ struct BoardPicture {
         bool throughCrates = false;
         bool throughLow = false;
         float chaseRadius = 0;
+
+        // The kinds that charge along a row or column at a player in sight.
+        bool charges() const { return type == 3 || type == 4 || type == 6 || type == 7; }
     };
 
     struct Item {

@@ -34,15 +34,8 @@ constexpr int kShieldMarginFrames = BlastForecast::kFuseFrames + BlastForecast::
 constexpr int kWandererDepth = 3;
 constexpr float kStillFrames = 30.0f;
 constexpr int kMostHunterDepth = 10;
-// The kinds that charge along a row or column at a player in sight.
-constexpr int kChargers[] = {3, 4, 6, 7};
-
-bool charges(const BoardPicture::Enemy& enemy) {
-    return std::find(std::begin(kChargers), std::end(kChargers), enemy.type) != std::end(kChargers);
-}
-
 int reachDepth(const BoardPicture::Enemy& enemy) {
-    if (enemy.chaseRadius <= 0 || charges(enemy)) return kWandererDepth;
+    if (enemy.chaseRadius <= 0 || enemy.charges()) return kWandererDepth;
     return std::min(kMostHunterDepth, static_cast<int>(enemy.chaseRadius / BoardPicture::kCell) + 2);
 }
 // Close enough to a cell's centre to lay a bomb there or call it reached.
@@ -106,6 +99,11 @@ bool isBetween(const BoardPicture& picture, int from, int to) {
     const float span = BoardPicture::kCell * BoardPicture::kCell;
     return std::abs(colOf(from) - colOf(to)) + std::abs(rowOf(from) - rowOf(to)) == 1 && along > 0 &&
            along <= span && std::fabs(across) <= kOffLine;
+}
+
+BotIntent planned(const char* plan, BotIntent intent) {
+    intent.plan = plan;
+    return intent;
 }
 
 }  // namespace
@@ -218,7 +216,7 @@ void Bot::reckonEnemies(Reckoning& reckoning, int laidAt) const {
                 queue.push_back(next);
             }
         }
-        if (charges(enemy)) reckonCharge(reckoning, enemy, framesPerCell, laidAt);
+        if (enemy.charges()) reckonCharge(reckoning, enemy, framesPerCell, laidAt);
     }
 }
 
@@ -572,7 +570,7 @@ int Bot::trapRefuge(const Reckoning& reckoning, const BlastForecast& blasts, int
         if (roomAround(laid, after, refuge, refuges[i].first) < kTrapRoom) continue;
         const std::vector<int> route = search.routeTo(refuge);
         for (const BoardPicture::Enemy& enemy : picture.enemies) {
-            if (enemy.boss || enemy.chaseRadius <= 0 || charges(enemy)) continue;
+            if (enemy.boss || enemy.chaseRadius <= 0 || enemy.charges()) continue;
             if (hunterWalksIntoBlast(laid, after, enemy, route, cell)) return refuge;
         }
     }
@@ -710,13 +708,13 @@ BotIntent Bot::act(const BoardPicture& picture, int frame) {
         if (bombsInHand > 0 && centred && enemyWithinBlast(reckoning, start)) {
             BotIntent intent = centreOn(reckoning, start);
             intent.bomb = true;
-            return intent;
+            return planned("shield-bomb", intent);
         }
         const std::vector<int> unwatched(kCells, kFar);
         const BlastForecast harmless(picture, {});
         const RouteSearch free(harmless, reckoning.blocked, unwatched, start, reckoning.stepFrames);
         const int prey = nearestEnemyCell(reckoning, free);
-        if (prey >= 0) return walk(reckoning, free.routeTo(prey));
+        if (prey >= 0) return planned("shield-chase", walk(reckoning, free.routeTo(prey)));
     }
     // A hunter near: a bomb here if the way out leads it into the blast.
     constexpr int kTrapFrames = 320;
@@ -726,13 +724,13 @@ BotIntent Bot::act(const BoardPicture& picture, int frame) {
             trap_ = refuge;
             BotIntent intent = centreOn(reckoning, start);
             intent.bomb = true;
-            return intent;
+            return planned("trap", intent);
         }
     }
     // On the way to a trap's refuge while it still is one.
     if (trap_ >= 0 && !picture.bombs.empty() && trap_ != start && search.arrival(trap_) != RouteSearch::kUnreached &&
         isRefuge(reckoning, blasts, trap_, search.arrival(trap_))) {
-        return walk(reckoning, search.routeTo(trap_));
+        return planned("trap-refuge", walk(reckoning, search.routeTo(trap_)));
     }
     trap_ = -1;
     const bool comingNear = reckoning.enemyFrames[start] < kAmbushFrames || reckoning.inFire[start];
@@ -742,14 +740,14 @@ BotIntent Bot::act(const BoardPicture& picture, int frame) {
         canEscapeBombAt(reckoning, blasts, start, kAmbushRoom)) {
         BotIntent intent = centreOn(reckoning, start);
         intent.bomb = true;
-        return intent;
+        return planned("ambush", intent);
     }
     if (closingOnBoss) {
-        if (bossSide != start) return walk(reckoning, search.routeTo(bossSide));
+        if (bossSide != start) return planned("boss-side", walk(reckoning, search.routeTo(bossSide)));
         if (canEscapeBombAt(reckoning, blasts, start, 0)) {
             BotIntent intent = centreOn(reckoning, start);
             intent.bomb = true;
-            return intent;
+            return planned("boss-bomb", intent);
         }
     }
     if (threatened || blasts.covered(start)) {
@@ -757,31 +755,31 @@ BotIntent Bot::act(const BoardPicture& picture, int frame) {
         // caught it is on top of it, and only running past it gets away.
         const bool shielded = frame - hitAt_ < kProtectedFrames;
         const int refuge = shielded ? -1 : nearestRefuge(reckoning, blasts, search);
-        if (refuge >= 0) return walk(reckoning, search.routeTo(refuge));
+        if (refuge >= 0) return planned("flee", walk(reckoning, search.routeTo(refuge)));
         // Hemmed in: a blast is sure, an enemy only may come. Out of the
         // blast's way past them, then.
         const std::vector<int> unwatched(kCells, kFar);
         const RouteSearch bold(blasts, reckoning.blocked, unwatched, start, reckoning.stepFrames);
         const int way = nearestRefuge(reckoning, blasts, bold);
-        if (way >= 0) return walk(reckoning, bold.routeTo(way));
+        if (way >= 0) return planned("bolt", walk(reckoning, bold.routeTo(way)));
     }
     if (picture.hud.key && picture.enemies.empty()) {
         const int door = indexOf(picture.doorCol, picture.doorRow);
-        if (search.arrival(door) != RouteSearch::kUnreached) return walk(reckoning, search.routeTo(door));
+        if (search.arrival(door) != RouteSearch::kUnreached) return planned("door", walk(reckoning, search.routeTo(door)));
     }
     const int item = chooseItem(reckoning, blasts, search);
-    if (item >= 0) return walk(reckoning, search.routeTo(item));
-    if (bossSide >= 0) return walk(reckoning, search.routeTo(bossSide));
+    if (item >= 0) return planned("item", walk(reckoning, search.routeTo(item)));
+    if (bossSide >= 0) return planned("boss-side", walk(reckoning, search.routeTo(bossSide)));
     if (bombsInHand > 0) {
         target_ = chooseBombSpot(reckoning, blasts, search);
         if (target_ == start && centred) {
             BotIntent intent;
             intent.bomb = true;
-            return intent;
+            return planned("bomb", intent);
         }
-        if (target_ >= 0) return walk(reckoning, search.routeTo(target_));
+        if (target_ >= 0) return planned("bomb-spot", walk(reckoning, search.routeTo(target_)));
     }
     const int lookout = chooseLookout(reckoning, blasts, search);
-    if (lookout >= 0) return walk(reckoning, search.routeTo(lookout));
-    return centreOn(reckoning, start);
+    if (lookout >= 0) return planned("lookout", walk(reckoning, search.routeTo(lookout)));
+    return planned("stand", centreOn(reckoning, start));
 }

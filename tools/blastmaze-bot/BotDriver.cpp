@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tools/blastmaze-bot/GameView.h"
+#include "tools/blastmaze-bot/LossCause.h"
 
 void BotDriver::keepScore(int frame) {
     if (enemiesAtStart_ < 0) {
@@ -10,7 +11,12 @@ void BotDriver::keepScore(int frame) {
         result_.boss = std::any_of(picture_.enemies.begin(), picture_.enemies.end(),
                                    [](const BoardPicture::Enemy& enemy) { return enemy.boss; });
     }
-    if (lives_ >= 0 && picture_.hud.lives < lives_) result_.livesLost += lives_ - picture_.hud.lives;
+    if (lives_ >= 0 && picture_.hud.lives < lives_) {
+        result_.livesLost += lives_ - picture_.hud.lives;
+        for (int lost = picture_.hud.lives; lost < lives_; ++lost) {
+            result_.losses.push_back({frame - 1, LossCause::of(picture_), plan_});
+        }
+    }
     lives_ = picture_.hud.lives;
     std::vector<int> bombs;
     for (const BoardPicture::Bomb& bomb : picture_.bombs) {
@@ -29,6 +35,7 @@ bool BotDriver::commandsFor(int frame, const LevelSession& session, std::vector<
     keepScore(frame);
     if (picture_.completed || picture_.over) return false;
     const BotIntent intent = bot_.decide(picture_, frame);
+    plan_ = intent.plan;
     controls_.send(intent, picture_.player.running, frame, commands);
     return true;
 }

@@ -10,7 +10,8 @@
 
 // Plays a sim run with the bot: before every frame it looks at the level,
 // lets the bot choose, and sends the controls' commands; it keeps the
-// score and ends the run when the level is completed or lost.
+// score, notes each life lost and what took it, and ends the run when the
+// level is completed or lost.
 class BotDriver : public FrameDriver {
 public:
     explicit BotDriver(RunResult& result) : result_(result) {}
@@ -24,6 +25,7 @@ private:
     BoardPicture picture_;
     Bot bot_;
     BotControls controls_;
+    const char* plan_ = "wait";  // the plan of the frame before
     std::vector<int> bombsSeen_;
     int enemiesAtStart_ = -1;
     int lives_ = -1;

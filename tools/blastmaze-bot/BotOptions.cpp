@@ -64,6 +64,9 @@ BotOptionsParser::Outcome BotOptionsParser::parse(int argc, const char* const* a
         ->type_name("FILE");
     app.add_option("--trace", options.traceFile, "Write the sim's trace of the one game played here")
         ->type_name("FILE");
+    app.add_option("--losses", options.lossesFile,
+                   "Write one line per life lost here: level, seed, frame, what took it, the bot's plan")
+        ->type_name("FILE");
     app.add_option("--chart", options.chartFile, "Draw the campaign chart of the report into this PNG")
         ->type_name("FILE.png");
     app.add_option("--assets", options.assetsDir, "Folder with the game's content")
@@ -120,6 +123,10 @@ BotOptionsParser::Outcome BotOptionsParser::parse(int argc, const char* const* a
     }
     if (!options.playsLevels() && options.chartFile.empty() && !options.checkGoals) {
         message = "--report alone reads a report: say what to do with it (--chart, --check-goals)";
+        return Outcome::Error;
+    }
+    if (!options.lossesFile.empty() && !options.playsLevels()) {
+        message = "--losses wants games to play: give --levels";
         return Outcome::Error;
     }
     const std::size_t games = options.levels.size() * options.seeds.size();

@@ -18,6 +18,7 @@ struct BotOptions {
     std::string reportFile;
     std::string traceFile;
     std::string chartFile;
+    std::string lossesFile;
     std::string assetsDir;
     std::vector<std::pair<std::string, int>> sets;
     int frames = kMostFrames;

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -19,19 +20,29 @@ struct Game {
     unsigned int seed;
 };
 
-// What a game's process hands back through its pipe: the result's numbers,
-// or "error" and the sim's complaint.
+// What a game's process hands back through its pipe: the result's numbers
+// and its losses (causes and plans are single words), or "error" and the
+// sim's complaint.
 std::string encode(const RunResult& result) {
     std::ostringstream line;
     line << result.completed << ' ' << result.frames << ' ' << result.timeLeft << ' ' << result.livesLost << ' '
-         << result.bombsLaid << ' ' << result.enemiesKilled << ' ' << result.boss;
+         << result.bombsLaid << ' ' << result.enemiesKilled << ' ' << result.boss << ' ' << result.losses.size();
+    for (const RunResult::Loss& loss : result.losses) line << ' ' << loss.frame << ' ' << loss.cause << ' ' << loss.plan;
     return line.str();
 }
 
 bool decode(const std::string& text, RunResult& result) {
     std::istringstream line(text);
-    return static_cast<bool>(line >> result.completed >> result.frames >> result.timeLeft >> result.livesLost >>
-                             result.bombsLaid >> result.enemiesKilled >> result.boss);
+    std::size_t losses = 0;
+    if (!(line >> result.completed >> result.frames >> result.timeLeft >> result.livesLost >> result.bombsLaid >>
+          result.enemiesKilled >> result.boss >> losses)) {
+        return false;
+    }
+    result.losses.resize(std::min(losses, static_cast<std::size_t>(result.livesLost)));
+    for (RunResult::Loss& loss : result.losses) {
+        if (!(line >> loss.frame >> loss.cause >> loss.plan)) return false;
+    }
+    return result.losses.size() == losses;
 }
 
 struct Running {

@@ -1,7 +1,17 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 // How one game of the bot went: a line of the report.
 struct RunResult {
+    // A life lost: when, to what, and what the bot was doing then.
+    struct Loss {
+        int frame = 0;
+        std::string cause;
+        std::string plan;
+    };
+
     int level = 0;
     unsigned int seed = 0;
     bool completed = false;
@@ -11,4 +21,5 @@ struct RunResult {
     int bombsLaid = 0;
     int enemiesKilled = 0;
     bool boss = false;  // a boss guarded the level
+    std::vector<Loss> losses;
 };

@@ -12,6 +12,7 @@
 #include "tools/blastmaze-bot/CampaignGoals.h"
 #include "tools/blastmaze-bot/BotReport.h"
 #include "tools/blastmaze-bot/GameRunner.h"
+#include "tools/blastmaze-bot/LossLog.h"
 
 namespace {
 
@@ -43,6 +44,9 @@ int main(int argc, char** argv) {
         std::string line;
         for (std::istringstream lines(errors.str()); std::getline(lines, line);) complain(line, kExitFailed);
         if (!options.reportFile.empty() && !BotReport::write(options.reportFile, results, message)) {
+            return complain(message, kExitFailed);
+        }
+        if (!options.lossesFile.empty() && !LossLog::write(options.lossesFile, results, message)) {
             return complain(message, kExitFailed);
         }
     } else if (!BotReport::read(options.reportFile, results, message)) {
