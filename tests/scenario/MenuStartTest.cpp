@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "tests/scenario/SimProcess.h"
@@ -86,7 +87,7 @@ TEST(MenuStart, BadStartsAndBridgeLinesAreRefusedInOneLine) {
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     }
-    const std::string script = ::testing::TempDir() + "/menus-bad-bridge.txt";
+    const std::string script = ::testing::TempDir() + "/menus-bad-bridge-" + std::to_string(getpid()) + ".txt";
     for (const char* line : {"5 bridge", "5 bridge getRewardFromAd [1, 2]", "5 bridge callBackRequestGame {\"a\":"}) {
         std::ofstream(script) << line << "\n";
         const SimResult run = runSim({"--start", "menu", "--script", script});

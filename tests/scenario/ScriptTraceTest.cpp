@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "engine/store/KeyValueStore.h"
@@ -217,7 +218,7 @@ TEST(SimCommandLine, TheScreenshotIsAPictureOfTheLastFrame) {
 // Level 2 starts where level 1 stopped: the second level is built in the
 // same process, after the first is gone, and runs the same frames.
 TEST(SimCommandLine, TheProfileHasALinePerFrameOfEachLevel) {
-    const std::string file = (std::filesystem::temp_directory_path() / "blastmaze-sim-profile.tsv").string();
+    const std::string file = (std::filesystem::temp_directory_path() / ("blastmaze-sim-profile-" + std::to_string(getpid()) + ".tsv")).string();
     const SimResult run = runSim({"--levels", "1-2", "--frames", "3", "--seed", "1", "--profile", file, "--trace", "-"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::ifstream profile(file);

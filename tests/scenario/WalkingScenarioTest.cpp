@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -91,7 +92,7 @@ TEST_F(WalkingRoom, TheJoystickSteersOnlyOnceTheFingerMoves) {
 }
 
 TEST(WalkingScript, BadSteeringLinesAreRefusedWithTheirLine) {
-    const std::string file = (fs::temp_directory_path() / "blastmaze-bad-steering.txt").string();
+    const std::string file = (fs::temp_directory_path() / ("blastmaze-bad-steering-" + std::to_string(getpid()) + ".txt")).string();
     for (const char* line : {"1 dir", "1 dir north", "1 dir 10 hard", "1 dir nan", "1 stop now",
                              "1 touch sideways 0 1 2", "1 touch down x 1 2", "1 touch up 0 1"}) {
         std::ofstream(file) << "# steering\n" << line << "\n";
