@@ -87,7 +87,8 @@ bool GameScene::initScene() {
     gameUtility = GameUtility::create();
     state.board = gameUtility.get();
     bombs = std::make_unique<BombPool>(*state.boardLayer, *gameUtility,
-                                       BlastHandlers{[this](Bomb* bomb) { blasts.handleBombExploding(bomb); },
+                                       BlastHandlers{[this](Bomb* bomb) { blasts.explodingCommand(bomb); },
+                                                     [this](Bomb* bomb) { blasts.handleBombExploding(bomb); },
                                                      [this](Bomb* bomb) { blasts.handleBombExploded(bomb); }});
     state.bombs = bombs.get();
     bullets = std::make_unique<BulletPools>(*state.boardLayer, *gameUtility, requests);
