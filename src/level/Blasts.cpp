@@ -130,7 +130,7 @@ void Blasts::explodeTile(const std::vector<Environment*>& tiles) {
             tile->setPositionY(tile->getPositionY() + kBreakingTileRaise);
         }
         tile->setGlobalZOrder(DrawOrder::kBreakingTile);
-        tile->tileExplode();
+        tile->tileExplode(*state.spareBreaks);
         powerUpDetection(tile->getIndexInBoard());
     }
 }

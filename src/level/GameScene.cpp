@@ -10,6 +10,7 @@
 #include "src/board/DrawOrder.h"
 #include "src/board/Environment.h"
 #include "src/board/ParkingPosition.h"
+#include "src/board/SpareBreaks.h"
 #include "src/bombs/Bomb.h"
 #include "src/bombs/BombPool.h"
 #include "src/controls/FourDirButton.h"
@@ -91,6 +92,8 @@ bool GameScene::initScene() {
                                                      [this](Bomb* bomb) { blasts.handleBombExploding(bomb); },
                                                      [this](Bomb* bomb) { blasts.handleBombExploded(bomb); }});
     state.bombs = bombs.get();
+    spareBreaks = std::make_unique<SpareBreaks>(&Environment::makeBreakAnimation);
+    state.spareBreaks = spareBreaks.get();
     bullets = std::make_unique<BulletPools>(*state.boardLayer, *gameUtility, requests);
     surroundings = {gameUtility.get(), &requests, bullets.get(),
                     [this](const Rect& square) { return blasts.isInBlast(square); }};
