@@ -87,6 +87,11 @@ bool GameScene::initScene() {
     addChild(state.boardLayer);
     gameUtility = GameUtility::create();
     state.board = gameUtility.get();
+    // Made with the level, and registered each time it enters.
+    if (!keyboardListener) {
+        keyboardListener = EventListenerKeyboard::create();
+        keyboardListener->onKeyReleased = [this](KeyCode key) { onKeyReleased(key); };
+    }
     bombs = std::make_unique<BombPool>(*state.boardLayer, *gameUtility,
                                        BlastHandlers{[this](Bomb* bomb) { blasts.explodingCommand(bomb); },
                                                      [this](Bomb* bomb) { blasts.handleBombExploding(bomb); },
@@ -234,8 +239,6 @@ void GameScene::onKeyReleased(KeyCode key) {
 
 void GameScene::onEnter() {
     Layer::onEnter();
-    keyboardListener = EventListenerKeyboard::create();
-    keyboardListener->onKeyReleased = [this](KeyCode key) { onKeyReleased(key); };
     Director::getInstance().getEventDispatcher().addEventListenerWithFixedPriority(keyboardListener.get(),
                                                                                    kBackKeyPriority);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/scene/Director.h"
 #include "engine/store/KeyValueStore.h"
 #include "src/board/Environment.h"
 #include "src/board/EnvironmentType.h"
@@ -43,8 +44,8 @@ using LevelFrames = EnemyTestBed;
 // fuse setting off a chain, blasts breaking a crate twice and uncovering the
 // key, which pulses, enemies dying in the arms, one standing idle and
 // waking, and a boss firing a bullet that bursts on a wall. Everything those
-// frames run was made with the level. The player wears armour, so that no
-// walker ends the level.
+// frames run was made with the level, from the frame it enters in on. The
+// player wears armour, so that no walker ends the level.
 TEST_F(LevelFrames, PlayingALevelMakesNothingAfterItsBuild) {
     engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
     store.setIntegerForKey(SavedKeys::BOMB_QUANTITY, 4);
@@ -57,6 +58,8 @@ TEST_F(LevelFrames, PlayingALevelMakesNothingAfterItsBuild) {
     fixture.values.slots[3] = {kBoss1, 1, 1, 609};
     level = buildFixture(fixture);
     ASSERT_NE(level, nullptr);
+    EXPECT_EQ(engine::Director::getInstance().getLastFrameStatistics().objectsMade, 0u)
+        << "the frame the level entered in";
     const LevelState& state = level->getState();
     ASSERT_EQ(state.enemies.size(), 4u);
     std::vector<BaseEnemy*> doomed;
