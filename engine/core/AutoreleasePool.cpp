@@ -13,7 +13,6 @@ AutoreleasePool& AutoreleasePool::instance() {
 
 void AutoreleasePool::add(Ref* object) {
     objects_.push_back(object);
-    ++added_;
 }
 
 void AutoreleasePool::drain() {

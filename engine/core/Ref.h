@@ -22,11 +22,18 @@ public:
     // WeakRef and the callback queues use it to skip dead targets.
     std::shared_ptr<const bool> aliveFlag() const;
 
+    // Every object made since the process started, whoever made it and
+    // however: what a stretch of frames made, for profiles and for tests
+    // that want it to have made nothing. Objects are made on the main
+    // thread only (their counts are not atomic either), so a plain counter.
+    static unsigned long long getMadeCount() { return made_; }
+
 protected:
-    Ref() = default;
+    Ref() { ++made_; }
     virtual ~Ref();
 
 private:
+    static inline unsigned long long made_ = 0;
     unsigned int referenceCount_ = 1;
     mutable std::shared_ptr<bool> alive_;
 };

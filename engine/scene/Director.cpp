@@ -9,6 +9,7 @@
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/EventQueue.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Backend.h"
 #include "engine/scene/Renderer.h"
@@ -112,6 +113,7 @@ void Director::runMainLoop(Backend& backend) {
 void Director::runFrame(double dt, bool draw) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
+    const unsigned long long madeBefore = Ref::getMadeCount();
     inFrame_ = true;
     ++frameCount_;
     EventQueue::main().deliverAll();
@@ -131,6 +133,7 @@ void Director::runFrame(double dt, bool draw) {
         lastFrame_.commandsBuilt = drawList_.getBuiltCount();
         lastFrame_.commandsDrawn = drawList_.size();
     }
+    lastFrame_.objectsMade = Ref::getMadeCount() - madeBefore;
     inFrame_ = false;
     if (endRequested_) tearDown();
 }

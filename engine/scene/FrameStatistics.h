@@ -18,6 +18,8 @@ struct FrameStatistics {
     // were dropped.
     std::size_t commandsBuilt = 0;
     std::size_t commandsDrawn = 0;
+    // Objects (nodes, actions, any Ref) made in the frame, drawing included.
+    unsigned long long objectsMade = 0;
 };
 
 }  // namespace engine

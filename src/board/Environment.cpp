@@ -5,6 +5,7 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/Sequence.h"
 #include "src/board/FrameAnimation.h"
+#include "src/board/SpareBreaks.h"
 
 using namespace engine;
 
@@ -12,18 +13,20 @@ namespace {
 
 constexpr int kBreakFrameCount = 5;
 constexpr float kBreakFrameDelay = 0.15f;
-// Tags the first break sequence: the tile's own animation can run only once
-// at a time, so a second blast plays a copy of it.
+// Tags the tile's own break: it can run only once at a time, so a second
+// blast plays a spare one beside it.
 constexpr int kBreakActionTag = 1;
 
 bool isFloor(EnvironmentType type) { return type >= ENV_FLOOR_FIRST && type <= ENV_FLOOR_LAST; }
 bool isKnownType(EnvironmentType type) { return type >= ENV_EMPTY && type <= ENV_ADDITION_LAST; }
 
-Animate* breakAnimation() { return FrameAnimation::once("title_exp_", kBreakFrameCount, kBreakFrameDelay); }
-
 std::string numberedFrame(const char* prefix, int number) { return prefix + std::to_string(number) + ".png"; }
 
 }  // namespace
+
+Animate* Environment::makeBreakAnimation() {
+    return FrameAnimation::once("title_exp_", kBreakFrameCount, kBreakFrameDelay);
+}
 
 Environment* Environment::create(EnvironmentType type, Cell cell) {
     auto* tile = new Environment();
@@ -92,23 +95,26 @@ Rect Environment::getEnvRect() const {
     return Rect(getPositionX() - anchor.x * side, getPositionY() - anchor.y * side, side, side);
 }
 
+// Made when the tile first becomes breakable, and run again at every break.
 void Environment::initTileExplosion() {
-    tileExplosionAnimation = breakAnimation();
+    tileExplosionAnimation = makeBreakAnimation();
+    if (!tileExplosionAnimation) return;
+    breakSteps =
+        Sequence::create({tileExplosionAnimation.get(), CallFunc::create([this] { setEnvironmentType(ENV_EMPTY); })});
+    breakSteps->setTag(kBreakActionTag);
 }
 
-void Environment::tileExplode() {
+void Environment::tileExplode(SpareBreaks& spares) {
     // Without break frames there is nothing to watch: the cell empties at once.
-    if (!tileExplosionAnimation) {
+    if (!breakSteps) {
         setEnvironmentType(ENV_EMPTY);
         return;
     }
     // A second blast while the tile still breaks plays the break once more;
     // the first keeps its time, so the cell is free when the first one ends.
-    const bool alreadyBreaking = getActionByTag(kBreakActionTag) != nullptr;
-    Animate* animation = alreadyBreaking ? breakAnimation() : tileExplosionAnimation.get();
-    if (!animation) return;
-    CallFunc* empty = CallFunc::create([this] { setEnvironmentType(ENV_EMPTY); });
-    Sequence* breaking = Sequence::create({animation, empty});
-    if (!alreadyBreaking) breaking->setTag(kBreakActionTag);
-    runAction(breaking);
+    if (getActionByTag(kBreakActionTag)) {
+        spares.playOn(*this, [this] { setEnvironmentType(ENV_EMPTY); });
+        return;
+    }
+    runAction(breakSteps.get());
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/actions/Action.h"
 #include "engine/actions/Animate.h"
 #include "engine/core/RefPtr.h"
 #include "engine/scene/Sprite.h"
 #include "src/board/BoardGrid.h"
 #include "src/board/EnvironmentType.h"
+
+class SpareBreaks;
 
 // One tile of the board: its picture, its type, its cell, and the flags that
 // decide how walkers, blasts, kicked bombs and bullets treat it.
@@ -31,9 +34,12 @@ public:
     // The tile's hit square: as wide as envSize, from the anchor.
     engine::Rect getEnvRect() const;
 
-    // Plays the break animation, then leaves the cell empty.
-    void tileExplode();
+    // Plays the break animation, then leaves the cell empty; on a tile that
+    // still breaks a blast plays one of `spares` beside it.
+    void tileExplode(SpareBreaks& spares);
     void initTileExplosion();
+    // Nothing when the break's pictures are not loaded.
+    static engine::Animate* makeBreakAnimation();
     engine::Animate* getTileExplosionAnimation() const { return tileExplosionAnimation.get(); }
 
     virtual Cell getIndexInBoard() const { return indexInBoard; }
@@ -57,4 +63,5 @@ private:
     EnvironmentType environmentType = ENV_EMPTY;
     engine::Size envSize;
     engine::RefPtr<engine::Animate> tileExplosionAnimation;
+    engine::RefPtr<engine::Action> breakSteps;
 };

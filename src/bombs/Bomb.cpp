@@ -30,6 +30,8 @@ constexpr float kBombSide = 40;
 constexpr const char* kExplosionSound = "Audio/bomb_explode.wav";
 // Each of the blast's four frames shows this long; the blast is over after 0.4 s.
 constexpr float kBlastFrameTime = 0.1f;
+// A laid bomb goes off this long after it was laid, wherever it then is.
+constexpr float kFuseSeconds = 3.2f;
 // An arm's hit area is 36 units thick, 2 inside each side of its tiles, and
 // stops 2 short of the far edge of its last tile.
 constexpr float kArmHalfThickness = 18;
@@ -57,7 +59,21 @@ void Bomb::initEntity() {
     const float frameWidth = bombSprite->getContentSize().width;
     if (frameWidth > 0) bombSprite->setScale(kBombSide / frameWidth);
     initBombAnimation();
+    initFuse();
     initBlastSteps();
+}
+
+// Made with the bomb, at the level's build, and lit again each time it is laid.
+void Bomb::initFuse() {
+    fuse = Sequence::create({
+        DelayTime::create(kFuseSeconds),
+        CallFunc::create([this] { handlers.onFuseBurnt(this); }),
+    });
+}
+
+// On the bomb node, not its picture: pausing the level pauses the fuse.
+void Bomb::lightFuse() {
+    if (fuse) runAction(fuse.get());
 }
 
 void Bomb::initBombAnimation() { bombAnimation = FrameAnimation::looping("bomb_", kFuseFrames, kFuseFrameDelay); }

@@ -28,9 +28,13 @@ public:
     static Bomb* create(const GameUtility& board, ExplosionPool& pieces, BlastHandlers handlers);
     void initEntity();
     void initBombAnimation();
+    void initFuse();
     void initBlastSteps();
     // Restarts the fuse animation (when the bomb is laid).
     void animate();
+    // Starts the fuse's count of a laid bomb; when it has burnt down the
+    // handlers are told.
+    void lightFuse();
 
     void setBombSize(float scale);
     void setBombSize(float scaleX, float scaleY);
@@ -146,6 +150,7 @@ private:
     std::vector<Environment*> explodeTileList;
     engine::Sprite* bombSprite = nullptr;
     engine::RefPtr<engine::Action> bombAnimation;
+    engine::RefPtr<engine::Action> fuse;
     engine::RefPtr<engine::Action> blastSteps;
     std::vector<Node*> horExpArr;
     std::vector<Node*> verExpArr;

@@ -82,9 +82,16 @@ Sprite* FourDirButton::addArrow(const char* frame, const Vec2& anchor, const Vec
     return arrow;
 }
 
+// The listener is made with the pad and registered again at each change of
+// priority and each entrance.
 void FourDirButton::setPriority(int newPriority) {
     priority = newPriority;
     removeListener();
+    if (!touchListener) makeListener();
+    Director::getInstance().getEventDispatcher().addEventListenerWithFixedPriority(touchListener.get(), priority);
+}
+
+void FourDirButton::makeListener() {
     touchListener = EventListenerTouchOneByOne::create();
     touchListener->setSwallowTouches(true);
     touchListener->onTouchBegan = [this](Touch* touch) { return onTouchBegan(touch); };
@@ -92,13 +99,10 @@ void FourDirButton::setPriority(int newPriority) {
     touchListener->onTouchEnded = [this](Touch* touch) { onTouchEnded(touch); };
     // A touch the system takes away ends the steering as a lift would.
     touchListener->onTouchCancelled = [this](Touch* touch) { onTouchEnded(touch); };
-    Director::getInstance().getEventDispatcher().addEventListenerWithFixedPriority(touchListener.get(), priority);
 }
 
 void FourDirButton::removeListener() {
-    if (!touchListener) return;
-    Director::getInstance().getEventDispatcher().removeEventListener(touchListener.get());
-    touchListener.reset();
+    if (touchListener) Director::getInstance().getEventDispatcher().removeEventListener(touchListener.get());
 }
 
 void FourDirButton::onEnter() {

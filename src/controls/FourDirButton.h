@@ -66,6 +66,7 @@ private:
     void followTouch(const engine::Touch* touch, bool flag);
     engine::Size scaledSize(float scale) const;
     engine::Sprite* addArrow(const char* frame, const engine::Vec2& anchor, const engine::Vec2& position);
+    void makeListener();
     void removeListener();
 
     SteeringHandlers handlers;

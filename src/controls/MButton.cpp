@@ -61,9 +61,16 @@ bool MButton::initWithCallback(Callback newCallback) {
     return true;
 }
 
+// The listener is made with the button and registered again at each change
+// of priority and each entrance.
 void MButton::setPriority(int newPriority) {
     priority = newPriority;
     removeListener();
+    if (!touchListener) makeListener();
+    Director::getInstance().getEventDispatcher().addEventListenerWithFixedPriority(touchListener.get(), priority);
+}
+
+void MButton::makeListener() {
     touchListener = EventListenerTouchOneByOne::create();
     touchListener->setSwallowTouches(true);
     touchListener->onTouchBegan = [this](Touch* touch) { return onTouchBegan(touch); };
@@ -71,13 +78,10 @@ void MButton::setPriority(int newPriority) {
     // A touch the system takes away (the window losing focus, say) was never
     // lifted over the button: the press is undone and nothing is called.
     touchListener->onTouchCancelled = [this](Touch*) { onTouchCancelled(); };
-    Director::getInstance().getEventDispatcher().addEventListenerWithFixedPriority(touchListener.get(), priority);
 }
 
 void MButton::removeListener() {
-    if (!touchListener) return;
-    Director::getInstance().getEventDispatcher().removeEventListener(touchListener.get());
-    touchListener.reset();
+    if (touchListener) Director::getInstance().getEventDispatcher().removeEventListener(touchListener.get());
 }
 
 void MButton::onEnter() {

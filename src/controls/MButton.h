@@ -70,6 +70,7 @@ private:
     void onTouchCancelled();
     bool isTouchInside(const engine::Touch* touch) const;
     void showRestingPicture();
+    void makeListener();
     void removeListener();
 
     bool selectedState = false;

@@ -96,6 +96,7 @@ void BaseEnemy::initCommonParts() {
     animationDirection = Direction::None;
     initEnemyBasicAbility();
     initDyingAnimation();
+    initIdleWait();
     initRemainLivesIndicator();
 }
 
@@ -164,8 +165,18 @@ void BaseEnemy::initHealthBar() {
     healthBarBackground->addChild(healthBar);
 }
 
+// Made with the enemy, and run again at its death.
 void BaseEnemy::initDyingAnimation() {
     dyingAnimation = FrameAnimation::once("enemy_dying_", kDyingFrames, kDyingFrameDelay);
+    if (dyingAnimation) {
+        dyingSteps = Sequence::create({dyingAnimation.get(), CallFunc::create([this]() { finishPlayerDying(); })});
+    }
+}
+
+// Made with the enemy, and run again each time it stands idle.
+void BaseEnemy::initIdleWait() {
+    idleSteps =
+        Sequence::create({DelayTime::create(kIdleTime), CallFunc::create([this]() { setIdleState(*idleBoard); })});
 }
 
 void BaseEnemy::setEnemySize(float scale) { setEnemySize(scale, scale); }
@@ -245,12 +256,12 @@ void BaseEnemy::enemyDying() {
     enemyDeadStatus = true;
     enemyTemporaryDeadStatus = true;
     stopAllActions();
-    if (!dyingAnimation) {
+    if (!dyingSteps) {
         finishPlayerDying();
         return;
     }
     setAnchorPoint(kDyingAnchor);
-    runAction(Sequence::create({dyingAnimation.get(), CallFunc::create([this]() { finishPlayerDying(); })}));
+    runAction(dyingSteps.get());
 }
 
 void BaseEnemy::finishPlayerDying() {
@@ -498,9 +509,8 @@ void BaseEnemy::idleEnemy(const TileGrid& board) {
     enemyIdle = true;
     animationDirection = Direction::None;
     setDirCommandForRandomMoving(board);
-    const TileGrid* grid = &board;
-    CallFunc* wakeUp = CallFunc::create([this, grid]() { setIdleState(*grid); });
-    runAction(Sequence::create({DelayTime::create(kIdleTime), wakeUp}));
+    idleBoard = &board;
+    runAction(idleSteps.get());
 }
 
 void BaseEnemy::setIdleState(const TileGrid&) { enemyIdle = false; }

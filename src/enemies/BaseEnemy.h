@@ -175,6 +175,7 @@ protected:
 
 private:
     bool initWithTypePicture(int type);
+    void initIdleWait();
     void runWalkAnimation(Direction direction);
     // Turns the picture to `direction` and restarts its walk, unless that
     // walk is already running.
@@ -221,6 +222,10 @@ private:
     engine::RefPtr<engine::Action> upAnimation;
     engine::RefPtr<engine::Action> downAnimation;
     engine::RefPtr<engine::Animate> dyingAnimation;
+    engine::RefPtr<engine::Action> dyingSteps;
+    // The wait of an idle enemy, and the board it waits on.
+    engine::RefPtr<engine::Action> idleSteps;
+    const TileGrid* idleBoard = nullptr;
     engine::Size enemySize;
     engine::ProgressBar* healthBar = nullptr;
     engine::Sprite* healthBarBackground = nullptr;

@@ -50,9 +50,13 @@ void EnemyBaseBullet::initEntity() {
     initAnimation();
 }
 
+// Made with the bullet, and run again at every burst.
 void EnemyBaseBullet::initAnimation() {
     explodeAnimation = FrameAnimation::once(kindName(bulletKind) + "_Explossion_", kExplosionFrames[bulletKind - 1],
                                             kExplosionFrameDelay);
+    if (explodeAnimation) {
+        burstSteps = Sequence::create({explodeAnimation.get(), CallFunc::create([this]() { finishExplode(); })});
+    }
 }
 
 void EnemyBaseBullet::setBulletSize(float scale) { setBulletSize(scale, scale); }
@@ -116,11 +120,11 @@ bool EnemyBaseBullet::isEnemyBulletCollidedPlayer(Direction, const BomberPlayer*
 void EnemyBaseBullet::bulletExplode() {
     runStatus = false;
     stopAllActions();
-    if (!explodeAnimation) {
+    if (!burstSteps) {
         finishExplode();
         return;
     }
-    runAction(Sequence::create({explodeAnimation.get(), CallFunc::create([this]() { finishExplode(); })}));
+    runAction(burstSteps.get());
 }
 
 void EnemyBaseBullet::finishExplode() {

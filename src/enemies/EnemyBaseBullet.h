@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/actions/Action.h"
 #include "engine/actions/Animate.h"
 #include "engine/core/RefPtr.h"
 #include "engine/scene/Sprite.h"
@@ -70,4 +71,5 @@ private:
     Direction bulletDirection = Direction::None;
     engine::Size bulletSize;
     engine::RefPtr<engine::Animate> explodeAnimation;
+    engine::RefPtr<engine::Action> burstSteps;
 };

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
 #include "src/board/BoardGrid.h"
 #include "src/board/DrawOrder.h"
@@ -24,8 +21,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* kPutBombSound = "Audio/put_boom.wav";
-// A laid bomb goes off this long after it was laid, wherever it then is.
-constexpr float kFuseSeconds = 3.2f;
 // The number of a bomb that is not on the board.
 constexpr int kIdlePriority = 1000;
 // A breaking tile is centred on its cell and drawn over the board.
@@ -64,10 +59,7 @@ void Blasts::activateBomb(Bomb* bomb) {
     activeBombCount += 1;
     bomb->setExplodingPriority(activeBombCount);
     activeBombs.push_back(bomb);
-    bomb->runAction(Sequence::create({
-        DelayTime::create(kFuseSeconds),
-        CallFunc::create([this, bomb] { explodingCommand(bomb); }),
-    }));
+    bomb->lightFuse();
 }
 
 void Blasts::explodingCommand(Bomb* bomb) {
@@ -138,7 +130,7 @@ void Blasts::explodeTile(const std::vector<Environment*>& tiles) {
             tile->setPositionY(tile->getPositionY() + kBreakingTileRaise);
         }
         tile->setGlobalZOrder(DrawOrder::kBreakingTile);
-        tile->tileExplode();
+        tile->tileExplode(*state.spareBreaks);
         powerUpDetection(tile->getIndexInBoard());
     }
 }

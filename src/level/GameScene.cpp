@@ -10,6 +10,7 @@
 #include "src/board/DrawOrder.h"
 #include "src/board/Environment.h"
 #include "src/board/ParkingPosition.h"
+#include "src/board/SpareBreaks.h"
 #include "src/bombs/Bomb.h"
 #include "src/bombs/BombPool.h"
 #include "src/controls/FourDirButton.h"
@@ -86,10 +87,18 @@ bool GameScene::initScene() {
     addChild(state.boardLayer);
     gameUtility = GameUtility::create();
     state.board = gameUtility.get();
+    // Made with the level, and registered each time it enters.
+    if (!keyboardListener) {
+        keyboardListener = EventListenerKeyboard::create();
+        keyboardListener->onKeyReleased = [this](KeyCode key) { onKeyReleased(key); };
+    }
     bombs = std::make_unique<BombPool>(*state.boardLayer, *gameUtility,
-                                       BlastHandlers{[this](Bomb* bomb) { blasts.handleBombExploding(bomb); },
+                                       BlastHandlers{[this](Bomb* bomb) { blasts.explodingCommand(bomb); },
+                                                     [this](Bomb* bomb) { blasts.handleBombExploding(bomb); },
                                                      [this](Bomb* bomb) { blasts.handleBombExploded(bomb); }});
     state.bombs = bombs.get();
+    spareBreaks = std::make_unique<SpareBreaks>(&Environment::makeBreakAnimation);
+    state.spareBreaks = spareBreaks.get();
     bullets = std::make_unique<BulletPools>(*state.boardLayer, *gameUtility, requests);
     surroundings = {gameUtility.get(), &requests, bullets.get(),
                     [this](const Rect& square) { return blasts.isInBlast(square); }};
@@ -230,8 +239,6 @@ void GameScene::onKeyReleased(KeyCode key) {
 
 void GameScene::onEnter() {
     Layer::onEnter();
-    keyboardListener = EventListenerKeyboard::create();
-    keyboardListener->onKeyReleased = [this](KeyCode key) { onKeyReleased(key); };
     Director::getInstance().getEventDispatcher().addEventListenerWithFixedPriority(keyboardListener.get(),
                                                                                    kBackKeyPriority);
 }

@@ -38,6 +38,7 @@ class Environment;
 class FourDirButton;
 class Joystick;
 class MButton;
+class SpareBreaks;
 class PlayerPowerUp;
 
 // The level being played: the layer that owns one level from its build to
@@ -150,6 +151,7 @@ private:
     LevelState state;
     engine::RefPtr<GameUtility> gameUtility;
     std::unique_ptr<BombPool> bombs;
+    std::unique_ptr<SpareBreaks> spareBreaks;
     std::unique_ptr<BulletPools> bullets;
     BoardRequests requests;
     EnemySurroundings surroundings;

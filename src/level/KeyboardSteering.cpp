@@ -31,7 +31,16 @@ bool angleOf(KeyCode key, float& angle) {
 
 KeyboardSteering* KeyboardSteering::create(SteeringHandlers handlers, MButton* bombButton, MButton* explodeButton) {
     auto* steering = new KeyboardSteering(std::move(handlers), bombButton, explodeButton);
-    return createdIfInitialised(steering, steering->init());
+    const bool initialised = steering->init();
+    if (initialised) steering->makeListener();
+    return createdIfInitialised(steering, initialised);
+}
+
+// Made with the steering, and registered again at each entrance.
+void KeyboardSteering::makeListener() {
+    keyListener = EventListenerKeyboard::create();
+    keyListener->onKeyPressed = [this](KeyCode key) { onKeyPressed(key); };
+    keyListener->onKeyReleased = [this](KeyCode key) { onKeyReleased(key); };
 }
 
 KeyboardSteering::~KeyboardSteering() { removeListener(); }
@@ -39,9 +48,6 @@ KeyboardSteering::~KeyboardSteering() { removeListener(); }
 void KeyboardSteering::onEnter() {
     Node::onEnter();
     removeListener();
-    keyListener = EventListenerKeyboard::create();
-    keyListener->onKeyPressed = [this](KeyCode key) { onKeyPressed(key); };
-    keyListener->onKeyReleased = [this](KeyCode key) { onKeyReleased(key); };
     Director::getInstance().getEventDispatcher().addEventListenerWithFixedPriority(keyListener.get(), kKeyPriority);
 }
 
@@ -52,9 +58,7 @@ void KeyboardSteering::onExit() {
 }
 
 void KeyboardSteering::removeListener() {
-    if (!keyListener) return;
-    Director::getInstance().getEventDispatcher().removeEventListener(keyListener.get());
-    keyListener.reset();
+    if (keyListener) Director::getInstance().getEventDispatcher().removeEventListener(keyListener.get());
 }
 
 MButton* KeyboardSteering::buttonOf(KeyCode key) const {

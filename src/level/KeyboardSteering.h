@@ -35,6 +35,7 @@ protected:
     ~KeyboardSteering() override;
 
 private:
+    void makeListener();
     void removeListener();
     // The button a key presses, through the button's own callback; the
     // explode button only while it is shown.

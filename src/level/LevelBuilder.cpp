@@ -11,6 +11,7 @@
 #include "src/board/DrawOrder.h"
 #include "src/board/Environment.h"
 #include "src/board/GameUtility.h"
+#include "src/board/SpareBreaks.h"
 #include "src/bombs/BombPool.h"
 #include "src/enemies/BaseEnemy.h"
 #include "src/enemies/EnemyFactory.h"
@@ -36,6 +37,10 @@ constexpr float kEnemyStartDistance = 160;
 constexpr int kBossFreeReach = 2;
 // The camera shows at most this much beyond either end of the used board.
 constexpr float kCameraMargin = 180;
+// A blast breaks at most one tile an arm, and a bomb starts at most two
+// blasts within one break (0.75 s; a blast lasts 0.4 s): the most spare
+// breaks a bomb can have playing at once.
+constexpr int kSpareBreaksPerBomb = 4 * 2;
 
 bool contains(const std::vector<Environment*>& tiles, const Environment* tile) {
     return std::find(tiles.begin(), tiles.end(), tile) != tiles.end();
@@ -87,7 +92,9 @@ bool LevelBuilder::initGameLevelProperty() {
     initPlayerPowerUp(itemCounts);
     // The most bombs and the longest arms are those the player brings plus
     // every pick-up of the level.
-    state.bombs->reserveFor(state.bombQuantity + itemCounts[PU_BOMB], state.powerQuantity + itemCounts[PU_POWER]);
+    const int mostBombs = state.bombQuantity + itemCounts[PU_BOMB];
+    state.bombs->reserveFor(mostBombs, state.powerQuantity + itemCounts[PU_POWER]);
+    state.spareBreaks->reserve(static_cast<std::size_t>(mostBombs * kSpareBreaksPerBomb));
     return true;
 }
 

@@ -36,7 +36,20 @@ std::string goldGainedText(int gold) { return "+" + std::to_string(gold) + (gold
 
 LevelOutcome::LevelOutcome(LevelState& levelState, LevelSession& levelSession, LevelHud& levelHud, Node& levelLayer,
                            Handlers levelHandlers)
-    : state(levelState), session(levelSession), hud(levelHud), layer(levelLayer), handlers(std::move(levelHandlers)) {}
+    : state(levelState),
+      session(levelSession),
+      hud(levelHud),
+      layer(levelLayer),
+      handlers(std::move(levelHandlers)),
+      gameOverTimer(Node::create()),
+      gameOverWait(Sequence::create({
+          DelayTime::create(kEndingWait),
+          CallFunc::create([this] { gameOverDecision(gameOverReason); }),
+      })),
+      completionWait(Sequence::create({
+          DelayTime::create(kEndingWait),
+          CallFunc::create([this] { leaveWonLevel(); }),
+      })) {}
 
 void LevelOutcome::playLevelMusic() { AudioEngine::getInstance().playBackgroundMusic(kLevelMusic, true); }
 
@@ -64,14 +77,9 @@ void LevelOutcome::handleGameOver(GameOverType reason) {
     AudioEngine::getInstance().stopAllEffects();
     AudioEngine::getInstance().playBackgroundMusic(kFailMusic, false);
     handleGameOverCounter();
-    if (!gameOverTimer) {
-        gameOverTimer = Node::create();
-        layer.addChild(gameOverTimer);
-    }
-    gameOverTimer->runAction(Sequence::create({
-        DelayTime::create(kEndingWait),
-        CallFunc::create([this, reason] { gameOverDecision(reason); }),
-    }));
+    if (!gameOverTimer->getParent()) layer.addChild(gameOverTimer.get());
+    gameOverReason = reason;
+    gameOverTimer->runAction(gameOverWait.get());
 }
 
 void LevelOutcome::handleGameOverCounter() {
@@ -129,10 +137,7 @@ void LevelOutcome::handleCompleteLevel() {
     saveCurrentGameLevel();
     saveHighLevel();
     LevelBanner::show(layer, "Level complete", goldGainedText(state.goldQuantity - state.goldAtStart), kEndingWait);
-    layer.runAction(Sequence::create({
-        DelayTime::create(kEndingWait),
-        CallFunc::create([this] { leaveWonLevel(); }),
-    }));
+    layer.runAction(completionWait.get());
 }
 
 void LevelOutcome::saveCurrentGameLevel() { SavedKeys::writeAndFlush(SavedKeys::GAME_CURRENT_LEVEL, session.getLevelNumber()); }

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "engine/actions/Action.h"
+#include "engine/core/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "src/level/GameOverType.h"
 
@@ -52,7 +54,12 @@ private:
     Handlers handlers;
     bool continueUsed = false;
     bool levelCompleted = false;
-    // Runs the wait before the game-over popup: a child of the layer, so it
-    // keeps running while the layer itself is paused.
-    engine::Node* gameOverTimer = nullptr;
+    // Runs the wait before the game-over popup: a child of the layer from
+    // the first game over on, so it keeps running while the layer itself is
+    // paused. It and both waits are made with the level; a level stops on a
+    // game over, so no two waits for the popup ever run at once.
+    engine::RefPtr<engine::Node> gameOverTimer;
+    engine::RefPtr<engine::Action> gameOverWait;
+    GameOverType gameOverReason = OVER_LIVES;
+    engine::RefPtr<engine::Action> completionWait;
 };

@@ -11,6 +11,7 @@ class BombPool;
 class BomberPlayer;
 class GameUtility;
 class PlayerPowerUp;
+class SpareBreaks;
 
 // What the parts of a level share: the player's quantities, the board and
 // what stands on it. The level owns it and hands it to each of its parts;
@@ -38,6 +39,7 @@ struct LevelState {
     engine::Node* boardLayer = nullptr;
     GameUtility* board = nullptr;
     BombPool* bombs = nullptr;
+    SpareBreaks* spareBreaks = nullptr;
     TileGrid tileGrid{};
     BomberPlayer* bomberPlayer = nullptr;
     std::vector<BaseEnemy*> enemies;

@@ -50,9 +50,13 @@ void PlayerPowerUp::initUtility(PowerUpType type) {
     initAnimation();
 }
 
+// Each half of the pulse starts the other; both are made with the item and
+// run again for as long as it lies there.
 void PlayerPowerUp::initAnimation() {
-    scaleUpAction = ScaleTo::create(kPulseSeconds, kPulseGrowth * powerUpScale);
-    scaleDownAction = ScaleTo::create(kPulseSeconds, powerUpScale);
+    growSteps = Sequence::create({ScaleTo::create(kPulseSeconds, kPulseGrowth * powerUpScale),
+                                  CallFunc::create([this] { scaleDownPowerUp(); })});
+    shrinkSteps = Sequence::create(
+        {ScaleTo::create(kPulseSeconds, powerUpScale), CallFunc::create([this] { scaleUpPowerUp(); })});
 }
 
 void PlayerPowerUp::setPowerUpSize(float scale) {
@@ -79,13 +83,9 @@ void PlayerPowerUp::activatePowerUp() {
     scaleUpPowerUp();
 }
 
-void PlayerPowerUp::scaleUpPowerUp() { runPulse(scaleUpAction.get(), &PlayerPowerUp::scaleDownPowerUp); }
+void PlayerPowerUp::scaleUpPowerUp() { runAction(growSteps.get()); }
 
-void PlayerPowerUp::scaleDownPowerUp() { runPulse(scaleDownAction.get(), &PlayerPowerUp::scaleUpPowerUp); }
-
-void PlayerPowerUp::runPulse(FiniteTimeAction* scale, void (PlayerPowerUp::*next)()) {
-    runAction(Sequence::create({scale, CallFunc::create([this, next] { (this->*next)(); })}));
-}
+void PlayerPowerUp::scaleDownPowerUp() { runAction(shrinkSteps.get()); }
 
 void PlayerPowerUp::deActivatePowerUp() {
     setVisible(false);

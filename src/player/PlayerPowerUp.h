@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/actions/FiniteTimeAction.h"
+#include "engine/actions/Action.h"
 #include "engine/core/RefPtr.h"
 #include "engine/scene/Sprite.h"
 #include "src/board/BoardGrid.h"
@@ -34,12 +34,10 @@ protected:
     PlayerPowerUp() = default;
 
 private:
-    void runPulse(engine::FiniteTimeAction* scale, void (PlayerPowerUp::*next)());
-
     Cell indexInBoard;
     PowerUpType powerUpType = PU_ARMOR;
     engine::Size powerUpSize;
     float powerUpScale = 1;
-    engine::RefPtr<engine::FiniteTimeAction> scaleUpAction;
-    engine::RefPtr<engine::FiniteTimeAction> scaleDownAction;
+    engine::RefPtr<engine::Action> growSteps;
+    engine::RefPtr<engine::Action> shrinkSteps;
 };

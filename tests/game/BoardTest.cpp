@@ -11,6 +11,7 @@
 #include "src/board/DrawOrder.h"
 #include "src/board/Environment.h"
 #include "src/board/GameUtility.h"
+#include "src/board/SpareBreaks.h"
 #include "src/bombs/Bomb.h"
 #include "src/bombs/BombPool.h"
 #include "src/bombs/ExplosionPool.h"
@@ -41,6 +42,8 @@ protected:
         step();
         return crate;
     }
+
+    SpareBreaks spares{&Environment::makeBreakAnimation};
 };
 
 TEST(BoardGrid, PointsAndCellsMeetOnTheFortyUnitGrid) {
@@ -275,7 +278,7 @@ TEST_F(Board, ATilesHitSquareIsItsCellWhateverTheHeightOfItsPicture) {
 TEST_F(Board, ABrokenTileStaysInTheWayUntilItsAnimationEnds) {
     Environment* crate = crateOnStage();
 
-    crate->tileExplode();
+    crate->tileExplode(spares);
     step(44);
     EXPECT_EQ(crate->getEnvironmentType(), 16) << "0.73 s in, still breaking";
     EXPECT_TRUE(crate->getExplosiveStatus());
@@ -288,10 +291,11 @@ TEST_F(Board, ABrokenTileStaysInTheWayUntilItsAnimationEnds) {
 
 TEST_F(Board, ASecondBlastOnABreakingTilePlaysTheBreakAgainButFreesTheCellOnTime) {
     Environment* crate = crateOnStage();
+    spares.reserve(1);
 
-    crate->tileExplode();
+    crate->tileExplode(spares);
     step(30);
-    crate->tileExplode();
+    crate->tileExplode(spares);
     step();
     EXPECT_EQ(crate->getSpriteFrame(), engine::SpriteFrameCache::getInstance().getSpriteFrameByName("title_exp_1.png"))
         << "the break starts over on screen";
@@ -303,6 +307,41 @@ TEST_F(Board, ASecondBlastOnABreakingTilePlaysTheBreakAgainButFreesTheCellOnTime
     step(30);
     EXPECT_EQ(crate->getEnvironmentType(), ENV_EMPTY);
     EXPECT_EQ(crate->getSpriteFrame(), engine::SpriteFrameCache::getInstance().getSpriteFrameByName("empty.png"));
+    EXPECT_EQ(spares.getMadeCount(), 1u) << "the spare reserved played it";
+}
+
+// Each blast beyond the first plays a break of its own from its start, as
+// many at once as blasts came; a spare that has played is lent again.
+TEST_F(Board, MoreBlastsThanSparesOnABreakingTileEachPlayTheBreakAndTheSparesAreLentAgain) {
+    Environment* crate = crateOnStage();
+    spares.reserve(1);
+    const engine::SpriteFrame* firstFrame =
+        engine::SpriteFrameCache::getInstance().getSpriteFrameByName("title_exp_1.png");
+
+    crate->tileExplode(spares);
+    step(10);
+    crate->tileExplode(spares);
+    step(10);
+    crate->tileExplode(spares);
+    step();
+    EXPECT_EQ(crate->getSpriteFrame(), firstFrame) << "the third blast's break starts on screen";
+    EXPECT_EQ(spares.getMadeCount(), 2u) << "one spare more than reserved";
+    EXPECT_EQ(crate->getNumberOfRunningActions(), 3u);
+    step(24);
+    EXPECT_EQ(crate->getEnvironmentType(), ENV_EMPTY) << "0.75 s after the first blast";
+    step(30);
+    EXPECT_EQ(crate->getNumberOfRunningActions(), 0u);
+
+    crate->setEnvironmentType(16);
+    crate->tileExplode(spares);
+    step();
+    crate->tileExplode(spares);
+    crate->tileExplode(spares);
+    EXPECT_EQ(spares.getMadeCount(), 2u) << "both spares lent again";
+    step(43);
+    EXPECT_EQ(crate->getEnvironmentType(), 16);
+    step(1);
+    EXPECT_EQ(crate->getEnvironmentType(), ENV_EMPTY);
 }
 
 TEST_F(Board, ATileMadeOverAgainKeepsNothingOfItsOldType) {

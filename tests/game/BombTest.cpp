@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/assets/SpriteFrameCache.h"
-#include "engine/core/AutoreleasePool.h"
+#include "engine/core/Ref.h"
 #include "engine/core/RefPtr.h"
 #include "engine/store/KeyValueStore.h"
 #include "src/board/DrawOrder.h"
@@ -341,10 +341,10 @@ TEST_F(BombTest, TheLevelsWorstCaseOfBlastsMakesNothingInItsFrames) {
         const int power = worst.storedPower + worst.powerItems;
         std::vector<Bomb*> laid;
         for (int i = 0; i < bombs; ++i) laid.push_back(layBomb(1 + i % 7, 1 + i / 7));
-        const unsigned long long objectsMade = engine::AutoreleasePool::instance().getAddedCount();
+        const unsigned long long objectsMade = engine::Ref::getMadeCount();
         for (Bomb* bomb : laid) bomb->explodeBombCommand(power, perArm(power, power, power, power));
         step(3);
-        EXPECT_EQ(engine::AutoreleasePool::instance().getAddedCount(), objectsMade) << "no blast makes its steps";
+        EXPECT_EQ(engine::Ref::getMadeCount(), objectsMade) << "no blast makes its steps";
         std::size_t piecesShown = 0;
         for (const Bomb* bomb : laid) piecesShown += piecesOf(bomb).size();
         EXPECT_EQ(piecesShown, static_cast<std::size_t>(bombs * (1 + 4 * power)));

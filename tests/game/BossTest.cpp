@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/AutoreleasePool.h"
+#include "engine/core/Ref.h"
 #include "src/board/DrawOrder.h"
 #include "src/board/Environment.h"
 #include "src/board/EnvironmentType.h"
@@ -340,12 +340,12 @@ TEST_F(Bosses, AnAttackFiresItsBulletWithoutMakingAnything) {
     for (const int type : {kBoss1, kBoss5}) {
         EnemyBaseBoss* boss = placeBoss(type, 1, 7);
         ASSERT_NE(boss, nullptr);
-        const unsigned long long objectsMade = engine::AutoreleasePool::instance().getAddedCount();
+        const unsigned long long objectsMade = engine::Ref::getMadeCount();
         boss->attack(Direction::Right);
         flyFrames(boss, kAttackSteps);
         ASSERT_EQ(boss->getActiveBullets().size(), 1u) << type;
         EXPECT_EQ(boss->getActiveBullets().back()->getBulletDirection(), Direction::Right) << type;
-        EXPECT_EQ(engine::AutoreleasePool::instance().getAddedCount(), objectsMade) << type;
+        EXPECT_EQ(engine::Ref::getMadeCount(), objectsMade) << type;
         boss->removeFromParent();
     }
 }

@@ -224,7 +224,7 @@ TEST(SimCommandLine, TheProfileHasALinePerFrameOfEachLevel) {
     std::ifstream profile(file);
     std::string header;
     std::getline(profile, header);
-    EXPECT_EQ(header, "level\tframe\tlogic_us\tdraw_us\tbuilt\tdrawn");
+    EXPECT_EQ(header, "level\tframe\tlogic_us\tdraw_us\tbuilt\tdrawn\tmade");
     std::vector<std::pair<int, int>> frames;
     int level = 0;
     int frame = 0;
@@ -232,13 +232,15 @@ TEST(SimCommandLine, TheProfileHasALinePerFrameOfEachLevel) {
     double draw = 0;
     std::size_t built = 0;
     std::size_t drawn = 0;
-    while (profile >> level >> frame >> logic >> draw >> built >> drawn) {
+    unsigned long long made = 0;
+    while (profile >> level >> frame >> logic >> draw >> built >> drawn >> made) {
         frames.emplace_back(level, frame);
         EXPECT_GT(drawn, 0u);
         EXPECT_LT(drawn, built) << "a level is wider than the screen";
     }
     EXPECT_EQ(frames, (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}}));
     EXPECT_NE(run.err.find("logic step over 6 frames: median"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("objects made over 6 frames: "), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("after level 2:"), std::string::npos) << run.err;
     const std::vector<json> traced = snapshots(run.lines());
     EXPECT_EQ(std::count_if(traced.begin(), traced.end(), [](const json& line) { return line["frame"] == 0; }), 2)

@@ -16,7 +16,7 @@ constexpr double kPercentile = 0.99;
 }  // namespace
 
 FrameProfile::FrameProfile(std::ostream* lines) : lines_(lines) {
-    if (lines_) *lines_ << "level\tframe\tlogic_us\tdraw_us\tbuilt\tdrawn\n";
+    if (lines_) *lines_ << "level\tframe\tlogic_us\tdraw_us\tbuilt\tdrawn\tmade\n";
 }
 
 void FrameProfile::startLevel(int level) { level_ = level; }
@@ -24,16 +24,29 @@ void FrameProfile::startLevel(int level) { level_ = level; }
 void FrameProfile::record(int frame, const engine::FrameStatistics& statistics) {
     const double logic = statistics.logicSeconds * kMicrosPerSecond;
     logic_.push_back({logic, level_, frame});
+    noteMade(frame, statistics.objectsMade);
     if (statistics.drawn) draw_.push_back({statistics.drawSeconds * kMicrosPerSecond, level_, frame});
     if (!lines_) return;
     std::ostream& out = *lines_;
     out << level_ << '\t' << frame << '\t' << std::fixed << std::setprecision(1) << logic << '\t';
     if (statistics.drawn) {
         out << statistics.drawSeconds * kMicrosPerSecond << '\t' << statistics.commandsBuilt << '\t'
-            << statistics.commandsDrawn << '\n';
+            << statistics.commandsDrawn << '\t';
     } else {
-        out << "-\t-\t-\n";
+        out << "-\t-\t-\t";
     }
+    out << statistics.objectsMade << '\n';
+}
+
+void FrameProfile::noteMade(int frame, unsigned long long made) {
+    ++made_.frames;
+    if (made == 0) return;
+    made_.total += made;
+    ++made_.framesMaking;
+    if (made <= made_.most) return;
+    made_.most = made;
+    made_.mostLevel = level_;
+    made_.mostFrame = frame;
 }
 
 void FrameProfile::endLevel(std::size_t pictureBytes) { memory_.push_back({level_, residentBytes(), pictureBytes}); }
@@ -41,6 +54,12 @@ void FrameProfile::endLevel(std::size_t pictureBytes) { memory_.push_back({level
 void FrameProfile::writeSummary(std::ostream& out) const {
     summarise("logic step", logic_, out);
     summarise("draw", draw_, out);
+    if (made_.frames > 0) {
+        out << "profile: objects made over " << made_.frames << " frames: " << made_.total << " in "
+            << made_.framesMaking << " frames";
+        if (made_.most > 0) out << ", most " << made_.most << " at level " << made_.mostLevel << " frame " << made_.mostFrame;
+        out << "\n";
+    }
     if (memory_.size() < 2) return;
     for (const LevelMemory& memory : memory_) {
         out << "profile: after level " << memory.level << ": " << std::fixed << std::setprecision(1)

@@ -44,7 +44,9 @@ bool isFullscreenToggle(const SDL_KeyboardEvent& key) {
 }  // namespace
 
 SdlEventTranslator::SdlEventTranslator(Director& director, int windowWidth, int windowHeight)
-    : director_(director), window_(director.getDesignSize(), windowWidth, windowHeight) {}
+    : director_(director),
+      window_(director.getDesignSize(), windowWidth, windowHeight),
+      background_(director, touches_, [this] { fingers_.clear(); }) {}
 
 SdlEventTranslator::~SdlEventTranslator() {
     for (const auto& gamepad : gamepads_) SDL_GameControllerClose(static_cast<SDL_GameController*>(gamepad.second));
@@ -73,8 +75,8 @@ SdlEventTranslator::WindowRequest SdlEventTranslator::translate(const SDL_Event&
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: translateGamepadButton(event); break;
     case SDL_CONTROLLERAXISMOTION: translateGamepadStick(event); break;
-    case SDL_APP_WILLENTERBACKGROUND: enterBackground(); break;
-    case SDL_APP_DIDENTERFOREGROUND: enterForeground(); break;
+    case SDL_APP_WILLENTERBACKGROUND: background_.enter(); break;
+    case SDL_APP_DIDENTERFOREGROUND: background_.leave(); break;
     default: break;
     }
     return WindowRequest::None;
@@ -88,7 +90,7 @@ void SdlEventTranslator::setWindowSize(int width, int height) {
 
 void SdlEventTranslator::translateMouseButton(const SDL_Event& event) {
     const SDL_MouseButtonEvent& button = event.button;
-    if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT || inBackground_) return;
+    if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT || background_.isInBackground()) return;
     const Vec2 point = window_.toDesign(static_cast<float>(button.x), static_cast<float>(button.y));
     touches_.pressMouse(director_.getEventDispatcher(), event.type == SDL_MOUSEBUTTONDOWN, point);
 }
@@ -102,7 +104,7 @@ void SdlEventTranslator::translateMouseMotion(const SDL_Event& event) {
 
 void SdlEventTranslator::translateFinger(const SDL_Event& event) {
     const SDL_TouchFingerEvent& finger = event.tfinger;
-    if (finger.touchId == SDL_MOUSE_TOUCHID || inBackground_) return;
+    if (finger.touchId == SDL_MOUSE_TOUCHID || background_.isInBackground()) return;
     const FingerKey key(finger.touchId, finger.fingerId);
     const Vec2 point = window_.fractionToDesign(finger.x, finger.y);
     EventDispatcher& dispatcher = director_.getEventDispatcher();
@@ -130,7 +132,7 @@ SdlEventTranslator::WindowRequest SdlEventTranslator::translateKey(const SDL_Eve
         return event.type == SDL_KEYDOWN && !key.repeat ? WindowRequest::ToggleStatistics : WindowRequest::None;
     }
     const KeyCode code = keyCodeOf(key.keysym.sym);
-    if (code == KeyCode::Unknown || key.repeat || inBackground_) return WindowRequest::None;
+    if (code == KeyCode::Unknown || key.repeat || background_.isInBackground()) return WindowRequest::None;
     if (event.type == SDL_KEYDOWN) {
         director_.getEventDispatcher().dispatchKeyPressed(code);
     } else {
@@ -158,7 +160,7 @@ void SdlEventTranslator::translateGamepadDevice(const SDL_Event& event) {
 
 void SdlEventTranslator::translateGamepadButton(const SDL_Event& event) {
     const KeyCode code = keyCodeOfPadButton(event.cbutton.button);
-    if (code == KeyCode::Unknown || inBackground_) return;
+    if (code == KeyCode::Unknown || background_.isInBackground()) return;
     if (event.type == SDL_CONTROLLERBUTTONDOWN) {
         director_.getEventDispatcher().dispatchKeyPressed(code);
     } else {
@@ -171,7 +173,7 @@ void SdlEventTranslator::translateGamepadStick(const SDL_Event& event) {
     if (axis.axis == SDL_CONTROLLER_AXIS_LEFTX) stickX_ = axis.value;
     if (axis.axis == SDL_CONTROLLER_AXIS_LEFTY) stickY_ = axis.value;
     if (axis.axis != SDL_CONTROLLER_AXIS_LEFTX && axis.axis != SDL_CONTROLLER_AXIS_LEFTY) return;
-    pressStickKey(inBackground_ ? KeyCode::Unknown : StickArrow::of(stickX_, -stickY_, kStickDeadZone));
+    pressStickKey(background_.isInBackground() ? KeyCode::Unknown : StickArrow::of(stickX_, -stickY_, kStickDeadZone));
 }
 
 // Lets go of the stick's old arrow before pressing its new one.
@@ -187,30 +189,11 @@ void SdlEventTranslator::translateWindow(const SDL_Event& event) {
     switch (event.window.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: setWindowSize(event.window.data1, event.window.data2); break;
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_FOCUS_LOST: enterBackground(); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: background_.enter(); break;
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_FOCUS_GAINED: enterForeground(); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: background_.leave(); break;
     default: break;
     }
-}
-
-// Fingers and the button held when the app leaves are over for the game.
-void SdlEventTranslator::enterBackground() {
-    if (inBackground_) return;
-    inBackground_ = true;
-    cancelTouches();
-    director_.notifyEnterBackground();
-}
-
-void SdlEventTranslator::enterForeground() {
-    if (!inBackground_) return;
-    inBackground_ = false;
-    director_.notifyEnterForeground();
-}
-
-void SdlEventTranslator::cancelTouches() {
-    fingers_.clear();
-    touches_.cancelAll(director_.getEventDispatcher());
 }
 
 }  // namespace engine

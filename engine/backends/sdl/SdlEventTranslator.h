@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/backends/AppBackground.h"
 #include "engine/backends/StretchViewport.h"
 #include "engine/backends/TouchPoints.h"
 #include "engine/input/KeyCode.h"
@@ -44,7 +45,7 @@ public:
     WindowRequest translate(const SDL_Event& event);
     // The window's size in the units of mouse positions (points).
     void setWindowSize(int width, int height);
-    bool isInBackground() const { return inBackground_; }
+    bool isInBackground() const { return background_.isInBackground(); }
 
 private:
     using FingerKey = std::pair<std::int64_t, std::int64_t>;
@@ -58,15 +59,12 @@ private:
     void translateGamepadButton(const SDL_Event& event);
     void translateGamepadStick(const SDL_Event& event);
     void pressStickKey(KeyCode key);
-    void enterBackground();
-    void enterForeground();
-    void cancelTouches();
 
     Director& director_;
     StretchViewport window_;
     TouchPoints touches_;
     std::map<FingerKey, int> fingers_;
-    bool inBackground_ = false;
+    AppBackground background_;
     bool gamepadsStarted_ = false;
     std::map<std::int32_t, void*> gamepads_;  // SDL_GameController by instance id
     int stickX_ = 0;

@@ -28,7 +28,8 @@ WebEventTranslator::WebEventTranslator(Director& director, std::string canvas)
     : director_(director),
       canvas_(std::move(canvas)),
       viewport_(director.getDesignSize(), static_cast<int>(director.getDesignSize().width),
-                static_cast<int>(director.getDesignSize().height)) {
+                static_cast<int>(director.getDesignSize().height)),
+      background_(director, touches_, [this] { fingers_.clear(); }) {
     const char* target = canvas_.c_str();
     emscripten_set_touchstart_callback(target, this, true, &WebEventTranslator::onTouch);
     emscripten_set_touchmove_callback(target, this, true, &WebEventTranslator::onTouch);
@@ -76,9 +77,9 @@ int WebEventTranslator::onKey(int type, const EmscriptenKeyboardEvent* event, vo
 int WebEventTranslator::onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
     auto* translator = static_cast<WebEventTranslator*>(self);
     if (event->hidden) {
-        translator->enterBackground();
+        translator->background_.enter();
     } else {
-        translator->enterForeground();
+        translator->background_.leave();
     }
     return EM_FALSE;
 }
@@ -86,7 +87,7 @@ int WebEventTranslator::onVisibility(int, const EmscriptenVisibilityChangeEvent*
 // Every touch on the canvas is the game's: none may scroll, zoom or become
 // a mouse click.
 bool WebEventTranslator::translateTouch(int type, const EmscriptenTouchEvent& event) {
-    if (inBackground_) return true;
+    if (background_.isInBackground()) return true;
     EventDispatcher& dispatcher = director_.getEventDispatcher();
     for (int i = 0; i < event.numTouches; ++i) {
         const EmscriptenTouchPoint& touch = event.touches[i];
@@ -110,7 +111,7 @@ bool WebEventTranslator::translateTouch(int type, const EmscriptenTouchEvent& ev
 }
 
 bool WebEventTranslator::translateMouse(int type, const EmscriptenMouseEvent& event) {
-    if (inBackground_) return false;
+    if (background_.isInBackground()) return false;
     const Vec2 point = viewport_.toDesign(static_cast<float>(event.targetX), static_cast<float>(event.targetY));
     EventDispatcher& dispatcher = director_.getEventDispatcher();
     if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) return touches_.moveMouse(dispatcher, point);
@@ -121,7 +122,7 @@ bool WebEventTranslator::translateMouse(int type, const EmscriptenMouseEvent& ev
 bool WebEventTranslator::translateKey(int type, const EmscriptenKeyboardEvent& event) {
     const KeyCode key = keyOf(event.code);
     if (key == KeyCode::Unknown) return false;
-    if (event.repeat || inBackground_) return true;
+    if (event.repeat || background_.isInBackground()) return true;
     press(key, type == EMSCRIPTEN_EVENT_KEYDOWN);
     return true;
 }
@@ -135,7 +136,7 @@ void WebEventTranslator::press(KeyCode key, bool down) {
 }
 
 void WebEventTranslator::pressBack() {
-    if (inBackground_) return;
+    if (background_.isInBackground()) return;
     press(KeyCode::Back, true);
     press(KeyCode::Back, false);
 }
@@ -147,7 +148,7 @@ void WebEventTranslator::pollGamepads() {
         EmscriptenGamepadEvent state;
         Pad& pad = pads_[index];
         const bool present = emscripten_get_gamepad_status(index, &state) == EMSCRIPTEN_RESULT_SUCCESS &&
-                             state.connected && !inBackground_;
+                             state.connected && !background_.isInBackground();
         for (std::size_t b = 0; b < std::size(GameKeys::kPadButtons); ++b) {
             const int button = GameKeys::kPadButtons[b].browserIndex;
             const bool down = present && button < state.numButtons && state.digitalButton[button];
@@ -163,25 +164,6 @@ void WebEventTranslator::pollGamepads() {
         pad.stickKey = stick;
         if (stick != KeyCode::Unknown) press(stick, true);
     }
-}
-
-// Fingers and the button held when the page hides are over for the game.
-void WebEventTranslator::enterBackground() {
-    if (inBackground_) return;
-    cancelTouches();
-    inBackground_ = true;
-    director_.notifyEnterBackground();
-}
-
-void WebEventTranslator::enterForeground() {
-    if (!inBackground_) return;
-    inBackground_ = false;
-    director_.notifyEnterForeground();
-}
-
-void WebEventTranslator::cancelTouches() {
-    fingers_.clear();
-    touches_.cancelAll(director_.getEventDispatcher());
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "engine/backends/AppBackground.h"
 #include "engine/backends/GameKeys.h"
 #include "engine/backends/StretchViewport.h"
 #include "engine/backends/TouchPoints.h"
@@ -61,9 +62,6 @@ private:
     bool translateMouse(int type, const EmscriptenMouseEvent& event);
     bool translateKey(int type, const EmscriptenKeyboardEvent& event);
     void press(KeyCode key, bool down);
-    void enterBackground();
-    void enterForeground();
-    void cancelTouches();
 
     Director& director_;
     const std::string canvas_;
@@ -71,7 +69,7 @@ private:
     TouchPoints touches_;
     std::map<long, int> fingers_;  // the browser's touch identifier to ours
     std::map<int, Pad> pads_;
-    bool inBackground_ = false;
+    AppBackground background_;
 };
 
 }  // namespace engine

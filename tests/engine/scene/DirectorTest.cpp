@@ -266,6 +266,26 @@ TEST_F(DirectorTest, TheLastFrameSaysWhatItDrewOfTheScreen) {
     EXPECT_FALSE(director().getLastFrameStatistics().drawn) << "a frame without a renderer draws nothing";
 }
 
+// Whatever a frame makes counts, objects left to die in it too; what is made
+// between frames belongs to none.
+TEST_F(DirectorTest, TheLastFrameCountsTheObjectsItMade) {
+    Scene* scene = runNewScene();
+    step();
+    int makeNext = 0;
+    scene->schedule([&makeNext, scene](float) {
+        for (; makeNext > 0; --makeNext) {
+            Node* node = Node::create();
+            if (makeNext % 2 == 0) scene->addChild(node);
+        }
+    }, 0, "maker");
+    for (const int made : {3, 0, 1}) {
+        makeNext = made;
+        engine::RefPtr<Node> between(Node::create());
+        step();
+        EXPECT_EQ(director().getLastFrameStatistics().objectsMade, static_cast<unsigned long long>(made));
+    }
+}
+
 // A scene's pictures, hidden ones too, are asked for as soon as the scene
 // is, and step() waits for those still decoding when the scene is first
 // drawn. The ones no scene uses go once the change is over.
