@@ -34,7 +34,7 @@ int nextCut(const std::vector<bool>& allowed, int start, int limit, int height) 
 
 std::vector<int> TextureBands::tops(int width, int height, const std::vector<Rows>& frames, std::size_t bandPixels) {
     std::vector<int> tops{0};
-    if (width <= 0 || height <= 0) return tops;
+    if (width <= 0 || height <= 0 || frames.empty()) return tops;
     const int rowsPerBand = static_cast<int>(std::max<std::size_t>(1, bandPixels / static_cast<std::size_t>(width)));
     const std::vector<bool> withMargin = cutsAllowed(height, frames, 1);
     const std::vector<bool> tight = cutsAllowed(height, frames, 0);

@@ -21,7 +21,8 @@ public:
 
     // The first row of each band, 0 first, for a picture `width` x `height`
     // whose frames take `frames`: as few bands as keep each within
-    // `bandPixels`, where the frames allow it, and never a split frame.
+    // `bandPixels`, where the frames allow it, and never a split frame. A
+    // picture with no frames is drawn whole, so it stays one band.
     static std::vector<int> tops(int width, int height, const std::vector<Rows>& frames, std::size_t bandPixels);
 };
 

@@ -19,7 +19,8 @@ struct Case {
 TEST(TextureBandsTest, CutsBetweenFramesKeepingEachBandWithinItsSizeWherePossible) {
     const Case cases[] = {
         {"a picture within one band stays whole", 30, {{0, 30}}, 30, {0}},
-        {"without frames the bands are full", 100, {}, 30, {0, 30, 60, 90}},
+        {"a picture without frames is drawn whole", 100, {}, 30, {0}},
+        {"frames apart leave full bands", 100, {{0, 10}, {40, 50}, {70, 80}}, 30, {0, 30, 60, 90}},
         {"a cut moves up to spare a frame and a row of its gap", 100, {{25, 40}}, 30, {0, 24, 54, 84}},
         {"a row of the gap stays with each frame", 40, {{0, 20}, {24, 40}}, 22, {0, 22}},
         {"a gap too thin to share is cut tight", 60, {{0, 30}, {31, 60}}, 31, {0, 31}},
