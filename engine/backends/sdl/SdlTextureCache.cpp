@@ -323,6 +323,8 @@ SDL_Texture* SdlTextureCache::findStraightCopy(const std::string& name, SDL_Rect
 // into a texture of its own, so that it filters, turns and scales as it
 // would from one texture.
 SDL_Texture* SdlTextureCache::holding(const std::string& name, bool straight, const Bands& bands, SDL_Rect& source) {
+    // A picture in one piece is drawn as SDL draws any source, clipped to it.
+    if (bands.size() == 1) return bands.front().texture;
     for (const Band& band : bands) {
         if (source.y >= band.top && source.y + source.h <= band.top + band.height) {
             source.y -= band.top;
