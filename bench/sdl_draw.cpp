@@ -115,18 +115,20 @@ private:
                 command.kind != engine::DrawCommand::Kind::ProgressBar) {
                 continue;
             }
-            const auto* picture = backend_->getRenderer().getTextures().find(command.texture);
-            if (!picture) continue;
             const engine::Rect screen = command.getScreenRect();
             const engine::Rect& source = command.sourceRect;
             const bool rotated = command.rotated;
             const float width = rotated ? source.size.height : source.size.width;
             const float height = rotated ? source.size.width : source.size.height;
             const bool mirrored = command.flippedX != (command.transform.a < 0);
-            copies_.push_back({picture->texture,
-                               {static_cast<int>(std::lround(source.origin.x)),
-                                static_cast<int>(std::lround(source.origin.y)), static_cast<int>(std::lround(width)),
-                                static_cast<int>(std::lround(height))},
+            SDL_Rect pixels = {static_cast<int>(std::lround(source.origin.x)),
+                               static_cast<int>(std::lround(source.origin.y)), static_cast<int>(std::lround(width)),
+                               static_cast<int>(std::lround(height))};
+            // The sheets' own textures, a band of one where it is cut.
+            SDL_Texture* texture = backend_->getRenderer().getTextures().findPlain(command.texture, pixels);
+            if (!texture) continue;
+            copies_.push_back({texture,
+                               pixels,
                                {screen.getMinX(), 480 - screen.getMaxY(), screen.size.width, screen.size.height},
                                mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE,
                                rotated,

@@ -76,4 +76,16 @@ std::string SpriteFrameCache::getTextureFileOf(const std::string& plistName) con
     return found == sheetTextures_.end() ? std::string() : found->second;
 }
 
+std::vector<Rect> SpriteFrameCache::getFrameAreasIn(const std::string& textureFile) const {
+    std::vector<Rect> areas;
+    for (const auto& entry : frames_) {
+        const SpriteFrame& frame = *entry.second;
+        if (frame.getTextureFile() != textureFile) continue;
+        const Rect& rect = frame.getRect();
+        const Size size = frame.isRotated() ? Size(rect.size.height, rect.size.width) : rect.size;
+        areas.emplace_back(rect.origin, size);
+    }
+    return areas;
+}
+
 }  // namespace engine

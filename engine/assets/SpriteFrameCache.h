@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/assets/SpriteFrame.h"
 #include "engine/core/RefPtr.h"
@@ -24,6 +25,9 @@ public:
     void removeSpriteFrames();
     // The texture file of a loaded sheet; empty for a sheet not loaded.
     std::string getTextureFileOf(const std::string& plistName) const;
+    // Where each loaded frame of the texture lies in it, in texture pixels:
+    // a rotated frame's area has its width and height swapped.
+    std::vector<Rect> getFrameAreasIn(const std::string& textureFile) const;
 
 private:
     SpriteFrameCache() = default;

@@ -46,10 +46,10 @@ public:
     std::vector<Visited> visited;
 };
 
-void drawWholeTree(const Node& node, const AffineTransform& parentToWorld, DrawList& list) {
+void addPicturesOfTree(const Node& node, const AffineTransform& parentToWorld, DrawList& list) {
     const AffineTransform nodeToWorld = parentToWorld.multiply(node.getNodeToParentTransform());
-    node.draw(list, nodeToWorld);
-    for (const Node* child : node.getChildren()) drawWholeTree(*child, nodeToWorld, list);
+    node.addPicturesTo(list, nodeToWorld);
+    for (const Node* child : node.getChildren()) addPicturesOfTree(*child, nodeToWorld, list);
 }
 
 // NaN would break the ordering the sort relies on; it draws as order 0.
@@ -145,7 +145,7 @@ void DrawList::sortWalkedCommands(std::size_t first) {
 
 void DrawList::picturesOf(const Node& root, std::map<std::string, bool>& out) {
     DrawList everything;
-    drawWholeTree(root, AffineTransform::identity(), everything);
+    addPicturesOfTree(root, AffineTransform::identity(), everything);
     for (std::size_t i = 0; i < everything.size(); ++i) {
         const DrawCommand& command = everything[i];
         const bool picture =

@@ -255,4 +255,6 @@ void Node::applyActivity() {
 
 void Node::draw(DrawList&, const AffineTransform&) const {}
 
+void Node::addPicturesTo(DrawList& drawList, const AffineTransform& nodeToWorld) const { draw(drawList, nodeToWorld); }
+
 }  // namespace engine

@@ -131,6 +131,10 @@ public:
     // Adds this node's own pictures to the draw list (nothing for a plain
     // node); the traversal calls it between negative-z and other children.
     virtual void draw(DrawList& drawList, const AffineTransform& nodeToWorld) const;
+    // Every picture the node may draw, shown now or not, for readying
+    // pictures ahead: what draw() adds, unless a node shows some only at
+    // times.
+    virtual void addPicturesTo(DrawList& drawList, const AffineTransform& nodeToWorld) const;
 
 protected:
     Node() = default;

@@ -61,4 +61,10 @@ void ProgressBar::draw(DrawList& drawList, const AffineTransform& nodeToWorld) c
     command.cropPicture(shown);
 }
 
+void ProgressBar::addPicturesTo(DrawList& drawList, const AffineTransform& nodeToWorld) const {
+    if (!sprite_->getSpriteFrame()) return;
+    DrawCommand& command = drawList.addCommand(DrawCommand::Kind::ProgressBar, *this, nodeToWorld);
+    sprite_->describePicture(command);
+}
+
 }  // namespace engine

@@ -35,6 +35,8 @@ public:
     Rect getShownRect() const;
 
     void draw(DrawList& drawList, const AffineTransform& nodeToWorld) const override;
+    // The whole picture: an empty bar draws nothing but fills later.
+    void addPicturesTo(DrawList& drawList, const AffineTransform& nodeToWorld) const override;
 
 protected:
     ProgressBar();

@@ -128,7 +128,7 @@ void SdlRenderer::drawStatistics() {
 void SdlRenderer::drawPicture(const DrawCommand& command) {
     const SdlTextureCache::Picture* picture = textures_.find(command.texture);
     if (!picture) return;
-    const SDL_Rect source = sourcePixels(command);
+    SDL_Rect source = sourcePixels(command);
     const SDL_FRect target = toPixels(command.getScreenRect());
     // Where every pixel is opaque the two blendings agree.
     const bool premultiplied = command.blend == BlendMode::Premultiplied && picture->translucent;
@@ -136,7 +136,7 @@ void SdlRenderer::drawPicture(const DrawCommand& command) {
         drawPremultipliedAsStraight(command, source, target);
         return;
     }
-    SDL_Texture* texture = textures_.findPlain(command.texture);
+    SDL_Texture* texture = textures_.findPlain(command.texture, source);
     if (!texture) return;
     if (premultiplied) {
         // The picture's colours carry its alpha, so opacity must scale them too.
@@ -151,9 +151,8 @@ void SdlRenderer::drawPicture(const DrawCommand& command) {
 
 // One pass from the picture's straight-alpha copy: the colours come out as
 // premultiplied blending gives them, within a step of rounding.
-void SdlRenderer::drawPremultipliedAsStraight(const DrawCommand& command, const SDL_Rect& source,
-                                              const SDL_FRect& target) {
-    SDL_Texture* straight = textures_.findStraightCopy(command.texture);
+void SdlRenderer::drawPremultipliedAsStraight(const DrawCommand& command, SDL_Rect source, const SDL_FRect& target) {
+    SDL_Texture* straight = textures_.findStraightCopy(command.texture, source);
     if (!straight) return;
     modulate(straight, command.color, command.opacity, SDL_BLENDMODE_BLEND);
     copy(straight, source, target, command);

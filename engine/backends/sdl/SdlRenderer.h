@@ -49,7 +49,7 @@ public:
 
 private:
     void drawPicture(const DrawCommand& command) override;
-    void drawPremultipliedAsStraight(const DrawCommand& command, const SDL_Rect& source, const SDL_FRect& target);
+    void drawPremultipliedAsStraight(const DrawCommand& command, SDL_Rect source, const SDL_FRect& target);
     void copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target, const DrawCommand& command);
     void drawText(const DrawCommand& command) override;
     void drawFade(const DrawCommand& command) override;

@@ -5,12 +5,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
+#include <cmath>
+#include <iterator>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 #include <cstddef>
 
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/SpriteFrameCache.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Texture.h"
 
@@ -30,8 +34,9 @@ constexpr int kBlueShift = 0;
 // Two threads: the loading screen's sheets and a level's area pictures
 // decode side by side, and the machine keeps cores for the game and sound.
 constexpr unsigned kLoaderThreads = 2;
-// The pixels one step of an upload copies: a megabyte, well under a
-// millisecond, so that a frame's budget is kept to within a step.
+// The pixels one step of an upload copies or makes a texture of: a
+// megabyte, well under a millisecond to copy and a few to make, so that a
+// frame's budget is kept to within a step; also the size bands are cut to.
 constexpr std::size_t kBandPixels = std::size_t{256} * 1024;
 constexpr int kOwnMappingBytes = 1024 * 1024;
 
@@ -71,6 +76,11 @@ Uint32 straightAlpha(Uint32 pixel) {
     return straight;
 }
 
+void destroyBands(SdlTextureCache::Bands& bands) {
+    for (const SdlTextureCache::Band& band : bands) SDL_DestroyTexture(band.texture);
+    bands.clear();
+}
+
 bool hasTranslucentPixel(SDL_Surface* surface) {
     bool translucent = false;
     forEachPixel(surface,
@@ -80,8 +90,6 @@ bool hasTranslucentPixel(SDL_Surface* surface) {
 
 }  // namespace
 
-// The decoders are set up here, on the main thread, rather than by the
-// first loader thread to need one while another does the same.
 // The decoders are set up here, on the main thread, rather than by the
 // first loader thread to need one while another does the same.
 SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer), loader_(kLoaderThreads) {
@@ -121,52 +129,83 @@ void SdlTextureCache::request(const std::string& name, bool straightCopy) {
                             if (straight)
                                 forEachPixel(straight.get(), [](Uint32& pixel) { pixel = straightAlpha(pixel); });
                         }
-                        return [this, name, picture = pictureWanted ? picture : nullptr, straight, translucent] {
-                            if (picture) startUpload(name, picture, false, translucent);
-                            if (straight) startUpload(name, straight, true, translucent);
+                        const std::vector<int> tops =
+                            TextureBands::tops(picture->w, picture->h, source.frames, kBandPixels);
+                        return [this, name, picture = pictureWanted ? picture : nullptr, straight, translucent, tops] {
+                            if (picture) uploads_.push_back(uploadOf(name, picture, tops, false, translucent));
+                            if (straight) uploads_.push_back(uploadOf(name, straight, tops, true, translucent));
                         };
                     });
 }
 
-void SdlTextureCache::startUpload(const std::string& name, const Surface& pixels, bool straight, bool translucent) {
+SdlTextureCache::Upload SdlTextureCache::uploadOf(const std::string& name, const Surface& pixels,
+                                                  const std::vector<int>& bandTops, bool straight,
+                                                  bool translucent) const {
     Upload upload;
     upload.name = name;
     upload.straight = straight;
     upload.translucent = translucent;
     upload.pixels = pixels;
-    uploads_.push_back(std::move(upload));
+    upload.bandTops = bandTops;
+    return upload;
 }
 
-// A step is making the texture (which clears and maps all its memory) or
-// copying one band of rows into it.
+// A step is making one band's texture (which clears and maps all its
+// memory) or copying rows into it.
 bool SdlTextureCache::continueUpload(Upload& upload, int rows) {
     SDL_Surface* pixels = upload.pixels.get();
-    if (!upload.created) {
-        upload.created = true;
-        upload.texture = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
-        if (upload.texture) {
-            SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(upload.texture, SDL_ScaleModeLinear);
-            return false;
+    const auto next = std::upper_bound(upload.bandTops.begin(), upload.bandTops.end(), upload.rowsDone);
+    const int top = *std::prev(next);
+    const int bottom = next == upload.bandTops.end() ? pixels->h : *next;
+    const std::size_t index = static_cast<std::size_t>(std::prev(next) - upload.bandTops.begin());
+    if (upload.made.size() == index) {
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, pixels->w, bottom - top);
+        if (!texture) {
+            Log::warning(std::string("Cannot make a texture: ") + SDL_GetError());
+            for (const Band& band : upload.made) SDL_DestroyTexture(band.texture);
+            upload.made.clear();
+            upload.failed = true;
+            return true;
         }
-        Log::warning(std::string("Cannot make a texture: ") + SDL_GetError());
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        upload.made.push_back(Band{top, bottom - top, texture});
+        return false;
     }
-    if (upload.texture) {
-        const SDL_Rect band = {0, upload.rowsDone, pixels->w, std::min(rows, pixels->h - upload.rowsDone)};
-        SDL_UpdateTexture(upload.texture, &band,
-                          static_cast<const Uint8*>(pixels->pixels) + std::ptrdiff_t{band.y} * pixels->pitch,
-                          pixels->pitch);
-        upload.rowsDone += band.h;
-        if (upload.rowsDone < pixels->h) return false;
-    }
+    const SDL_Rect band = {0, upload.rowsDone - top, pixels->w, std::min(rows, bottom - upload.rowsDone)};
+    SDL_UpdateTexture(upload.made[index].texture, &band,
+                      static_cast<const Uint8*>(pixels->pixels) + std::ptrdiff_t{upload.rowsDone} * pixels->pitch,
+                      pixels->pitch);
+    upload.rowsDone += band.h;
+    return upload.rowsDone >= pixels->h;
+}
+
+void SdlTextureCache::place(Upload& upload) {
+    SDL_Surface* pixels = upload.pixels.get();
+    // A picture finished at once while its upload was still asked for is
+    // replaced, not leaked.
+    destroyBridgesOf(upload.name, upload.straight);
     if (upload.straight) {
-        straightCopies_[upload.name] = upload.texture;
+        Bands& copy = straightCopies_[upload.name];
+        destroyBands(copy);
+        copy = std::move(upload.made);
     } else {
-        pictures_[upload.name] = Picture{upload.texture, pixels->w, pixels->h, upload.translucent};
+        Picture& picture = pictures_[upload.name];
+        destroyBands(picture.bands);
+        picture = Picture{std::move(upload.made), pixels->w, pixels->h, upload.translucent, picture.drawnPlain};
         if (straightCopyLater_.erase(upload.name) != 0) request(upload.name, true);
     }
     dropPlainIfCopied(upload.name);
-    return true;
+}
+
+SdlTextureCache::Bands SdlTextureCache::makeNow(const std::string& name, const Surface& pixels) {
+    const Source source = sourceOf(name);
+    Upload upload = uploadOf(name, pixels, TextureBands::tops(pixels->w, pixels->h, source.frames, kBandPixels),
+                             false, false);
+    while (!continueUpload(upload, pixels->h)) {
+    }
+    return std::move(upload.made);
 }
 
 void SdlTextureCache::upload(double secondsBudget) {
@@ -176,7 +215,11 @@ void SdlTextureCache::upload(double secondsBudget) {
     while (!uploads_.empty()) {
         Upload& next = uploads_.front();
         const int rows = static_cast<int>(std::max<std::size_t>(1, kBandPixels / std::max(1, next.pixels->w)));
-        if (continueUpload(next, rows)) uploads_.pop_front();
+        if (continueUpload(next, rows)) {
+            Upload finished = std::move(next);
+            uploads_.pop_front();
+            place(finished);
+        }
         if (std::chrono::duration<double>(Clock::now() - start).count() >= secondsBudget) return;
     }
 }
@@ -187,7 +230,9 @@ void SdlTextureCache::completeUploadsOf(const std::string& name) {
         if (upload->name == name) {
             while (!continueUpload(*upload, upload->pixels->h)) {
             }
+            Upload finished = std::move(*upload);
             upload = uploads_.erase(upload);
+            place(finished);
         } else {
             ++upload;
         }
@@ -205,10 +250,10 @@ bool SdlTextureCache::isReady(const std::string& name) const {
 void SdlTextureCache::dropPlainIfCopied(const std::string& name) {
     const auto copy = straightCopies_.find(name);
     const auto picture = pictures_.find(name);
-    if (copy == straightCopies_.end() || !copy->second || picture == pictures_.end()) return;
-    if (picture->second.drawnPlain || !picture->second.texture) return;
-    SDL_DestroyTexture(picture->second.texture);
-    picture->second.texture = nullptr;
+    if (copy == straightCopies_.end() || copy->second.empty() || picture == pictures_.end()) return;
+    if (picture->second.drawnPlain || picture->second.bands.empty()) return;
+    destroyBands(picture->second.bands);
+    destroyBridgesOf(name, false);
 }
 
 const SdlTextureCache::Picture* SdlTextureCache::find(const std::string& name) {
@@ -219,8 +264,8 @@ const SdlTextureCache::Picture* SdlTextureCache::find(const std::string& name) {
     }
     if (found != pictures_.end()) {
         const auto copy = straightCopies_.find(name);
-        const bool copied = copy != straightCopies_.end() && copy->second;
-        return found->second.texture || copied ? &found->second : nullptr;
+        const bool copied = copy != straightCopies_.end() && !copy->second.empty();
+        return !found->second.bands.empty() || copied ? &found->second : nullptr;
     }
     Picture& picture = pictures_[name];
     std::string error;
@@ -232,61 +277,116 @@ const SdlTextureCache::Picture* SdlTextureCache::find(const std::string& name) {
     picture.width = surface->w;
     picture.height = surface->h;
     picture.translucent = hasTranslucentPixel(surface.get());
-    picture.texture = makeTexture(surface.get());
-    return picture.texture ? &picture : nullptr;
+    picture.bands = makeNow(name, surface);
+    return picture.bands.empty() ? nullptr : &picture;
 }
 
-SDL_Texture* SdlTextureCache::findPlain(const std::string& name) {
+SDL_Texture* SdlTextureCache::findPlain(const std::string& name, SDL_Rect& source) {
     if (!find(name)) return nullptr;
     Picture& picture = pictures_[name];
     picture.drawnPlain = true;
-    if (picture.texture) return picture.texture;
-    std::string error;
-    const Surface surface = decode(sourceOf(name), error);
-    if (!surface) {
-        Log::warning(error);
-        return nullptr;
+    if (picture.bands.empty()) {
+        std::string error;
+        const Surface surface = decode(sourceOf(name), error);
+        if (!surface) {
+            Log::warning(error);
+            return nullptr;
+        }
+        picture.bands = makeNow(name, surface);
     }
-    picture.texture = makeTexture(surface.get());
-    return picture.texture;
+    return holding(name, false, picture.bands, source);
 }
 
-SDL_Texture* SdlTextureCache::findStraightCopy(const std::string& name) {
+SDL_Texture* SdlTextureCache::findStraightCopy(const std::string& name, SDL_Rect& source) {
     auto found = straightCopies_.find(name);
     if (found == straightCopies_.end()) {
         completeUploadsOf(name);
         found = straightCopies_.find(name);
     }
-    if (found != straightCopies_.end()) return found->second;
-    SDL_Texture*& copy = straightCopies_[name];
-    std::string error;
-    const Surface surface = decode(sourceOf(name), error);
-    if (!surface) {
-        Log::warning(error);
+    if (found == straightCopies_.end()) {
+        std::string error;
+        const Surface surface = decode(sourceOf(name), error);
+        if (!surface) {
+            Log::warning(error);
+            straightCopies_[name];
+            return nullptr;
+        }
+        forEachPixel(surface.get(), [](Uint32& pixel) { pixel = straightAlpha(pixel); });
+        found = straightCopies_.emplace(name, makeNow(name, surface)).first;
+        dropPlainIfCopied(name);
+    }
+    return holding(name, true, found->second, source);
+}
+
+// Sheets are cut between their frames, so a band holds every frame; a
+// source across bands (a part of a sheet no frame names) is copied whole
+// into a texture of its own, so that it filters, turns and scales as it
+// would from one texture.
+SDL_Texture* SdlTextureCache::holding(const std::string& name, bool straight, const Bands& bands, SDL_Rect& source) {
+    // A picture in one piece is drawn as SDL draws any source, clipped to it.
+    if (bands.size() == 1) return bands.front().texture;
+    for (const Band& band : bands) {
+        if (source.y >= band.top && source.y + source.h <= band.top + band.height) {
+            source.y -= band.top;
+            return band.texture;
+        }
+    }
+    if (bands.empty()) return nullptr;
+    SDL_Texture*& bridge = bridges_[BridgeKey{name, straight, source.x, source.y, source.w, source.h}];
+    if (!bridge) bridge = makeBridge(bands, source);
+    source = SDL_Rect{0, 0, source.w, source.h};
+    return bridge;
+}
+
+SDL_Texture* SdlTextureCache::makeBridge(const Bands& bands, const SDL_Rect& source) {
+    SDL_Texture* bridge = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, source.w, source.h);
+    if (!bridge) {
+        Log::warning(std::string("Cannot make a texture: ") + SDL_GetError());
         return nullptr;
     }
-    forEachPixel(surface.get(), [](Uint32& pixel) { pixel = straightAlpha(pixel); });
-    copy = makeTexture(surface.get());
-    SDL_Texture* made = copy;
-    dropPlainIfCopied(name);
-    return made;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, bridge);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    for (const Band& band : bands) {
+        const int top = std::max(source.y, band.top);
+        const int bottom = std::min(source.y + source.h, band.top + band.height);
+        if (top >= bottom) continue;
+        const SDL_Rect part = {source.x, top - band.top, source.w, bottom - top};
+        const SDL_Rect into = {0, top - source.y, source.w, bottom - top};
+        // The draws that follow set their own modulation and blending.
+        SDL_SetTextureColorMod(band.texture, kChannel, kChannel, kChannel);
+        SDL_SetTextureAlphaMod(band.texture, kChannel);
+        SDL_SetTextureBlendMode(band.texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, band.texture, &part, &into);
+    }
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_SetTextureBlendMode(bridge, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(bridge, SDL_ScaleModeLinear);
+    return bridge;
+}
+
+void SdlTextureCache::destroyBridgesOf(const std::string& name, bool straight) {
+    for (auto bridge = bridges_.lower_bound(BridgeKey{name, straight, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
+         bridge != bridges_.end() && std::get<0>(bridge->first) == name && std::get<1>(bridge->first) == straight;) {
+        if (bridge->second) SDL_DestroyTexture(bridge->second);
+        bridge = bridges_.erase(bridge);
+    }
 }
 
 void SdlTextureCache::clear() {
     for (const std::string& name : loader_.pendingNames()) loader_.cancel(name);
     straightCopyLater_.clear();
-    for (Upload& upload : uploads_) {
-        if (upload.texture) SDL_DestroyTexture(upload.texture);
-    }
+    for (Upload& upload : uploads_) destroyBands(upload.made);
     uploads_.clear();
-    for (auto& entry : pictures_) {
-        if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
-    }
-    for (auto& entry : straightCopies_) {
+    for (auto& entry : pictures_) destroyBands(entry.second.bands);
+    for (auto& entry : straightCopies_) destroyBands(entry.second);
+    for (auto& entry : bridges_) {
         if (entry.second) SDL_DestroyTexture(entry.second);
     }
     pictures_.clear();
     straightCopies_.clear();
+    bridges_.clear();
 }
 
 void SdlTextureCache::release(const std::string& name) {
@@ -294,7 +394,7 @@ void SdlTextureCache::release(const std::string& name) {
     straightCopyLater_.erase(name);
     for (auto upload = uploads_.begin(); upload != uploads_.end();) {
         if (upload->name == name) {
-            if (upload->texture) SDL_DestroyTexture(upload->texture);
+            destroyBands(upload->made);
             upload = uploads_.erase(upload);
         } else {
             ++upload;
@@ -302,14 +402,16 @@ void SdlTextureCache::release(const std::string& name) {
     }
     const auto picture = pictures_.find(name);
     if (picture != pictures_.end()) {
-        if (picture->second.texture) SDL_DestroyTexture(picture->second.texture);
+        destroyBands(picture->second.bands);
         pictures_.erase(picture);
     }
     const auto straight = straightCopies_.find(name);
     if (straight != straightCopies_.end()) {
-        if (straight->second) SDL_DestroyTexture(straight->second);
+        destroyBands(straight->second);
         straightCopies_.erase(straight);
     }
+    destroyBridgesOf(name, false);
+    destroyBridgesOf(name, true);
 }
 
 std::set<std::string> SdlTextureCache::names() const {
@@ -321,14 +423,17 @@ std::set<std::string> SdlTextureCache::names() const {
 }
 
 std::size_t SdlTextureCache::textureBytes() const {
-    std::size_t bytes = 0;
+    std::size_t pixels = 0;
     for (const auto& [name, picture] : pictures_) {
-        const std::size_t pixels = std::size_t{static_cast<unsigned>(picture.width)} * static_cast<unsigned>(picture.height);
         const auto copy = straightCopies_.find(name);
-        const int textures = (picture.texture ? 1 : 0) + (copy != straightCopies_.end() && copy->second ? 1 : 0);
-        bytes += pixels * sizeof(Uint32) * static_cast<std::size_t>(textures);
+        for (const Bands* bands : {&picture.bands, copy == straightCopies_.end() ? nullptr : &copy->second}) {
+            if (!bands) continue;
+            for (const Band& band : *bands) {
+                pixels += std::size_t{static_cast<unsigned>(picture.width)} * static_cast<unsigned>(band.height);
+            }
+        }
     }
-    return bytes;
+    return pixels * sizeof(Uint32);
 }
 
 // An in-memory texture wins over a content file of the same name, as the
@@ -340,6 +445,10 @@ SdlTextureCache::Source SdlTextureCache::sourceOf(const std::string& name) const
         source.bytes = std::make_shared<const std::vector<unsigned char>>(texture->getData());
     } else {
         source.path = FileUtils::getInstance().fullPathForFilename(name);
+    }
+    for (const Rect& area : SpriteFrameCache::getInstance().getFrameAreasIn(name)) {
+        const int top = static_cast<int>(std::floor(area.getMinY()));
+        source.frames.push_back({top, static_cast<int>(std::ceil(area.getMaxY()))});
     }
     return source;
 }
@@ -362,17 +471,6 @@ SdlTextureCache::Surface SdlTextureCache::decode(const Source& source, std::stri
         return nullptr;
     }
     return Surface(converted, SDL_FreeSurface);
-}
-
-SDL_Texture* SdlTextureCache::makeTexture(SDL_Surface* surface) const {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    if (!texture) {
-        Log::warning(std::string("Cannot make a texture: ") + SDL_GetError());
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return texture;
 }
 
 }  // namespace engine

@@ -48,6 +48,10 @@ TEST_F(SpriteFrameCacheTest, FramesAreFoundByNameAndAbsentOnesGiveNothing) {
     EXPECT_EQ(cache.getSpriteFrameByName("brick.png")->getRect(), engine::Rect(0, 0, 40, 32));
 
     EXPECT_EQ(cache.getSpriteFrameByName("absent.png"), nullptr);
+    EXPECT_EQ(cache.getFrameAreasIn("Sheets/things.png"),
+              (std::vector<engine::Rect>{{0, 0, 40, 32}, {40, 0, 20, 30}}))
+        << "the rotated flame lies in the sheet turned";
+    EXPECT_TRUE(cache.getFrameAreasIn("Sheets/other.png").empty());
     EXPECT_TRUE(logged_.empty());
     cache.removeSpriteFrames();
     EXPECT_EQ(cache.getSpriteFrameByName("flame.png"), nullptr);

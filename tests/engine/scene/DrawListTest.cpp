@@ -270,10 +270,14 @@ TEST_F(DrawListTest, PicturesOfATreeIncludeHiddenNodesAndHowTheyAreDrawn) {
     root->addChild(hidden);
     root->addChild(sprite());
     root->addChild(engine::TextLabel::createWithTTF("no picture", "f.ttf", 10));
+    engine::ProgressBar* emptyBar = engine::ProgressBar::create(
+        Sprite::createWithSpriteFrame(SpriteFrame::create("bar.png", {0, 0, 40, 8}, false, {}, {40, 8})));
+    emptyBar->setPercentage(0);
+    root->addChild(emptyBar);
     std::map<std::string, bool> pictures;
     DrawList::picturesOf(*root, pictures);
-    EXPECT_EQ(pictures, (std::map<std::string, bool>{{"sheet.png", true}}))
-        << "one sheet, drawn premultiplied by one of its sprites";
+    EXPECT_EQ(pictures, (std::map<std::string, bool>{{"bar.png", false}, {"sheet.png", true}}))
+        << "one sheet, drawn premultiplied by one of its sprites, and the picture an empty bar fills later";
 }
 
 }  // namespace

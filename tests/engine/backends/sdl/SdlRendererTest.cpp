@@ -5,11 +5,13 @@
 
 #include <cstddef>
 #include <fstream>
+#include <vector>
 
 #include "SdlDrawFixture.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/assets/SpriteFrame.h"
+#include "engine/assets/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/DrawList.h"
 #include "engine/scene/ProgressBar.h"
@@ -297,6 +299,88 @@ TEST_F(SdlRendererTest, APictureUploadedOverFramesComesOutWhole) {
     EXPECT_TRUE(colorNear(pixel(100, 350), kRed));
     EXPECT_TRUE(colorNear(pixel(100, 370), kBlue));
     EXPECT_TRUE(colorNear(pixel(100, 470), kBlue));
+}
+
+// A sheet too big for one step is made as bands cut between its frames.
+// Every way of drawing a part of it, a frame or rows across a cut, gives
+// the pixels the same picture gives from one texture (whole.png: the same
+// picture with no frames known, so never cut).
+TEST_F(SdlRendererTest, ASheetMadeInBandsDrawsAsOneTextureWould) {
+    constexpr int kWidth = 256;
+    constexpr int kHeight = 2100;
+    std::vector<TempContentRoot::Patch> stripes;
+    for (int row = 0; row < kHeight; ++row) {
+        const auto channel = [row](int step) { return static_cast<unsigned char>((row * step) % 256); };
+        stripes.push_back({0, row, kWidth, 1, {channel(7), channel(13), channel(29), static_cast<unsigned char>(row % 3 == 0 ? 255 : 96)}});
+        stripes.push_back({(row * 5) % kWidth, row, 9, 1, {255, 255, 255, 255}});
+    }
+    content.writePng("sheet.png", kWidth, kHeight, stripes);
+    content.writePng("whole.png", kWidth, kHeight, stripes);
+    // The frames lie across where full bands would end (row 1024), one of
+    // them turned.
+    const std::string frame = "<key>offset</key><string>{0,0}</string><key>sourceColorRect</key>"
+                              "<string>{{0,0},{1,1}}</string><key>sourceSize</key><string>{1,1}</string>";
+    std::ofstream(content.fullPath("sheet.plist"))
+        << "<plist><dict><key>frames</key><dict>"
+           "<key>low.png</key><dict><key>frame</key><string>{{10,990},{120,70}}</string><key>rotated</key><false/>"
+        << frame
+        << "</dict><key>turned.png</key><dict><key>frame</key><string>{{140,1000},{90,50}}</string>"
+           "<key>rotated</key><true/>"
+        << frame
+        << "</dict><key>high.png</key><dict><key>frame</key><string>{{0,2000},{200,100}}</string>"
+           "<key>rotated</key><false/>"
+        << frame
+        << "</dict></dict><key>metadata</key><dict><key>format</key><integer>2</integer><key>textureFileName</key>"
+           "<string>sheet.png</string><key>size</key><string>{256,2100}</string></dict></dict></plist>";
+    SpriteFrameCache& frames = SpriteFrameCache::getInstance();
+    ASSERT_TRUE(frames.addSpriteFramesWithFile("sheet.plist"));
+    SdlRenderer& renderer = backend->getRenderer();
+    renderer.prepare("sheet.png", true, false);
+    while (!renderer.isPictureReady("sheet.png")) draw();
+
+    struct Case {
+        const char* what;
+        Rect rect;
+        bool rotated;
+        float scale;
+        bool flipped;
+        bool premultiplied;
+    };
+    const Case cases[] = {
+        {"a frame, as it is", {10, 990, 120, 70}, false, 1, false, false},
+        {"a frame, stretched", {10, 990, 120, 70}, false, 2.3f, false, false},
+        {"a frame, shrunk and mirrored", {10, 990, 120, 70}, false, 0.45f, true, false},
+        {"a turned frame, stretched", {140, 1000, 90, 50}, true, 1.7f, false, false},
+        {"a turned frame, premultiplied", {140, 1000, 90, 50}, true, 1, true, true},
+        {"the last frame, premultiplied and stretched", {0, 2000, 200, 100}, false, 1.5f, false, true},
+        {"rows across a cut", {0, 900, 256, 200}, false, 1.3f, false, false},
+        {"rows across a cut, turned and premultiplied", {20, 1850, 200, 100}, true, 0.8f, true, true},
+    };
+    const auto screen = [this] {
+        SDL_Surface* surface = backend->getOffscreenSurface();
+        const auto* bytes = static_cast<const unsigned char*>(surface->pixels);
+        return std::vector<unsigned char>(bytes, bytes + std::ptrdiff_t{surface->h} * surface->pitch);
+    };
+    for (const Case& c : cases) {
+        std::vector<unsigned char> drawn[2];
+        for (const char* picture : {"sheet.png", "whole.png"}) {
+            scene->removeAllChildren();
+            addSprite("white.png", 0, 0)->setScale(8, 4.8f);
+            RefPtr<SpriteFrame> part =
+                SpriteFrame::create(picture, c.rect, c.rotated, Vec2(), c.rotated ? Size(c.rect.size.height, c.rect.size.width) : c.rect.size);
+            Sprite* sprite = Sprite::createWithSpriteFrame(part.get());
+            ASSERT_NE(sprite, nullptr);
+            sprite->setPosition(400, 240);
+            sprite->setScale(c.scale);
+            sprite->setFlippedX(c.flipped);
+            sprite->setBlendPremultiplied(c.premultiplied);
+            scene->addChild(sprite);
+            draw();
+            drawn[picture[0] == 's' ? 0 : 1] = screen();
+        }
+        EXPECT_TRUE(drawn[0] == drawn[1]) << c.what;
+    }
+    frames.removeSpriteFrames();
 }
 
 TEST_F(SdlRendererTest, LabelIsDrawnInsideItsBoxInItsColour) {
