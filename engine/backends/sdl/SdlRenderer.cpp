@@ -96,7 +96,7 @@ void SdlRenderer::prepare(const std::string& picture, bool premultiplied, bool k
 
 bool SdlRenderer::isPictureReady(const std::string& picture) const { return textures_.isReady(picture); }
 
-void SdlRenderer::waitUntilPictureReady(const std::string& picture) { textures_.find(picture); }
+void SdlRenderer::waitUntilPictureReady(const std::string& picture) { textures_.complete(picture); }
 
 void SdlRenderer::releasePicturesNotIn(const std::set<std::string>& inUse) {
     for (const std::string& name : textures_.names()) {

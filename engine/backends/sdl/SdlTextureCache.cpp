@@ -194,6 +194,13 @@ void SdlTextureCache::completeUploadsOf(const std::string& name) {
     }
 }
 
+// A finished plain upload may ask for the straight copy wanted meanwhile,
+// hence the loop.
+void SdlTextureCache::complete(const std::string& name) {
+    while (!isReady(name)) completeUploadsOf(name);
+    find(name);
+}
+
 bool SdlTextureCache::isReady(const std::string& name) const {
     if (loader_.isPending(name)) return false;
     return std::none_of(uploads_.begin(), uploads_.end(),

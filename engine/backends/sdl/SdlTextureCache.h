@@ -49,6 +49,9 @@ public:
     void upload(double secondsBudget);
     // Ready, or known to be missing: nothing more to wait for.
     bool isReady(const std::string& name) const;
+    // Makes now whatever was asked for of the picture, its straight copy
+    // included, or the picture itself if nothing was.
+    void complete(const std::string& name);
     // Null for a picture that cannot be loaded.
     const Picture* find(const std::string& name);
     // The picture's own texture, made again if only its straight copy was
