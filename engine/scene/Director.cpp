@@ -196,9 +196,9 @@ void Director::preparePicturesOf(const Scene& scene) {
     }
 }
 
-void Director::keepPictureReady(const std::string& picture) {
+void Director::keepPictureReady(const std::string& picture, bool premultiplied) {
     if (!renderer_ || !renderer_->readiesPictures()) return;
-    renderer_->prepare(picture, false, true);
+    renderer_->prepare(picture, premultiplied, true);
     awaitedPictures_.push_back(picture);
 }
 

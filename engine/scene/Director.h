@@ -138,7 +138,7 @@ public:
     void preparePicture(const std::string& picture, bool premultiplied, bool keep);
     // Readies a picture for good, from now on and off the main thread where
     // the renderer can; it is ready before the next scene is drawn.
-    void keepPictureReady(const std::string& picture);
+    void keepPictureReady(const std::string& picture, bool premultiplied);
     // Not owned; null puts back the default, a FixedAdvanceTextMeasurer.
     void setTextMeasurer(const TextMeasurer* measurer);
     const TextMeasurer& getTextMeasurer() const { return *textMeasurer_; }

@@ -339,8 +339,9 @@ TEST_F(DirectorTest, PicturesToKeepAreAskedForAtOnceAndReadyBeforeTheNextScene) 
     director().runWithScene(namedScene("old", &history));
     step();
     log.clear();
-    for (const char* picture : {"a.png", "b.png"}) director().keepPictureReady(picture);
-    EXPECT_EQ(log, (Log{"prepare a.png kept", "prepare b.png kept"}));
+    director().keepPictureReady("a.png", false);
+    director().keepPictureReady("b.png", true);
+    EXPECT_EQ(log, (Log{"prepare a.png kept", "prepare b.png premultiplied kept"}));
     step();
     EXPECT_EQ(log.back(), "draw") << "a scene's own frames do not wait for them";
     log.clear();
