@@ -58,6 +58,28 @@ void forEachPixel(SDL_Surface* surface, Visit visit) {
     }
 }
 
+// What the PNG decoder gives: the same four bytes a pixel as kPixelFormat,
+// with red and blue the other way round.
+constexpr Uint32 kDecodedPngFormat = SDL_PIXELFORMAT_ABGR8888;
+constexpr Uint32 kRedAndBlue = (kChannel << kRedShift) | (kChannel << kBlueShift);
+
+// Swaps red and blue where they lie and looks at the same pixels as
+// kPixelFormat, rather than converting into a second copy: a sheet being
+// decoded takes its size once, not twice. The result frees `decoded`; null
+// leaves it untouched.
+std::shared_ptr<SDL_Surface> reorderedInPlace(SDL_Surface* decoded) {
+    SDL_Surface* view =
+        SDL_CreateRGBSurfaceWithFormatFrom(decoded->pixels, decoded->w, decoded->h, 32, decoded->pitch, kPixelFormat);
+    if (!view) return nullptr;
+    forEachPixel(decoded, [](Uint32& pixel) {
+        pixel = (pixel & ~kRedAndBlue) | ((pixel >> kRedShift) & kChannel) | ((pixel & kChannel) << kRedShift);
+    });
+    return std::shared_ptr<SDL_Surface>(view, [decoded](SDL_Surface* surface) {
+        SDL_FreeSurface(surface);
+        SDL_FreeSurface(decoded);
+    });
+}
+
 // A premultiplied pixel's colours divided back by its alpha, rounded; a
 // pixel with no alpha keeps no colour.
 Uint32 straightAlpha(Uint32 pixel) {
@@ -361,6 +383,9 @@ SdlTextureCache::Surface SdlTextureCache::decode(const Source& source, std::stri
     if (!decoded) {
         error = "Cannot load picture '" + source.name + "': " + IMG_GetError();
         return nullptr;
+    }
+    if (decoded->format->format == kDecodedPngFormat) {
+        if (Surface reordered = reorderedInPlace(decoded)) return reordered;
     }
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, kPixelFormat, 0);
     SDL_FreeSurface(decoded);
