@@ -205,7 +205,7 @@ void Director::keepPictureReady(const std::string& picture, bool premultiplied) 
 void Director::keepPictureSet(const std::string& set, const std::map<std::string, bool>& pictures) {
     pictureSets_[set] = pictures;
     if (!readiesPictures()) return;
-    for (const auto& [picture, premultiplied] : pictures) renderer_->prepare(picture, premultiplied, false);
+    for (const auto& [picture, premultiplied] : pictures) renderer_->prepareWhenIdle(picture, premultiplied);
 }
 
 bool Director::readiesPictures() const { return renderer_ && renderer_->readiesPictures(); }

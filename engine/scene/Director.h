@@ -142,8 +142,9 @@ public:
     void keepPictureReady(const std::string& picture, bool premultiplied);
     // Holds a named set of pictures ready beside the scenes' own (each with
     // whether it is drawn premultiplied), in place of what the set held
-    // before. They decode off the main thread and no frame waits for them: a
-    // scene that draws one first finishes it then. A picture the set no
+    // before. They decode off the main thread once the renderer has nothing
+    // else to ready (see Renderer::prepareWhenIdle), and no frame waits for
+    // them: a scene that draws one first finishes it then. A picture the set no
     // longer names is let go once the next scene change is over, unless a
     // scene or another set still uses it.
     void keepPictureSet(const std::string& set, const std::map<std::string, bool>& pictures);

@@ -117,9 +117,8 @@ SdlTextureCache::~SdlTextureCache() { clear(); }
 // for by a scene that draws it premultiplied: then only its straight copy
 // is still to come.
 void SdlTextureCache::request(const std::string& name, bool straightCopy) {
-    const bool uploading =
-        std::any_of(uploads_.begin(), uploads_.end(), [&name](const Upload& upload) { return upload.name == name; });
-    if (loader_.isPending(name) || uploading) {
+    if (const std::optional<bool> wanted = takeIdleRequest(name)) straightCopy = straightCopy || *wanted;
+    if (loader_.isPending(name) || isUploading(name)) {
         if (straightCopy) straightCopyLater_.insert(name);
         return;
     }
@@ -148,6 +147,36 @@ void SdlTextureCache::request(const std::string& name, bool straightCopy) {
                             if (straight) startUpload(name, straight, true, translucent);
                         };
                     });
+}
+
+// A picture ready or under way already is not made to wait behind others:
+// request() does what is left of it, if anything.
+void SdlTextureCache::requestWhenIdle(const std::string& name, bool straightCopy) {
+    if (pictures_.count(name) != 0 || loader_.isPending(name) || isUploading(name)) {
+        request(name, straightCopy);
+        return;
+    }
+    for (auto& waiting : idleRequests_) {
+        if (waiting.first == name) {
+            waiting.second = waiting.second || straightCopy;
+            return;
+        }
+    }
+    idleRequests_.emplace_back(name, straightCopy);
+}
+
+bool SdlTextureCache::isIdleRequested(const std::string& name) const {
+    return std::any_of(idleRequests_.begin(), idleRequests_.end(),
+                       [&name](const auto& waiting) { return waiting.first == name; });
+}
+
+std::optional<bool> SdlTextureCache::takeIdleRequest(const std::string& name) {
+    const auto waiting = std::find_if(idleRequests_.begin(), idleRequests_.end(),
+                                      [&name](const auto& idle) { return idle.first == name; });
+    if (waiting == idleRequests_.end()) return std::nullopt;
+    const bool straightCopy = waiting->second;
+    idleRequests_.erase(waiting);
+    return straightCopy;
 }
 
 void SdlTextureCache::startUpload(const std::string& name, const Surface& pixels, bool straight, bool translucent) {
@@ -201,6 +230,11 @@ void SdlTextureCache::upload(double secondsBudget) {
         if (continueUpload(next, rows)) uploads_.pop_front();
         if (std::chrono::duration<double>(Clock::now() - start).count() >= secondsBudget) return;
     }
+    if (!idleRequests_.empty() && loader_.isIdle()) {
+        // A copy: request() takes the entry out of the queue.
+        const std::string next = idleRequests_.front().first;
+        request(next, false);
+    }
 }
 
 void SdlTextureCache::completeUploadsOf(const std::string& name) {
@@ -219,14 +253,17 @@ void SdlTextureCache::completeUploadsOf(const std::string& name) {
 // A finished plain upload may ask for the straight copy wanted meanwhile,
 // hence the loop.
 void SdlTextureCache::complete(const std::string& name) {
+    if (isIdleRequested(name)) request(name, false);
     while (!isReady(name)) completeUploadsOf(name);
     find(name);
 }
 
 bool SdlTextureCache::isReady(const std::string& name) const {
-    if (loader_.isPending(name)) return false;
-    return std::none_of(uploads_.begin(), uploads_.end(),
-                        [&name](const Upload& upload) { return upload.name == name; });
+    return !loader_.isPending(name) && !isIdleRequested(name) && !isUploading(name);
+}
+
+bool SdlTextureCache::isUploading(const std::string& name) const {
+    return std::any_of(uploads_.begin(), uploads_.end(), [&name](const Upload& upload) { return upload.name == name; });
 }
 
 // Only the renderer's premultiplied drawing asks for straight copies, so a
@@ -243,6 +280,7 @@ void SdlTextureCache::dropPlainIfCopied(const std::string& name) {
 const SdlTextureCache::Picture* SdlTextureCache::find(const std::string& name) {
     auto found = pictures_.find(name);
     if (found == pictures_.end()) {
+        takeIdleRequest(name);
         completeUploadsOf(name);
         found = pictures_.find(name);
     }
@@ -304,6 +342,7 @@ SDL_Texture* SdlTextureCache::findStraightCopy(const std::string& name) {
 void SdlTextureCache::clear() {
     for (const std::string& name : loader_.pendingNames()) loader_.cancel(name);
     straightCopyLater_.clear();
+    idleRequests_.clear();
     for (Upload& upload : uploads_) {
         if (upload.texture) SDL_DestroyTexture(upload.texture);
     }
@@ -321,6 +360,7 @@ void SdlTextureCache::clear() {
 void SdlTextureCache::release(const std::string& name) {
     loader_.cancel(name);
     straightCopyLater_.erase(name);
+    takeIdleRequest(name);
     for (auto upload = uploads_.begin(); upload != uploads_.end();) {
         if (upload->name == name) {
             if (upload->texture) SDL_DestroyTexture(upload->texture);
@@ -343,6 +383,7 @@ void SdlTextureCache::release(const std::string& name) {
 
 std::set<std::string> SdlTextureCache::names() const {
     std::set<std::string> names = loader_.pendingNames();
+    for (const auto& waiting : idleRequests_) names.insert(waiting.first);
     for (const auto& entry : pictures_) names.insert(entry.first);
     for (const auto& entry : straightCopies_) names.insert(entry.first);
     for (const Upload& upload : uploads_) names.insert(upload.name);

@@ -4,8 +4,10 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/PictureLoader.h"
@@ -44,6 +46,10 @@ public:
     // straight-alpha copy when `straightCopy`; nothing if it is ready or
     // under way already.
     void request(const std::string& name, bool straightCopy);
+    // As request(), once nothing else is decoding or uploading, one picture
+    // at a time: what no frame waits for neither delays what one does nor
+    // adds its decode to theirs.
+    void requestWhenIdle(const std::string& name, bool straightCopy);
     // Makes textures of decoded pictures, oldest first, a band of rows at a
     // time, until `secondsBudget` is spent (at least one step).
     void upload(double secondsBudget);
@@ -99,6 +105,11 @@ private:
     // then it is in its place.
     bool continueUpload(Upload& upload, int rows);
     void completeUploadsOf(const std::string& name);
+    bool isIdleRequested(const std::string& name) const;
+    bool isUploading(const std::string& name) const;
+    // Takes the picture out of the idle requests; whether its straight copy
+    // was wanted, if it was there.
+    std::optional<bool> takeIdleRequest(const std::string& name);
     void dropPlainIfCopied(const std::string& name);
 
     SDL_Renderer* renderer_;
@@ -107,6 +118,8 @@ private:
     std::deque<Upload> uploads_;
     // Asked for premultiplied while their plain decode was under way.
     std::set<std::string> straightCopyLater_;
+    // By name, whether the straight copy is wanted too; see requestWhenIdle().
+    std::deque<std::pair<std::string, bool>> idleRequests_;
     // Last, so that it stops before the textures its results would fill go.
     PictureLoader loader_;
 };

@@ -49,6 +49,10 @@ public:
         log_->push_back("prepare " + picture + (premultiplied ? " premultiplied" : "") + (keep ? " kept" : ""));
         if (ready_.count(picture) == 0) decoding_.insert(picture);
     }
+    void prepareWhenIdle(const std::string& picture, bool premultiplied) override {
+        log_->push_back("prepare " + picture + (premultiplied ? " premultiplied" : "") + " when idle");
+        if (ready_.count(picture) == 0) decoding_.insert(picture);
+    }
     bool isPictureReady(const std::string& picture) const override { return decoding_.count(picture) == 0; }
     void waitUntilPictureReady(const std::string& picture) override {
         if (decoding_.erase(picture) == 0) return;
@@ -370,7 +374,7 @@ TEST_F(ReadyingDirectorTest, PicturesToKeepAreAskedForAtOnceAndReadyBeforeTheNex
 TEST_F(ReadyingDirectorTest, APictureSetIsHeldUntilReplacedAndNeverWaitedFor) {
     director().keepPictureSet("area", {{"a.png", false}, {"blast.png", true}});
     director().keepPictureSet("menu", {{"m.png", false}});
-    EXPECT_EQ(log, (Log{"prepare a.png", "prepare blast.png premultiplied", "prepare m.png"}));
+    EXPECT_EQ(log, (Log{"prepare a.png when idle", "prepare blast.png premultiplied when idle", "prepare m.png when idle"}));
     log.clear();
     director().replaceScene(namedScene("new", &history));
     step();
@@ -380,7 +384,7 @@ TEST_F(ReadyingDirectorTest, APictureSetIsHeldUntilReplacedAndNeverWaitedFor) {
 
     log.clear();
     director().keepPictureSet("area", {{"b.png", false}, {"new.png", false}});
-    EXPECT_EQ(log, (Log{"prepare b.png", "prepare new.png"}));
+    EXPECT_EQ(log, (Log{"prepare b.png when idle", "prepare new.png when idle"}));
     step();
     EXPECT_EQ(log.back(), "draw") << "nothing is let go outside a scene change";
     log.clear();

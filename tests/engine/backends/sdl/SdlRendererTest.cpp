@@ -359,6 +359,30 @@ TEST_F(SdlRendererTest, PicturesReadiedAheadStayUntilLetGoUnlessKept) {
     EXPECT_TRUE(colorNear(pixel(150, 330), kBlue)) << "a picture let go is decoded again when drawn";
 }
 
+// A picture no frame is about to draw waits until the others are done; one
+// that a frame must have after all is made at once.
+TEST_F(SdlRendererTest, APictureAskedForWhenIdleComesAfterTheOthers) {
+    content.writePng("tall.png", 200, 2000, {{0, 0, 200, 2000, {255, 0, 0, 255}}});
+    SdlRenderer& renderer = backend->getRenderer();
+    renderer.prepare("tall.png", false, false);
+    renderer.prepareWhenIdle("blue.png", false);
+    renderer.prepareWhenIdle("red.png", false);
+    int frames = 0;
+    for (; frames < 1000 && !renderer.isPictureReady("tall.png"); ++frames) {
+        EXPECT_FALSE(renderer.isPictureReady("blue.png")) << "not before the picture asked for first";
+        draw();
+    }
+    for (; frames < 1000 && !renderer.isPictureReady("blue.png"); ++frames) draw();
+    EXPECT_TRUE(renderer.isPictureReady("blue.png"));
+    EXPECT_FALSE(renderer.isPictureReady("red.png")) << "one at a time";
+    renderer.waitUntilPictureReady("red.png");
+    EXPECT_TRUE(renderer.isPictureReady("red.png"));
+
+    renderer.prepareWhenIdle("white.png", false);
+    renderer.releasePicturesNotIn({});
+    EXPECT_TRUE(renderer.getTextures().names().empty()) << "let go before its turn";
+}
+
 // A picture let go while it is still decoding is made again, whole, by the
 // frame that draws it.
 TEST_F(SdlRendererTest, APictureLetGoBeforeItIsReadyIsDrawnWhole) {
