@@ -37,9 +37,8 @@ std::map<std::string, bool> AreaPictures::of(int area) {
     const int first = (area - 1) * levelrules::LevelKeys::kLevelsPerArea + 1;
     for (int level = first; level < first + levelrules::LevelKeys::kLevelsPerArea; ++level) {
         levelrules::LevelValues values;
-        levelrules::TileLayout layout;
         std::string error;
-        if (!LevelFileReader::read(level, values, layout, error)) continue;
+        if (!LevelFileReader::readValues(level, values, error)) continue;
         for (const levelrules::EnemySlot& slot : values.slots) {
             if (slot.placesEnemies()) addKind(slot.kind, pictures);
         }

@@ -14,6 +14,7 @@ public:
 
     static std::string backgroundOf(int area);
     // Each picture with whether it is drawn premultiplied. A level whose
-    // files cannot be read adds nothing: it is refused when it is built.
+    // property file cannot be read adds nothing, and unknown kinds add
+    // nothing: such a level is refused when it is built.
     static std::map<std::string, bool> of(int area);
 };
