@@ -190,7 +190,7 @@ void Director::preparePicture(const std::string& picture, bool premultiplied, bo
 }
 
 void Director::preparePicturesOf(const Scene& scene) {
-    if (!renderer_ || !renderer_->readiesPictures()) return;
+    if (!readiesPictures()) return;
     std::map<std::string, bool> pictures;
     DrawList::picturesOf(scene, pictures);
     for (const auto& [picture, premultiplied] : pictures) {
@@ -199,11 +199,19 @@ void Director::preparePicturesOf(const Scene& scene) {
     }
 }
 
-void Director::keepPictureReady(const std::string& picture) {
-    if (!renderer_ || !renderer_->readiesPictures()) return;
-    renderer_->prepare(picture, false, true);
+void Director::keepPictureReady(const std::string& picture, bool premultiplied) {
+    if (!readiesPictures()) return;
+    renderer_->prepare(picture, premultiplied, true);
     awaitedPictures_.push_back(picture);
 }
+
+void Director::keepPictureSet(const std::string& set, const std::map<std::string, bool>& pictures) {
+    pictureSets_[set] = pictures;
+    if (!readiesPictures()) return;
+    for (const auto& [picture, premultiplied] : pictures) renderer_->prepareWhenIdle(picture, premultiplied);
+}
+
+bool Director::readiesPictures() const { return renderer_ && renderer_->readiesPictures(); }
 
 bool Director::holdsForPictures() {
     if (!renderer_ || awaitedPictures_.empty()) return false;
@@ -245,10 +253,11 @@ void Director::logTurn(int steps, double turnSeconds) {
 }
 
 void Director::releaseUnusedPictures() {
-    if (!renderer_ || !renderer_->readiesPictures()) return;
+    if (!readiesPictures()) return;
     std::map<std::string, bool> pictures;
     if (running_) DrawList::picturesOf(*running_, pictures);
     if (overlay_) DrawList::picturesOf(*overlay_, pictures);
+    for (const auto& set : pictureSets_) pictures.insert(set.second.begin(), set.second.end());
     std::set<std::string> inUse;
     for (const auto& picture : pictures) inUse.insert(picture.first);
     renderer_->releasePicturesNotIn(inUse);
@@ -334,6 +343,7 @@ void Director::tearDown() {
     ended_ = true;
     fading_ = false;
     awaitedPictures_.clear();
+    pictureSets_.clear();
     pending_.reset();
     retire(outgoing_);
     retire(running_);

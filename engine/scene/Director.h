@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -138,7 +139,18 @@ public:
     void preparePicture(const std::string& picture, bool premultiplied, bool keep);
     // Readies a picture for good, from now on and off the main thread where
     // the renderer can; it is ready before the next scene is drawn.
-    void keepPictureReady(const std::string& picture);
+    void keepPictureReady(const std::string& picture, bool premultiplied);
+    // Holds a named set of pictures ready beside the scenes' own (each with
+    // whether it is drawn premultiplied), in place of what the set held
+    // before. They decode off the main thread once the renderer has nothing
+    // else to ready (see Renderer::prepareWhenIdle), and no frame waits for
+    // them: a scene that draws one first finishes it then. A picture the set no
+    // longer names is let go once the next scene change is over, unless a
+    // scene or another set still uses it.
+    void keepPictureSet(const std::string& set, const std::map<std::string, bool>& pictures);
+    // Whether the renderer readies pictures ahead at all: without, asking it
+    // to is wasted work.
+    bool readiesPictures() const;
     // Not owned; null puts back the default, a FixedAdvanceTextMeasurer.
     void setTextMeasurer(const TextMeasurer* measurer);
     const TextMeasurer& getTextMeasurer() const { return *textMeasurer_; }
@@ -179,6 +191,8 @@ private:
     float pendingFade_ = 0;
     // Asked of the renderer and to be ready before the next scene is drawn.
     std::vector<std::string> awaitedPictures_;
+    // By set name: each picture with whether it is drawn premultiplied.
+    std::map<std::string, std::map<std::string, bool>> pictureSets_;
     bool lastTurnHeld_ = false;
     std::ostream* turnLog_ = nullptr;
     std::string pendingMark_;

@@ -38,6 +38,11 @@ bool PictureLoader::isPending(const std::string& name) const {
     return entries_.count(name) != 0;
 }
 
+bool PictureLoader::isIdle() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return entries_.empty();
+}
+
 std::set<std::string> PictureLoader::pendingNames() const {
     const std::lock_guard<std::mutex> lock(mutex_);
     std::set<std::string> names;

@@ -37,6 +37,8 @@ public:
     void request(const std::string& name, Decode decode);
     // Asked for and not finished yet.
     bool isPending(const std::string& name) const;
+    // Nothing asked for is left unfinished.
+    bool isIdle() const;
     std::set<std::string> pendingNames() const;
     // Forgets the request; a decode under way is dropped when it is done.
     void cancel(const std::string& name);

@@ -28,6 +28,11 @@ public:
         (void)premultiplied;
         (void)keep;
     }
+    // As prepare(), for a picture no frame is about to draw: a renderer may
+    // leave it until nothing it was asked to prepare is left to do.
+    virtual void prepareWhenIdle(const std::string& picture, bool premultiplied) {
+        prepare(picture, premultiplied, false);
+    }
     // Whether a prepared picture can be drawn without waiting (one that
     // cannot be had at all counts as ready: there is nothing to wait for).
     virtual bool isPictureReady(const std::string& picture) const {

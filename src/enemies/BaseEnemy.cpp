@@ -77,9 +77,11 @@ BaseEnemy* BaseEnemy::create(int type, EnemySurroundings surroundings) {
     return createOfType(new BaseEnemy(std::move(surroundings)), type);
 }
 
+std::string BaseEnemy::firstFrameOf(int type) { return std::string(EnemyKinds::ofType(type).look.name) + "_Down_1.png"; }
+
 bool BaseEnemy::initWithTypePicture(int type) {
     if (!EnemyKinds::isType(type)) return false;
-    if (!initWithSpriteFrameName(std::string(EnemyKinds::ofType(type).look.name) + "_Down_1.png")) return false;
+    if (!initWithSpriteFrameName(firstFrameOf(type))) return false;
     enemyType = type;
     return true;
 }
@@ -144,8 +146,8 @@ void BaseEnemy::initRemainLivesIndicator() {
 
 void BaseEnemy::initHealthBar() {
     const Size frame = getContentSize();
-    Sprite* background = Sprite::create("Images/healthBarBg.png");
-    Sprite* bar = Sprite::create("Images/healthBar.png");
+    Sprite* background = Sprite::create(kHealthBarBackground);
+    Sprite* bar = Sprite::create(kHealthBar);
     if (!background || !bar) return;
     healthBarBackground = background;
     healthBarBackground->setScale(frame.width / healthBarBackground->getContentSize().width);

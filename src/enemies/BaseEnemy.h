@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -34,11 +35,16 @@ public:
     // Type numbers as the level files write them.
     static constexpr int kBossTypeFirst = EnemyKinds::kFirstBossType;
     static constexpr int kBossTypeLast = EnemyKinds::kTypeCount - 1;
+    // What a boss's health bar is drawn with.
+    static constexpr const char* kHealthBarBackground = "Images/healthBarBg.png";
+    static constexpr const char* kHealthBar = "Images/healthBar.png";
 
     // An enemy of `type` without its kind's gun, if it has one: EnemyFactory
     // makes bosses of those kinds. Nothing for a number outside the kinds, or
     // when the kind's pictures are not loaded.
     static BaseEnemy* create(int type, EnemySurroundings surroundings);
+    // The frame a kind shows first; its sheet holds all of the kind's own.
+    static std::string firstFrameOf(int type);
 
     virtual engine::Rect getEnemyRect() const;
     virtual engine::Rect getSmallEnemyRect() const;

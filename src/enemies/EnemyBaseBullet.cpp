@@ -36,9 +36,11 @@ EnemyBaseBullet* EnemyBaseBullet::create(int kind, const GameUtility& board, Boa
     return createdIfInitialised(bullet, initialised);
 }
 
+std::string EnemyBaseBullet::frameOf(int kind) { return kindName(kind) + ".png"; }
+
 bool EnemyBaseBullet::initWithKindPicture(int kind) {
     if (kind < 1 || kind > kKinds) return false;
-    if (!initWithSpriteFrameName(kindName(kind) + ".png")) return false;
+    if (!initWithSpriteFrameName(frameOf(kind))) return false;
     bulletKind = kind;
     return true;
 }

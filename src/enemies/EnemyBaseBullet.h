@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/actions/Action.h"
 #include "engine/actions/Animate.h"
 #include "engine/core/RefPtr.h"
@@ -20,6 +22,8 @@ class EnemyBaseBullet : public engine::Sprite {
 public:
     // Nothing for another kind, or when the kind's picture is not loaded.
     static EnemyBaseBullet* create(int kind, const GameUtility& board, BoardRequests& requests);
+    // The frame a bullet of the kind flies as; its sheet holds its blast too.
+    static std::string frameOf(int kind);
 
     virtual float getBulletSpeed() const { return bulletSpeed; }
     virtual void setBulletSpeed(float speed) { bulletSpeed = speed; }

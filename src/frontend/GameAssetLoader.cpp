@@ -1,5 +1,7 @@
 #include "src/frontend/GameAssetLoader.h"
 
+#include <set>
+
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Director.h"
@@ -12,6 +14,9 @@ constexpr int kOrdinaryEnemyKinds = 20;
 constexpr int kBossKinds = 5;
 constexpr const char* kEnemySheetPrefix = "Enemy";
 constexpr const char* kDyingSheet = "EnemyDying.plist";
+// Only ever drawn premultiplied (the blasts and the floor tiles): a renderer
+// that cannot blend so makes their straight copies from the start.
+const std::set<std::string> kPremultipliedSheets = {"Explossion.plist", "Layout_BgTile.plist"};
 
 std::vector<std::string> makeFirstStepSheets() {
     std::vector<std::string> sheets = {"BomberPlayer.plist", "Bomb.plist", "DoorAndRip.plist", "Explossion.plist"};
@@ -63,7 +68,8 @@ std::vector<std::string> GameAssetLoader::loadSheets(const std::vector<std::stri
         if (!cache.addSpriteFramesWithFile(sheet)) {
             failed.push_back(sheet);
         } else if (isUsedEverywhere(sheet)) {
-            Director::getInstance().keepPictureReady(cache.getTextureFileOf(sheet));
+            Director::getInstance().keepPictureReady(cache.getTextureFileOf(sheet),
+                                                     kPremultipliedSheets.count(sheet) != 0);
         }
     }
     return failed;

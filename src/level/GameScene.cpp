@@ -1,6 +1,7 @@
 #include "src/level/GameScene.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "engine/audio/AudioEngine.h"
@@ -19,8 +20,10 @@
 #include "src/enemies/BaseEnemy.h"
 #include "src/enemies/BulletPools.h"
 #include "src/enemies/EnemyBaseBullet.h"
+#include "src/level/AreaPictures.h"
 #include "src/level/KeyboardSteering.h"
 #include "src/level/LevelBanner.h"
+#include "src/levelrules/LevelKeys.h"
 #include "src/player/BomberPlayer.h"
 #include "src/player/PlayerPowerUp.h"
 #include "src/services/CallBackNativeAd.h"
@@ -127,6 +130,19 @@ void GameScene::showHowToOnFirstPlay() {
     state.gameStopped = true;
     pauseLevelObjects();
     screens.showHowTo(*this);
+}
+
+// As the level enters, after its own pictures were asked for: they come
+// first, and the rest of the area's decode while it plays. The game-over
+// pictures, which every level draws, go with them.
+void GameScene::holdAreaPictures() {
+    Director& director = Director::getInstance();
+    const int area = levelrules::LevelKeys::areaOfLevel(session.getLevelNumber());
+    if (!director.readiesPictures() || session.getHeldPictureArea() == area) return;
+    std::map<std::string, bool> pictures = AreaPictures::of(area);
+    for (const std::string& file : session.getScreens().gameOverPictures) pictures.emplace(file, false);
+    director.keepPictureSet(AreaPictures::kSetName, pictures);
+    session.setHeldPictureArea(area);
 }
 
 void GameScene::holdGameOverPictures() {
@@ -239,6 +255,7 @@ void GameScene::onKeyReleased(KeyCode key) {
 
 void GameScene::onEnter() {
     Layer::onEnter();
+    holdAreaPictures();
     Director::getInstance().getEventDispatcher().addEventListenerWithFixedPriority(keyboardListener.get(),
                                                                                    kBackKeyPriority);
 }

@@ -61,9 +61,11 @@ public:
     // The build, in order; false when the level cannot be built.
     bool initScene();
     // Hidden on the level, the game over's pictures are readied as the level
-    // enters and let go with it, so the frame that shows the popup decodes
-    // nothing.
+    // enters, so the frame that shows the popup decodes nothing.
     void holdGameOverPictures();
+    // Every picture the levels of this level's area draw stays ready until a
+    // level of another area starts.
+    void holdAreaPictures();
     // On a store that never saw it, level 1 opens under the how-to card, stopped.
     void showHowToOnFirstPlay();
     void loadPlayerProperty();

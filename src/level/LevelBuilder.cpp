@@ -15,6 +15,7 @@
 #include "src/bombs/BombPool.h"
 #include "src/enemies/BaseEnemy.h"
 #include "src/enemies/EnemyFactory.h"
+#include "src/level/AreaPictures.h"
 #include "src/level/FrameSprite.h"
 #include "src/level/LevelFileReader.h"
 #include "src/level/LevelSession.h"
@@ -58,8 +59,7 @@ LevelBuilder::LevelBuilder(LevelState& levelState, LevelSession& levelSession,
 
 bool LevelBuilder::initLayoutAndEnemy(Node& layer) {
     const int area = levelrules::LevelKeys::areaOfLevel(session.getLevelNumber());
-    const std::string background = "Images/BgArea" + std::to_string(area) + ".jpg";
-    if (Sprite* picture = Sprite::create(background)) {
+    if (Sprite* picture = Sprite::create(AreaPictures::backgroundOf(area))) {
         picture->setScale(Director::kDesignWidth / picture->getContentSize().width,
                           Director::kDesignHeight / picture->getContentSize().height);
         picture->setAnchorPoint(Vec2(0, 0));

@@ -35,6 +35,13 @@ bool LevelFileReader::read(int level, LevelValues& values, TileLayout& layout, s
     return false;
 }
 
+bool LevelFileReader::readValues(int level, LevelValues& values, std::string& error) {
+    engine::ValueMap levelMap;
+    if (!readPropertyFile(LevelKeys::levelPath(level), levelMap, error)) return false;
+    values = LevelValues::fromValueMap(levelMap);
+    return true;
+}
+
 bool LevelFileReader::readPropertyFile(const std::string& name, engine::ValueMap& out, std::string& error) {
     std::string text;
     std::string reason;

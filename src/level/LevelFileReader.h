@@ -15,6 +15,9 @@ public:
     // False, with `error` naming the file and the first broken rule, when
     // either file cannot be read or the level breaks a rule.
     static bool read(int level, levelrules::LevelValues& values, levelrules::TileLayout& layout, std::string& error);
+    // The property file's values alone, neither its layout read nor the
+    // rules checked: enough to look over many levels at once, cheaply.
+    static bool readValues(int level, levelrules::LevelValues& values, std::string& error);
 
 private:
     static bool readPropertyFile(const std::string& name, engine::ValueMap& out, std::string& error);

@@ -51,6 +51,9 @@ public:
 
     bool isPlaying() const { return playing; }
     void setPlaying(bool isPlaying) { playing = isPlaying; }
+    // The area whose pictures are held for its levels; 0 before any is.
+    int getHeldPictureArea() const { return heldPictureArea; }
+    void setHeldPictureArea(int area) { heldPictureArea = area; }
 
     // What the front end shows for the session's levels.
     const LevelScreens& getScreens() const { return screens; }
@@ -68,6 +71,7 @@ private:
     RandomSeed seed;
     std::string buildError;
     bool playing = false;
+    int heldPictureArea = 0;
     GameScene* level = nullptr;
     LevelScreens screens;
     ScreenRoutes routes;

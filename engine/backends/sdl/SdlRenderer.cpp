@@ -94,9 +94,13 @@ void SdlRenderer::prepare(const std::string& picture, bool premultiplied, bool k
     if (keep) kept_.insert(picture);
 }
 
+void SdlRenderer::prepareWhenIdle(const std::string& picture, bool premultiplied) {
+    textures_.requestWhenIdle(picture, premultiplied && !premultipliedInOnePass_);
+}
+
 bool SdlRenderer::isPictureReady(const std::string& picture) const { return textures_.isReady(picture); }
 
-void SdlRenderer::waitUntilPictureReady(const std::string& picture) { textures_.find(picture); }
+void SdlRenderer::waitUntilPictureReady(const std::string& picture) { textures_.complete(picture); }
 
 void SdlRenderer::releasePicturesNotIn(const std::set<std::string>& inUse) {
     for (const std::string& name : textures_.names()) {

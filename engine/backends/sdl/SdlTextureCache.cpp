@@ -63,6 +63,28 @@ void forEachPixel(SDL_Surface* surface, Visit visit) {
     }
 }
 
+// What the PNG decoder gives: the same four bytes a pixel as kPixelFormat,
+// with red and blue the other way round.
+constexpr Uint32 kDecodedPngFormat = SDL_PIXELFORMAT_ABGR8888;
+constexpr Uint32 kRedAndBlue = (kChannel << kRedShift) | (kChannel << kBlueShift);
+
+// Swaps red and blue where they lie and looks at the same pixels as
+// kPixelFormat, rather than converting into a second copy: a sheet being
+// decoded takes its size once, not twice. The result frees `decoded`; null
+// leaves it untouched.
+std::shared_ptr<SDL_Surface> reorderedInPlace(SDL_Surface* decoded) {
+    SDL_Surface* view =
+        SDL_CreateRGBSurfaceWithFormatFrom(decoded->pixels, decoded->w, decoded->h, 32, decoded->pitch, kPixelFormat);
+    if (!view) return nullptr;
+    forEachPixel(decoded, [](Uint32& pixel) {
+        pixel = (pixel & ~kRedAndBlue) | ((pixel >> kRedShift) & kChannel) | ((pixel & kChannel) << kRedShift);
+    });
+    return std::shared_ptr<SDL_Surface>(view, [decoded](SDL_Surface* surface) {
+        SDL_FreeSurface(surface);
+        SDL_FreeSurface(decoded);
+    });
+}
+
 // A premultiplied pixel's colours divided back by its alpha, rounded; a
 // pixel with no alpha keeps no colour.
 Uint32 straightAlpha(Uint32 pixel) {
@@ -103,9 +125,8 @@ SdlTextureCache::~SdlTextureCache() { clear(); }
 // for by a scene that draws it premultiplied: then only its straight copy
 // is still to come.
 void SdlTextureCache::request(const std::string& name, bool straightCopy) {
-    const bool uploading =
-        std::any_of(uploads_.begin(), uploads_.end(), [&name](const Upload& upload) { return upload.name == name; });
-    if (loader_.isPending(name) || uploading) {
+    if (const std::optional<bool> wanted = takeIdleRequest(name)) straightCopy = straightCopy || *wanted;
+    if (loader_.isPending(name) || isUploading(name)) {
         if (straightCopy) straightCopyLater_.insert(name);
         return;
     }
@@ -136,6 +157,36 @@ void SdlTextureCache::request(const std::string& name, bool straightCopy) {
                             if (straight) uploads_.push_back(uploadOf(name, straight, tops, true, translucent));
                         };
                     });
+}
+
+// A picture ready or under way already is not made to wait behind others:
+// request() does what is left of it, if anything.
+void SdlTextureCache::requestWhenIdle(const std::string& name, bool straightCopy) {
+    if (pictures_.count(name) != 0 || loader_.isPending(name) || isUploading(name)) {
+        request(name, straightCopy);
+        return;
+    }
+    for (auto& waiting : idleRequests_) {
+        if (waiting.first == name) {
+            waiting.second = waiting.second || straightCopy;
+            return;
+        }
+    }
+    idleRequests_.emplace_back(name, straightCopy);
+}
+
+bool SdlTextureCache::isIdleRequested(const std::string& name) const {
+    return std::any_of(idleRequests_.begin(), idleRequests_.end(),
+                       [&name](const auto& waiting) { return waiting.first == name; });
+}
+
+std::optional<bool> SdlTextureCache::takeIdleRequest(const std::string& name) {
+    const auto waiting = std::find_if(idleRequests_.begin(), idleRequests_.end(),
+                                      [&name](const auto& idle) { return idle.first == name; });
+    if (waiting == idleRequests_.end()) return std::nullopt;
+    const bool straightCopy = waiting->second;
+    idleRequests_.erase(waiting);
+    return straightCopy;
 }
 
 SdlTextureCache::Upload SdlTextureCache::uploadOf(const std::string& name, const Surface& pixels,
@@ -222,6 +273,11 @@ void SdlTextureCache::upload(double secondsBudget) {
         }
         if (std::chrono::duration<double>(Clock::now() - start).count() >= secondsBudget) return;
     }
+    if (!idleRequests_.empty() && loader_.isIdle()) {
+        // A copy: request() takes the entry out of the queue.
+        const std::string next = idleRequests_.front().first;
+        request(next, false);
+    }
 }
 
 void SdlTextureCache::completeUploadsOf(const std::string& name) {
@@ -239,10 +295,20 @@ void SdlTextureCache::completeUploadsOf(const std::string& name) {
     }
 }
 
+// A finished plain upload may ask for the straight copy wanted meanwhile,
+// hence the loop.
+void SdlTextureCache::complete(const std::string& name) {
+    if (isIdleRequested(name)) request(name, false);
+    while (!isReady(name)) completeUploadsOf(name);
+    find(name);
+}
+
 bool SdlTextureCache::isReady(const std::string& name) const {
-    if (loader_.isPending(name)) return false;
-    return std::none_of(uploads_.begin(), uploads_.end(),
-                        [&name](const Upload& upload) { return upload.name == name; });
+    return !loader_.isPending(name) && !isIdleRequested(name) && !isUploading(name);
+}
+
+bool SdlTextureCache::isUploading(const std::string& name) const {
+    return std::any_of(uploads_.begin(), uploads_.end(), [&name](const Upload& upload) { return upload.name == name; });
 }
 
 // Only the renderer's premultiplied drawing asks for straight copies, so a
@@ -259,6 +325,7 @@ void SdlTextureCache::dropPlainIfCopied(const std::string& name) {
 const SdlTextureCache::Picture* SdlTextureCache::find(const std::string& name) {
     auto found = pictures_.find(name);
     if (found == pictures_.end()) {
+        takeIdleRequest(name);
         completeUploadsOf(name);
         found = pictures_.find(name);
     }
@@ -377,6 +444,7 @@ void SdlTextureCache::destroyBridgesOf(const std::string& name, bool straight) {
 void SdlTextureCache::clear() {
     for (const std::string& name : loader_.pendingNames()) loader_.cancel(name);
     straightCopyLater_.clear();
+    idleRequests_.clear();
     for (Upload& upload : uploads_) destroyBands(upload.made);
     uploads_.clear();
     for (auto& entry : pictures_) destroyBands(entry.second.bands);
@@ -392,6 +460,7 @@ void SdlTextureCache::clear() {
 void SdlTextureCache::release(const std::string& name) {
     loader_.cancel(name);
     straightCopyLater_.erase(name);
+    takeIdleRequest(name);
     for (auto upload = uploads_.begin(); upload != uploads_.end();) {
         if (upload->name == name) {
             destroyBands(upload->made);
@@ -416,6 +485,7 @@ void SdlTextureCache::release(const std::string& name) {
 
 std::set<std::string> SdlTextureCache::names() const {
     std::set<std::string> names = loader_.pendingNames();
+    for (const auto& waiting : idleRequests_) names.insert(waiting.first);
     for (const auto& entry : pictures_) names.insert(entry.first);
     for (const auto& entry : straightCopies_) names.insert(entry.first);
     for (const Upload& upload : uploads_) names.insert(upload.name);
@@ -463,6 +533,9 @@ SdlTextureCache::Surface SdlTextureCache::decode(const Source& source, std::stri
     if (!decoded) {
         error = "Cannot load picture '" + source.name + "': " + IMG_GetError();
         return nullptr;
+    }
+    if (decoded->format->format == kDecodedPngFormat) {
+        if (Surface reordered = reorderedInPlace(decoded)) return reordered;
     }
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, kPixelFormat, 0);
     SDL_FreeSurface(decoded);

@@ -4,9 +4,11 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/backends/TextureBands.h"
@@ -57,11 +59,18 @@ public:
     // straight-alpha copy when `straightCopy`; nothing if it is ready or
     // under way already.
     void request(const std::string& name, bool straightCopy);
+    // As request(), once nothing else is decoding or uploading, one picture
+    // at a time: what no frame waits for neither delays what one does nor
+    // adds its decode to theirs.
+    void requestWhenIdle(const std::string& name, bool straightCopy);
     // Makes textures of decoded pictures, oldest first, a step at a time,
     // until `secondsBudget` is spent (at least one step).
     void upload(double secondsBudget);
     // Ready, or known to be missing: nothing more to wait for.
     bool isReady(const std::string& name) const;
+    // Makes now whatever was asked for of the picture, its straight copy
+    // included, or the picture itself if nothing was.
+    void complete(const std::string& name);
     // Null for a picture that cannot be loaded.
     const Picture* find(const std::string& name);
     // The texture that holds `source` of the picture, with `source` moved
@@ -121,6 +130,11 @@ private:
     // Decoded on the main thread and made whole at once.
     Bands makeNow(const std::string& name, const Surface& pixels);
     void completeUploadsOf(const std::string& name);
+    bool isIdleRequested(const std::string& name) const;
+    bool isUploading(const std::string& name) const;
+    // Takes the picture out of the idle requests; whether its straight copy
+    // was wanted, if it was there.
+    std::optional<bool> takeIdleRequest(const std::string& name);
     void dropPlainIfCopied(const std::string& name);
     SDL_Texture* holding(const std::string& name, bool straight, const Bands& bands, SDL_Rect& source);
     SDL_Texture* makeBridge(const Bands& bands, const SDL_Rect& source);
@@ -133,6 +147,8 @@ private:
     std::deque<Upload> uploads_;
     // Asked for premultiplied while their plain decode was under way.
     std::set<std::string> straightCopyLater_;
+    // By name, whether the straight copy is wanted too; see requestWhenIdle().
+    std::deque<std::pair<std::string, bool>> idleRequests_;
     // Last, so that it stops before the textures its results would fill go.
     PictureLoader loader_;
 };

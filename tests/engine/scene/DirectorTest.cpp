@@ -49,6 +49,10 @@ public:
         log_->push_back("prepare " + picture + (premultiplied ? " premultiplied" : "") + (keep ? " kept" : ""));
         if (ready_.count(picture) == 0) decoding_.insert(picture);
     }
+    void prepareWhenIdle(const std::string& picture, bool premultiplied) override {
+        log_->push_back("prepare " + picture + (premultiplied ? " premultiplied" : "") + " when idle");
+        if (ready_.count(picture) == 0) decoding_.insert(picture);
+    }
     bool isPictureReady(const std::string& picture) const override { return decoding_.count(picture) == 0; }
     void waitUntilPictureReady(const std::string& picture) override {
         if (decoding_.erase(picture) == 0) return;
@@ -352,15 +356,29 @@ TEST_F(DirectorTest, TheLoopHoldsTheFrameThatWouldShowPicturesStillDecoding) {
     director().setRenderer(nullptr);
 }
 
-TEST_F(DirectorTest, PicturesToKeepAreAskedForAtOnceAndReadyBeforeTheNextScene) {
+// A scene shown over a renderer that readies pictures, its log cleared.
+class ReadyingDirectorTest : public DirectorTest {
+protected:
+    void SetUp() override {
+        DirectorTest::SetUp();
+        director().setRenderer(&renderer);
+        director().runWithScene(namedScene("old", &history));
+        step();
+        log.clear();
+    }
+    void TearDown() override {
+        director().setRenderer(nullptr);
+        DirectorTest::TearDown();
+    }
+
     Log log;
-    PictureRenderer renderer(&log);
-    director().setRenderer(&renderer);
-    director().runWithScene(namedScene("old", &history));
-    step();
-    log.clear();
-    for (const char* picture : {"a.png", "b.png"}) director().keepPictureReady(picture);
-    EXPECT_EQ(log, (Log{"prepare a.png kept", "prepare b.png kept"}));
+    PictureRenderer renderer{&log};
+};
+
+TEST_F(ReadyingDirectorTest, PicturesToKeepAreAskedForAtOnceAndReadyBeforeTheNextScene) {
+    director().keepPictureReady("a.png", false);
+    director().keepPictureReady("b.png", true);
+    EXPECT_EQ(log, (Log{"prepare a.png kept", "prepare b.png premultiplied kept"}));
     step();
     EXPECT_EQ(log.back(), "draw") << "a scene's own frames do not wait for them";
     log.clear();
@@ -368,7 +386,38 @@ TEST_F(DirectorTest, PicturesToKeepAreAskedForAtOnceAndReadyBeforeTheNextScene) 
     step();
     EXPECT_EQ(log, (Log{"prepare new.png", "prepare new.png", "wait for a.png", "wait for b.png", "wait for new.png",
                         "release all but new.png", "draw"}));
-    director().setRenderer(nullptr);
+}
+
+// A named set is held beside the scenes' pictures until it is replaced:
+// nothing waits for it, scene changes keep it, and what a new set no longer
+// names goes when the next change is over, unless the scene draws it.
+TEST_F(ReadyingDirectorTest, APictureSetIsHeldUntilReplacedAndNeverWaitedFor) {
+    director().keepPictureSet("area", {{"a.png", false}, {"blast.png", true}});
+    director().keepPictureSet("menu", {{"m.png", false}});
+    EXPECT_EQ(log, (Log{"prepare a.png when idle", "prepare blast.png premultiplied when idle", "prepare m.png when idle"}));
+    log.clear();
+    director().replaceScene(namedScene("new", &history));
+    step();
+    EXPECT_EQ(log, (Log{"prepare new.png", "prepare new.png", "wait for new.png",
+                        "release all but a.png blast.png m.png new.png", "draw"}))
+        << "the sets survive the change and its first frame does not wait for them";
+
+    log.clear();
+    director().keepPictureSet("area", {{"b.png", false}, {"new.png", false}});
+    EXPECT_EQ(log, (Log{"prepare b.png when idle", "prepare new.png when idle"}));
+    step();
+    EXPECT_EQ(log.back(), "draw") << "nothing is let go outside a scene change";
+    log.clear();
+    director().replaceScene(namedScene("next", &history));
+    step();
+    EXPECT_EQ(log[log.size() - 2], "release all but b.png m.png new.png next.png")
+        << "a.png and blast.png are no longer named; new.png is, though no scene draws it";
+
+    log.clear();
+    director().keepPictureSet("area", {});
+    director().replaceScene(namedScene("last", &history));
+    step();
+    EXPECT_EQ(log[log.size() - 2], "release all but last.png m.png");
 }
 
 TEST_F(DirectorTest, EndInsideAFrameTearsDownWhenTheFrameEnds) {

@@ -258,7 +258,8 @@ TEST_F(SdlRendererTest, AReadyPictureAskedForPremultipliedGetsItsStraightCopyAhe
     while (!renderer.isPictureReady("premultiplied-red.png")) draw();
     renderer.prepare("premultiplied-red.png", true, false);
     EXPECT_FALSE(renderer.isPictureReady("premultiplied-red.png")) << "its straight copy is under way";
-    while (!renderer.isPictureReady("premultiplied-red.png")) draw();
+    renderer.waitUntilPictureReady("premultiplied-red.png");
+    EXPECT_TRUE(renderer.isPictureReady("premultiplied-red.png")) << "waiting for it waits for the copy too";
     addSprite("white.png", 0, 0)->setScale(8, 4.8f);
     addSprite("premultiplied-red.png", 100, 100)->setBlendPremultiplied(true);
     draw();
@@ -440,6 +441,45 @@ TEST_F(SdlRendererTest, PicturesReadiedAheadStayUntilLetGoUnlessKept) {
     addSprite("blue.png", 100, 100);
     draw();
     EXPECT_TRUE(colorNear(pixel(150, 330), kBlue)) << "a picture let go is decoded again when drawn";
+}
+
+// A picture no frame is about to draw waits until the others are done; one
+// that a frame must have after all is made at once.
+TEST_F(SdlRendererTest, APictureAskedForWhenIdleComesAfterTheOthers) {
+    content.writePng("tall.png", 200, 2000, {{0, 0, 200, 2000, {255, 0, 0, 255}}});
+    SdlRenderer& renderer = backend->getRenderer();
+    renderer.prepare("tall.png", false, false);
+    renderer.prepareWhenIdle("blue.png", false);
+    renderer.prepareWhenIdle("red.png", false);
+    int frames = 0;
+    for (; frames < 1000 && !renderer.isPictureReady("tall.png"); ++frames) {
+        EXPECT_FALSE(renderer.isPictureReady("blue.png")) << "not before the picture asked for first";
+        draw();
+    }
+    for (; frames < 1000 && !renderer.isPictureReady("blue.png"); ++frames) draw();
+    EXPECT_TRUE(renderer.isPictureReady("blue.png"));
+    EXPECT_FALSE(renderer.isPictureReady("red.png")) << "one at a time";
+    renderer.waitUntilPictureReady("red.png");
+    EXPECT_TRUE(renderer.isPictureReady("red.png"));
+
+    renderer.prepareWhenIdle("white.png", false);
+    renderer.releasePicturesNotIn({});
+    EXPECT_TRUE(renderer.getTextures().names().empty()) << "let go before its turn";
+}
+
+// A picture let go while it is still decoding is made again, whole, by the
+// frame that draws it.
+TEST_F(SdlRendererTest, APictureLetGoBeforeItIsReadyIsDrawnWhole) {
+    content.writePng("tall.png", 200, 2000,
+                     {{0, 0, 200, 1500, {255, 0, 0, 255}}, {0, 1500, 200, 500, {0, 0, 255, 255}}});
+    SdlRenderer& renderer = backend->getRenderer();
+    renderer.prepare("tall.png", false, false);
+    renderer.releasePicturesNotIn({});
+    EXPECT_TRUE(renderer.getTextures().names().empty());
+    addSprite("tall.png", 0, 0)->setScale(1, 0.24f);
+    draw();
+    EXPECT_TRUE(colorNear(pixel(100, 10), kRed));
+    EXPECT_TRUE(colorNear(pixel(100, 470), kBlue));
 }
 
 TEST_F(SdlRendererTest, LabelTextureIsMadeAgainOnlyWhenTheTextChanges) {
