@@ -513,7 +513,9 @@ bool Bot::hunterWalksIntoBlast(const Reckoning& reckoning, const BlastForecast& 
         const int player = route[onRoute];
         const float dx = BoardPicture::centreOf(colOf(player)) - BoardPicture::centreOf(colOf(cell));
         const float dy = BoardPicture::centreOf(rowOf(player)) - BoardPicture::centreOf(rowOf(cell));
-        if (std::hypot(dx, dy) > hunter.chaseRadius || player == cell) continue;
+        // Caught before its blast goes off, the player is what the trap catches.
+        if (player == cell) return false;
+        if (std::hypot(dx, dy) > hunter.chaseRadius) continue;
         // One step down the shortest way, found from the player's end.
         std::vector<int> depth(kCells, kFar);
         std::deque<int> queue = {player};
