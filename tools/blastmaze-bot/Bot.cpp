@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <deque>
 
+#include "tools/blastmaze-bot/SlipAway.h"
+
 namespace {
 
 using Cell = BoardPicture::Cell;
@@ -704,6 +706,24 @@ BotIntent Bot::act(const BoardPicture& picture, int frame) {
     constexpr int kBossSideSteps = 2;
     const bool closingOnBoss = bossSide >= 0 && search.arrival(bossSide) <= kBossSideSteps * reckoning.stepFrames &&
                                reckoning.enemyFrames[start] >= kThreatFrames && !blasts.covered(start);
+    // Just hit: away from under the enemy before the player can be hurt again.
+    const int protectedLeft = kProtectedFrames - (frame - hitAt_);
+    if (protectedLeft > 0) {
+        // From the cell it is in: a step planned from the one it is walking
+        // into would be undone by the next.
+        const int here = indexOf(BoardPicture::cellOf(picture.player.x), BoardPicture::cellOf(picture.player.y));
+        const std::vector<int> unwatched(kCells, kFar);
+        for (int slip : SlipAway::rank(picture, blasts, reckoning.blocked, here, reckoning.stepFrames, protectedLeft)) {
+            // Not into a pocket the blasts to come close.
+            const RouteSearch onward(blasts, reckoning.blocked, unwatched, slip, reckoning.stepFrames);
+            if (nearestRefuge(reckoning, blasts, onward) < 0) continue;
+            heading_ = -1;
+            if (slip == here) return planned("slip", BotIntent{});
+            Reckoning fromHere = reckoning;
+            fromHere.start = here;
+            return planned("slip", walk(fromHere, {here, slip}));
+        }
+    }
     // Under the shield nothing hurts: at the enemies, bombs laid on them,
     // while the shield outlasts a bomb laid now.
     if (picture.hud.armor && !picture.enemies.empty() && frame - armoredAt_ < kShieldFrames - kShieldMarginFrames) {
@@ -753,10 +773,7 @@ BotIntent Bot::act(const BoardPicture& picture, int frame) {
         }
     }
     if (threatened || blasts.covered(start)) {
-        // Just hit, the player cannot be hurt for a moment: the enemy that
-        // caught it is on top of it, and only running past it gets away.
-        const bool shielded = frame - hitAt_ < kProtectedFrames;
-        const int refuge = shielded ? -1 : nearestRefuge(reckoning, blasts, search);
+        const int refuge = nearestRefuge(reckoning, blasts, search);
         if (refuge >= 0) return planned("flee", walk(reckoning, search.routeTo(refuge)));
         // Hemmed in: a blast is sure, an enemy only may come. Out of the
         // blast's way past them, then.
