@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <deque>
 
+#include "tools/blastmaze-bot/SlipAway.h"
+
 namespace {
 
 using Cell = BoardPicture::Cell;
@@ -513,7 +515,9 @@ bool Bot::hunterWalksIntoBlast(const Reckoning& reckoning, const BlastForecast& 
         const int player = route[onRoute];
         const float dx = BoardPicture::centreOf(colOf(player)) - BoardPicture::centreOf(colOf(cell));
         const float dy = BoardPicture::centreOf(rowOf(player)) - BoardPicture::centreOf(rowOf(cell));
-        if (std::hypot(dx, dy) > hunter.chaseRadius || player == cell) continue;
+        // Caught before its blast goes off, the player is what the trap catches.
+        if (player == cell) return false;
+        if (std::hypot(dx, dy) > hunter.chaseRadius) continue;
         // One step down the shortest way, found from the player's end.
         std::vector<int> depth(kCells, kFar);
         std::deque<int> queue = {player};
@@ -702,6 +706,24 @@ BotIntent Bot::act(const BoardPicture& picture, int frame) {
     constexpr int kBossSideSteps = 2;
     const bool closingOnBoss = bossSide >= 0 && search.arrival(bossSide) <= kBossSideSteps * reckoning.stepFrames &&
                                reckoning.enemyFrames[start] >= kThreatFrames && !blasts.covered(start);
+    // Just hit: away from under the enemy before the player can be hurt again.
+    const int protectedLeft = kProtectedFrames - (frame - hitAt_);
+    if (protectedLeft > 0) {
+        // From the cell it is in: a step planned from the one it is walking
+        // into would be undone by the next.
+        const int here = indexOf(BoardPicture::cellOf(picture.player.x), BoardPicture::cellOf(picture.player.y));
+        const std::vector<int> unwatched(kCells, kFar);
+        for (int slip : SlipAway::rank(picture, blasts, reckoning.blocked, here, reckoning.stepFrames, protectedLeft)) {
+            // Not into a pocket the blasts to come close.
+            const RouteSearch onward(blasts, reckoning.blocked, unwatched, slip, reckoning.stepFrames);
+            if (nearestRefuge(reckoning, blasts, onward) < 0) continue;
+            heading_ = -1;
+            if (slip == here) return planned("slip", BotIntent{});
+            Reckoning fromHere = reckoning;
+            fromHere.start = here;
+            return planned("slip", walk(fromHere, {here, slip}));
+        }
+    }
     // Under the shield nothing hurts: at the enemies, bombs laid on them,
     // while the shield outlasts a bomb laid now.
     if (picture.hud.armor && !picture.enemies.empty() && frame - armoredAt_ < kShieldFrames - kShieldMarginFrames) {
@@ -751,10 +773,7 @@ BotIntent Bot::act(const BoardPicture& picture, int frame) {
         }
     }
     if (threatened || blasts.covered(start)) {
-        // Just hit, the player cannot be hurt for a moment: the enemy that
-        // caught it is on top of it, and only running past it gets away.
-        const bool shielded = frame - hitAt_ < kProtectedFrames;
-        const int refuge = shielded ? -1 : nearestRefuge(reckoning, blasts, search);
+        const int refuge = nearestRefuge(reckoning, blasts, search);
         if (refuge >= 0) return planned("flee", walk(reckoning, search.routeTo(refuge)));
         // Hemmed in: a blast is sure, an enemy only may come. Out of the
         // blast's way past them, then.
