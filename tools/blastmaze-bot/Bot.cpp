@@ -471,8 +471,12 @@ int Bot::chooseLookout(const Reckoning& reckoning, const BlastForecast& blasts, 
 
 // Beside a boss on its line, a bomb is what its own shot sets off at once,
 // while the boss still stands winding up.
-int Bot::chooseBossSide(const Reckoning& reckoning, const RouteSearch& search) const {
+// The side chosen before is kept unless another is two steps nearer: with
+// two sides about as near, the player would otherwise turn back and forth
+// on the border between two cells, the nearer side changing each frame.
+int Bot::chooseBossSide(const Reckoning& reckoning, const RouteSearch& search) {
     const BoardPicture& picture = *reckoning.picture;
+    constexpr int kKeptSteps = 2;
     int best = -1;
     int bestArrival = 0;
     for (const BoardPicture::Enemy& enemy : picture.enemies) {
@@ -487,13 +491,15 @@ int Bot::chooseBossSide(const Reckoning& reckoning, const RouteSearch& search) c
                 const int cell = indexOf(c, r);
                 const int arrival = search.arrival(cell);
                 if (arrival == RouteSearch::kUnreached || bombAt(picture, cell)) break;
-                if (best < 0 || arrival < bestArrival) {
+                const int weighed = cell == bossSide_ ? arrival - kKeptSteps * reckoning.stepFrames : arrival;
+                if (best < 0 || weighed < bestArrival) {
                     best = cell;
-                    bestArrival = arrival;
+                    bestArrival = weighed;
                 }
             }
         }
     }
+    bossSide_ = best;
     return best;
 }
 
