@@ -11,6 +11,8 @@ using Cell = BoardPicture::Cell;
 
 constexpr int kSteps[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
 constexpr int kKeyItem = 8;
+constexpr int kGoldItem = 9;
+constexpr int kGoldSteps = 2;
 // Frames a flying bullet takes to cross one cell (300 units a second).
 constexpr int kBulletFramesPerCell = 8;
 // How long a boss's wind-up and shot keep its lines dangerous.
@@ -433,6 +435,8 @@ int Bot::chooseItem(const Reckoning& reckoning, const BlastForecast& blasts, con
         const int arrival = search.arrival(cell);
         if (arrival == RouteSearch::kUnreached || blasts.lastHit(cell) >= arrival) continue;
         if (reckoning.inFire[cell] && item.type != kKeyItem) continue;
+        // Gold buys in the store but wins nothing here: worth a step aside only.
+        if (item.type == kGoldItem && arrival > kGoldSteps * reckoning.stepFrames) continue;
         if (best < 0 || arrival < bestArrival) {
             best = cell;
             bestArrival = arrival;
