@@ -367,6 +367,22 @@ bool Bot::canEscapeBombAt(const Reckoning& reckoning, const BlastForecast& blast
            roomAround(laid, after, refuge, search.arrival(refuge)) >= leastRoom;
 }
 
+// A way no enemy comes near while the player walks it, to a refuge with
+// room around it: with a bomb burning behind, the player has no bomb's
+// width of margin to spare.
+bool Bot::isQuietWay(const Reckoning& reckoning, const BlastForecast& blasts, const std::vector<int>& route) const {
+    constexpr int kQuietFrames = 180;
+    constexpr int kQuietRoom = 3;
+    if (route.size() < 2) return false;
+    for (std::size_t step = 0; step < route.size(); ++step) {
+        const int at = static_cast<int>(step) * reckoning.stepFrames;
+        if (reckoning.enemyFrames[route[step]] - at < kQuietFrames) return false;
+    }
+    const int end = route.back();
+    const int arrival = static_cast<int>(route.size() - 1) * reckoning.stepFrames;
+    return isRefuge(reckoning, blasts, end, arrival) && roomAround(reckoning, blasts, end, arrival) >= kQuietRoom;
+}
+
 bool Bot::enemyWithinBlast(const Reckoning& reckoning, int cell) const {
     const BoardPicture& picture = *reckoning.picture;
     const int col = colOf(cell);
@@ -758,6 +774,17 @@ BotIntent Bot::act(const BoardPicture& picture, int frame) {
             BotIntent intent = centreOn(reckoning, start);
             intent.bomb = true;
             return planned("boss-bomb", intent);
+        }
+    }
+    // Out of a fuse's way the work goes on: the route search keeps off every
+    // cell while a blast covers it, so the next bomb spot beyond the blast is
+    // as good a way out as a refuge, and the bombs in hand are not left
+    // idle while the first one burns.
+    if (!threatened && blasts.covered(start) && bombsInHand > 0 && frame - hitAt_ >= kProtectedFrames) {
+        const int next = chooseBombSpot(reckoning, blasts, search);
+        if (next >= 0 && next != start && isQuietWay(reckoning, blasts, search.routeTo(next))) {
+            target_ = next;
+            return planned("bomb-next", walk(reckoning, search.routeTo(next)));
         }
     }
     if (threatened || blasts.covered(start)) {

@@ -66,6 +66,7 @@ private:
     // The cell of the enemy the search reaches soonest, -1 for none.
     int nearestEnemyCell(const Reckoning& reckoning, const RouteSearch& search) const;
     bool enemyWithinBlast(const Reckoning& reckoning, int cell) const;
+    bool isQuietWay(const Reckoning& reckoning, const BlastForecast& blasts, const std::vector<int>& route) const;
 
     // Both keep the cell the player walks to.
     BotIntent walk(const Reckoning& reckoning, const std::vector<int>& route);
