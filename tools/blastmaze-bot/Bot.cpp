@@ -13,6 +13,8 @@ using Cell = BoardPicture::Cell;
 
 constexpr int kSteps[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
 constexpr int kKeyItem = 8;
+constexpr int kGoldItem = 9;
+constexpr int kGoldSteps = 2;
 // Frames a flying bullet takes to cross one cell (300 units a second).
 constexpr int kBulletFramesPerCell = 8;
 // How long a boss's wind-up and shot keep its lines dangerous.
@@ -367,6 +369,22 @@ bool Bot::canEscapeBombAt(const Reckoning& reckoning, const BlastForecast& blast
            roomAround(laid, after, refuge, search.arrival(refuge)) >= leastRoom;
 }
 
+// A way no enemy comes near while the player walks it, to a refuge with
+// room around it: with a bomb burning behind, the player has no bomb's
+// width of margin to spare.
+bool Bot::isQuietWay(const Reckoning& reckoning, const BlastForecast& blasts, const std::vector<int>& route) const {
+    constexpr int kQuietFrames = 180;
+    constexpr int kQuietRoom = 3;
+    if (route.size() < 2) return false;
+    for (std::size_t step = 0; step < route.size(); ++step) {
+        const int at = static_cast<int>(step) * reckoning.stepFrames;
+        if (reckoning.enemyFrames[route[step]] - at < kQuietFrames) return false;
+    }
+    const int end = route.back();
+    const int arrival = static_cast<int>(route.size() - 1) * reckoning.stepFrames;
+    return isRefuge(reckoning, blasts, end, arrival) && roomAround(reckoning, blasts, end, arrival) >= kQuietRoom;
+}
+
 bool Bot::enemyWithinBlast(const Reckoning& reckoning, int cell) const {
     const BoardPicture& picture = *reckoning.picture;
     const int col = colOf(cell);
@@ -435,6 +453,8 @@ int Bot::chooseItem(const Reckoning& reckoning, const BlastForecast& blasts, con
         const int arrival = search.arrival(cell);
         if (arrival == RouteSearch::kUnreached || blasts.lastHit(cell) >= arrival) continue;
         if (reckoning.inFire[cell] && item.type != kKeyItem) continue;
+        // Gold buys in the store but wins nothing here: worth a step aside only.
+        if (item.type == kGoldItem && arrival > kGoldSteps * reckoning.stepFrames) continue;
         if (best < 0 || arrival < bestArrival) {
             best = cell;
             bestArrival = arrival;
@@ -473,8 +493,12 @@ int Bot::chooseLookout(const Reckoning& reckoning, const BlastForecast& blasts, 
 
 // Beside a boss on its line, a bomb is what its own shot sets off at once,
 // while the boss still stands winding up.
-int Bot::chooseBossSide(const Reckoning& reckoning, const RouteSearch& search) const {
+// The side chosen before is kept unless another is two steps nearer: with
+// two sides about as near, the player would otherwise turn back and forth
+// on the border between two cells, the nearer side changing each frame.
+int Bot::chooseBossSide(const Reckoning& reckoning, const RouteSearch& search) {
     const BoardPicture& picture = *reckoning.picture;
+    constexpr int kKeptSteps = 2;
     int best = -1;
     int bestArrival = 0;
     for (const BoardPicture::Enemy& enemy : picture.enemies) {
@@ -489,13 +513,15 @@ int Bot::chooseBossSide(const Reckoning& reckoning, const RouteSearch& search) c
                 const int cell = indexOf(c, r);
                 const int arrival = search.arrival(cell);
                 if (arrival == RouteSearch::kUnreached || bombAt(picture, cell)) break;
-                if (best < 0 || arrival < bestArrival) {
+                const int weighed = cell == bossSide_ ? arrival - kKeptSteps * reckoning.stepFrames : arrival;
+                if (best < 0 || weighed < bestArrival) {
                     best = cell;
-                    bestArrival = arrival;
+                    bestArrival = weighed;
                 }
             }
         }
     }
+    bossSide_ = best;
     return best;
 }
 
@@ -770,6 +796,17 @@ BotIntent Bot::act(const BoardPicture& picture, int frame) {
             BotIntent intent = centreOn(reckoning, start);
             intent.bomb = true;
             return planned("boss-bomb", intent);
+        }
+    }
+    // Out of a fuse's way the work goes on: the route search keeps off every
+    // cell while a blast covers it, so the next bomb spot beyond the blast is
+    // as good a way out as a refuge, and the bombs in hand are not left
+    // idle while the first one burns.
+    if (!threatened && blasts.covered(start) && bombsInHand > 0 && frame - hitAt_ >= kProtectedFrames) {
+        const int next = chooseBombSpot(reckoning, blasts, search);
+        if (next >= 0 && next != start && isQuietWay(reckoning, blasts, search.routeTo(next))) {
+            target_ = next;
+            return planned("bomb-next", walk(reckoning, search.routeTo(next)));
         }
     }
     if (threatened || blasts.covered(start)) {

@@ -59,13 +59,14 @@ private:
     int chooseBombSpot(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) const;
     int chooseItem(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) const;
     int chooseLookout(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) const;
-    int chooseBossSide(const Reckoning& reckoning, const RouteSearch& search) const;
+    int chooseBossSide(const Reckoning& reckoning, const RouteSearch& search);
     bool hunterWalksIntoBlast(const Reckoning& reckoning, const BlastForecast& blasts,
                               const BoardPicture::Enemy& hunter, const std::vector<int>& route, int laidAt) const;
     int trapRefuge(const Reckoning& reckoning, const BlastForecast& blasts, int cell) const;
     // The cell of the enemy the search reaches soonest, -1 for none.
     int nearestEnemyCell(const Reckoning& reckoning, const RouteSearch& search) const;
     bool enemyWithinBlast(const Reckoning& reckoning, int cell) const;
+    bool isQuietWay(const Reckoning& reckoning, const BlastForecast& blasts, const std::vector<int>& route) const;
 
     // Both keep the cell the player walks to.
     BotIntent walk(const Reckoning& reckoning, const std::vector<int>& route);
@@ -74,6 +75,7 @@ private:
     std::map<int, int> laidAt_;      // bomb id: the frame it was first seen
     std::map<int, int> blastAt_;     // bomb id: the frame its blast was first seen
     int target_ = -1;
+    int bossSide_ = -1;
     int heading_ = -1;
     int trap_ = -1;  // the refuge a trap's bomb was laid for
     int hitAt_ = -1000;  // the frame the player was last seen hit
