@@ -7,6 +7,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/bridge/MessageBridge.h"
@@ -75,14 +76,19 @@ protected:
         session.getNotices().setBaseUrl(server.url(kFolder));
     }
 
-    // Frames until every answer has arrived and been handled, including
-    // the fetches those answers start.
+    // Until every answer has arrived and been handled, including the
+    // fetches those answers start. No frame runs while an answer is on its
+    // way, so the game's clock has moved as far on a slow machine as on a
+    // fast one: a frame for each round of answers.
     void settle() {
         const auto deadline = std::chrono::steady_clock::now() + kPatience;
         const engine::HttpClient& client = engine::HttpClient::getInstance();
         do {
+            while (client.transfersInFlight() > 0) {
+                ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the fetches never finished";
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
             step();
-            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the fetches never finished";
         } while (client.transfersInFlight() > 0 || !engine::EventQueue::main().empty());
     }
 
@@ -250,8 +256,12 @@ TEST_F(RemoteNotices, AnUpdateAnswerReplacesTheLoadingScreenWhichNeverFinishes) 
     for (const auto& entry : cases) {
         server.setRoute(kUpdateTarget, entry.body);
         LevelSession& caseSession = connectedSession();
+        // Held until the loading screen is up, or a quick answer would
+        // replace the menu in the very frame that was to show it.
+        server.holdAnswers();
         engine::Director::getInstance().runWithScene(MenuScene::scene(MENU_WITH_LOADING, caseSession));
         step();
+        server.releaseAnswers();
         ASSERT_NE(runningMenu(), nullptr);
         ASSERT_NE(runningMenu()->getLoadingLayer(), nullptr);
         settle();

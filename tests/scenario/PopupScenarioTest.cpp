@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -22,8 +23,10 @@ std::string contentPicture() {
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
+// Named after the process: two runs of the suite at once share the
+// temporary folder, and one must not rewrite the other's script under it.
 std::string writeScript(const std::string& name, const std::string& text) {
-    const std::string path = testing::TempDir() + name;
+    const std::string path = testing::TempDir() + "blastmaze-popups-" + std::to_string(getpid()) + "-" + name;
     std::ofstream(path) << text;
     return path;
 }

@@ -19,6 +19,9 @@ const { PageServer } = require('./PageServer');
 
 const ROOT = path.resolve(__dirname, '..', '..');
 const WEB = process.env.BLASTMAZE_WEB || path.join(ROOT, 'build', 'web');
+// Every wait is on the event itself; only a broken page waits this long, so
+// a busy machine's slowness never fails a test.
+const PATIENCE = { timeout: 60000 };
 const BUILD = process.env.BLASTMAZE_BUILD || path.join(ROOT, 'build');
 const DESIGN = { width: 800, height: 480 };
 const SEED = 7;
@@ -193,7 +196,7 @@ describe('the browser build', () => {
 
   async function started(page) {
     await page.waitForFunction(() => window.blastmaze && window.blastmaze.notices.some((n) => n.kind === 'started'),
-      { timeout: 60000 });
+      PATIENCE);
   }
 
   // Touches in design units, each applied just before the step of its frame.
@@ -237,7 +240,7 @@ describe('the browser build', () => {
     const { page, seen } = await open({});
     await started(page);
     // The menu starts its music in the frame it first appears.
-    await page.waitForFunction(() => window.blastmaze.firstMenuMusicAt() !== null, { timeout: 60000 });
+    await page.waitForFunction(() => window.blastmaze.firstMenuMusicAt() !== null, PATIENCE);
     const shown = await page.evaluate(() => window.blastmaze.firstMenuMusicAt());
     console.log('first menu frame ' + Math.round(shown) + ' ms after the page was opened');
     assert.deepEqual(seen.errors, []);
@@ -480,7 +483,7 @@ describe('the browser build', () => {
   test('a download cut off halfway shows a message and a retry that then starts the game', async () => {
     server.cutDataOff = true;
     const { page } = await open({ manual: '' });
-    await page.waitForSelector('#failed.shown', { timeout: 60000 });
+    await page.waitForSelector('#failed.shown', PATIENCE);
     server.cutDataOff = false;
     await page.click('#retry');
     await started(page);
@@ -494,9 +497,9 @@ describe('the browser build', () => {
       await started(page);
       await page.evaluate(() => window.blastmaze.step(120, false));
       await page.evaluate(() => history.back());
-      await page.waitForFunction(() => window.blastmaze.backPresses === 1);
+      await page.waitForFunction(() => window.blastmaze.backPresses === 1, PATIENCE);
       await play(page, [[60, 'down', 520, 201], [63, 'up', 520, 201]], 120);
-      await page.waitForSelector('#goodbye.shown', { timeout: 5000 });
+      await page.waitForSelector('#goodbye.shown', PATIENCE);
       assert.deepEqual(seen.errors, []);
       await page.browserContext().close();
     });
@@ -574,12 +577,12 @@ describe('the browser build', () => {
       };
     }));
     await started(page);
-    await page.waitForFunction(() => window.blastmaze.firstMenuMusicAt() !== null, { timeout: 60000 });
-    await page.waitForFunction(() => window.blastmaze.audioState() === 'suspended', { timeout: 5000 });
+    await page.waitForFunction(() => window.blastmaze.firstMenuMusicAt() !== null, PATIENCE);
+    await page.waitForFunction(() => window.blastmaze.audioState() === 'suspended', PATIENCE);
     await new Promise((resolve) => setTimeout(resolve, 300));
     assert.equal(await page.evaluate(() => window.blastmaze.audioState()), 'suspended');
     await page.touchscreen.tap(700, 440);
-    await page.waitForFunction(() => window.blastmaze.audioState() === 'running', { timeout: 5000 });
+    await page.waitForFunction(() => window.blastmaze.audioState() === 'running', PATIENCE);
     await page.browserContext().close();
   });
 
@@ -587,7 +590,7 @@ describe('the browser build', () => {
     const { page } = await open({ manual: '', nosw: null });
     await started(page);
     await page.evaluate(() => navigator.serviceWorker.ready);
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 60000 });
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, PATIENCE);
     await page.setOfflineMode(true);
     await page.reload({ waitUntil: 'load' });
     await started(page);
@@ -603,7 +606,7 @@ describe('the browser build', () => {
         return /webgl/.test(kind) ? null : original.call(this, kind, ...rest);
       };
     }));
-    await page.waitForSelector('#no-webgl.shown', { timeout: 30000 });
+    await page.waitForSelector('#no-webgl.shown', PATIENCE);
     await page.browserContext().close();
   });
 });

@@ -3,6 +3,7 @@
 // manifest.
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 
@@ -64,8 +65,11 @@ std::map<std::string, std::string> filesUnder(const fs::path& root) {
 class AssetgenRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Named after the process too: a second run of the suite at once
+        // would otherwise clear this folder under the first.
         root_ = fs::temp_directory_path() /
-                ("assetgen-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("assetgen-test-" + std::to_string(getpid()) + "-" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root_);
         fs::create_directories(root_);
     }

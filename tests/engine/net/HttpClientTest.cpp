@@ -54,11 +54,20 @@ bool deliverUntil(const std::function<bool()>& done) {
 // means this test's answer has arrived.
 void drainMainQueue() { engine::EventQueue::main().deliverAll(); }
 
+// A loaded machine may take long over a loopback transfer, so only a
+// server that never answers runs into these timeouts.
 HttpClientOptions smallOptions() {
     HttpClientOptions options;
     options.connectTimeoutMs = 5000;
-    options.totalTimeoutMs = 500;
+    options.totalTimeoutMs = static_cast<long>(std::chrono::milliseconds(kPatience).count());
     options.maxBodyBytes = TestHttpServer::kBigBody / 2;
+    return options;
+}
+
+// For the request that is never answered, which should not hold a test up.
+HttpClientOptions hastyOptions() {
+    HttpClientOptions options = smallOptions();
+    options.totalTimeoutMs = 500;
     return options;
 }
 
@@ -91,6 +100,7 @@ TEST(HttpClient, FailuresAreReportedAsFailures) {
     TestHttpServer server;
     ASSERT_TRUE(server.isRunning());
     HttpClient client(smallOptions());
+    HttpClient hasty(hastyOptions());
     const struct {
         const char* path;
         const char* errorPart;
@@ -105,7 +115,8 @@ TEST(HttpClient, FailuresAreReportedAsFailures) {
     std::map<std::string, HttpResponse> responses;
     for (const auto& entry : cases) {
         const std::string path = entry.path;
-        client.get(server.url(path), nullptr,
+        HttpClient& asker = path == "/slow" ? hasty : client;
+        asker.get(server.url(path), nullptr,
                    [&, path](HttpClient*, const HttpResponse& response) { responses[path] = response; });
     }
     client.get("ftp://127.0.0.1/file", nullptr,
@@ -143,6 +154,8 @@ TEST(HttpClient, ARequestsCapLowersTheClientsButNeverRaisesIt) {
         {"/big-unsized", TestHttpServer::kBigBody / 4, false},
     };
     std::map<std::size_t, HttpResponse> responses;
+    // Held, so that none can be answered before they are counted.
+    server.holdAnswers();
     for (std::size_t index = 0; index < std::size(cases); ++index) {
         engine::HttpRequest request;
         request.url = server.url(cases[index].path);
@@ -151,6 +164,7 @@ TEST(HttpClient, ARequestsCapLowersTheClientsButNeverRaisesIt) {
                    [&, index](HttpClient*, const HttpResponse& response) { responses[index] = response; });
     }
     EXPECT_EQ(client.transfersInFlight(), std::size(cases));
+    server.releaseAnswers();
     ASSERT_TRUE(waitFor([&] { return client.transfersInFlight() == 0; }));
     EXPECT_TRUE(responses.empty()) << "counted out only once queued, not yet handled";
     engine::EventQueue::main().deliverAll();

@@ -48,7 +48,11 @@ TestHttpServer::TestHttpServer() {
 }
 
 TestHttpServer::~TestHttpServer() {
-    stopping_ = true;
+    {
+        std::lock_guard<std::mutex> lock(holdMutex_);
+        stopping_ = true;
+    }
+    holdChanged_.notify_all();
     if (acceptor_.joinable()) acceptor_.join();
     for (std::thread& connection : connections_) connection.join();
     if (listener_ >= 0) close(listener_);
@@ -84,6 +88,7 @@ void TestHttpServer::serve(int connection) {
             targetsSeen_.push_back(target);
         }
         ++requestsSeen_;
+        waitWhileHeld();
         if (!answerAdded(connection, target)) answer(connection, target);
     }
     close(connection);
@@ -97,6 +102,24 @@ void TestHttpServer::setRoute(const std::string& target, const std::string& body
 std::vector<std::string> TestHttpServer::targetsSeen() const {
     std::lock_guard<std::mutex> lock(routesMutex_);
     return targetsSeen_;
+}
+
+void TestHttpServer::holdAnswers() {
+    std::lock_guard<std::mutex> lock(holdMutex_);
+    holding_ = true;
+}
+
+void TestHttpServer::releaseAnswers() {
+    {
+        std::lock_guard<std::mutex> lock(holdMutex_);
+        holding_ = false;
+    }
+    holdChanged_.notify_all();
+}
+
+void TestHttpServer::waitWhileHeld() {
+    std::unique_lock<std::mutex> lock(holdMutex_);
+    holdChanged_.wait(lock, [this] { return !holding_ || stopping_; });
 }
 
 bool TestHttpServer::answerAdded(int connection, const std::string& target) {

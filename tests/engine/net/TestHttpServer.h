@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <string>
@@ -16,7 +17,9 @@
 //   /slow           accepts the request and never answers
 //   /big            200 with a declared body of kBigBody bytes
 //   /big-unsized    200 streaming kBigBody bytes with no length, then closing
-// and any route a test adds, which comes before these.
+// and any route a test adds, which comes before these. While answers are
+// held, a request is read and counted but waits for its answer, so a test
+// can look at a client with its transfers surely still in flight.
 class TestHttpServer {
 public:
     static constexpr const char* kText = "hello from the test server";
@@ -35,6 +38,8 @@ public:
     void setRoute(const std::string& target, const std::string& body);
     // Every request's path and query so far, in arrival order.
     std::vector<std::string> targetsSeen() const;
+    void holdAnswers();
+    void releaseAnswers();
 
 private:
     void acceptLoop();
@@ -42,6 +47,7 @@ private:
     void answer(int connection, const std::string& path);
     bool sendAll(int connection, const std::string& bytes);
     bool answerAdded(int connection, const std::string& target);
+    void waitWhileHeld();
 
     int listener_ = -1;
     int port_ = 0;
@@ -53,4 +59,7 @@ private:
     mutable std::mutex routesMutex_;
     std::map<std::string, std::string> routes_;
     std::vector<std::string> targetsSeen_;
+    std::mutex holdMutex_;
+    std::condition_variable holdChanged_;
+    bool holding_ = false;
 };

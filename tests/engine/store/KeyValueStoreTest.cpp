@@ -183,6 +183,7 @@ TEST(KeyValueStore, AWriteKeptOutByALockWaitsAndIsCommittedLater) {
     ASSERT_TRUE(store.open(path));
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    waitForLocks(other);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
 
     std::vector<std::string> logged;
