@@ -36,7 +36,10 @@ Director& Director::getInstance() {
 }
 
 // The world is drawn in design units: the view is the design screen.
-Director::Director() { drawList_.setView(Rect(Vec2(), getDesignSize())); }
+Director::Director() {
+    drawList_.setView(Rect(Vec2(), getDesignSize()));
+    comingList_.setView(Rect(Vec2(), getDesignSize()));
+}
 
 void Director::runWithScene(Scene* scene) { requestScene(scene, 0); }
 
@@ -79,6 +82,7 @@ int Director::runFixedSteps(double wallSeconds) {
             // Drawing it uploads what is decoded, which may end the wait.
             drawFrame();
             if (holdsForPictures()) {
+                prepareTextsOfComingScene();
                 unspentWallTime_ = 0;
                 lastTurnHeld_ = true;
                 return run;
@@ -88,7 +92,18 @@ int Director::runFixedSteps(double wallSeconds) {
         runFrame(kFixedStep, run == steps);
     }
     lastTurnHeld_ = false;
+    textsPreparedFor_ = nullptr;
     return run;
+}
+
+// Once per hold: the scene to come is the pending one, or the running one
+// when the hold is the middle of a fade into it.
+void Director::prepareTextsOfComingScene() {
+    const Scene* coming = pending_ ? pending_.get() : running_.get();
+    if (!coming || coming == textsPreparedFor_) return;
+    textsPreparedFor_ = coming;
+    comingList_.build(*coming);
+    renderer_->prepareTexts(comingList_);
 }
 
 void Director::runMainLoop(Backend& backend) {

@@ -172,6 +172,7 @@ private:
     // pictures it awaits are not ready.
     bool holdsForPictures();
     void waitForAwaitedPictures();
+    void prepareTextsOfComingScene();
     void releaseUnusedPictures();
     void logTurn(int steps, double turnSeconds);
     unsigned char fadeOpacity() const;
@@ -182,6 +183,10 @@ private:
     Scheduler scheduler_;
     EventDispatcher eventDispatcher_;
     DrawList drawList_;
+    // The commands of the scene a held frame waits to show, and that scene
+    // while the hold lasts (compared, never followed).
+    DrawList comingList_;
+    const Scene* textsPreparedFor_ = nullptr;
     FixedAdvanceTextMeasurer fixedAdvanceTextMeasurer_;
 
     RefPtr<Scene> running_;

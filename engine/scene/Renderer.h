@@ -42,6 +42,10 @@ public:
     // Readies the picture before returning.
     virtual void waitUntilPictureReady(const std::string& picture) { (void)picture; }
     // Lets go of every picture that is neither kept nor among `inUse`.
+    // Makes ahead what drawing the texts among these commands would make (a
+    // coming scene's labels, while the frame that first shows it is held),
+    // so that frame draws them ready instead of making them.
+    virtual void prepareTexts(const DrawList& drawList) { (void)drawList; }
     virtual void releasePicturesNotIn(const std::set<std::string>& inUse) { (void)inUse; }
 };
 

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstddef>
 
+#include "engine/scene/DrawList.h"
 
 namespace engine {
 
@@ -92,6 +94,12 @@ void SdlRenderer::render(const DrawList& drawList) {
 void SdlRenderer::prepare(const std::string& picture, bool premultiplied, bool keep) {
     textures_.request(picture, premultiplied && !premultipliedInOnePass_);
     if (keep) kept_.insert(picture);
+}
+
+void SdlRenderer::prepareTexts(const DrawList& drawList) {
+    for (std::size_t i = 0; i < drawList.size(); ++i) {
+        if (drawList[i].kind == DrawCommand::Kind::Text) texts_.find(drawList[i], viewport_.getScaleY());
+    }
 }
 
 void SdlRenderer::prepareWhenIdle(const std::string& picture, bool premultiplied) {

@@ -44,6 +44,7 @@ public:
     bool readiesPictures() const override { return true; }
     void prepare(const std::string& picture, bool premultiplied, bool keep) override;
     void prepareWhenIdle(const std::string& picture, bool premultiplied) override;
+    void prepareTexts(const DrawList& drawList) override;
     bool isPictureReady(const std::string& picture) const override;
     void waitUntilPictureReady(const std::string& picture) override;
     void releasePicturesNotIn(const std::set<std::string>& inUse) override;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/scene/DrawList.h"
 #include "engine/scene/Renderer.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/TextLabel.h"
 
 namespace {
 
@@ -353,6 +355,41 @@ TEST_F(DirectorTest, TheLoopHoldsTheFrameThatWouldShowPicturesStillDecoding) {
     renderer.decodeEverything();
     EXPECT_EQ(director().runFixedSteps(engine::Director::kFixedStep), 1);
     EXPECT_EQ(director().getFrameCount(), framesAtTheMiddle + 1);
+    director().setRenderer(nullptr);
+}
+
+// Also says which texts it was asked to make ahead.
+class TextPreparingRenderer : public PictureRenderer {
+public:
+    using PictureRenderer::PictureRenderer;
+    void prepareTexts(const engine::DrawList& drawList) override {
+        for (std::size_t i = 0; i < drawList.size(); ++i) {
+            if (drawList[i].kind == DrawCommand::Kind::Text) prepared.push_back(drawList[i].text);
+        }
+    }
+    std::vector<std::string> prepared;
+};
+
+// While the frame that would first show a scene is held, its labels are
+// made ahead, once however long the hold; a scene shown at once is not.
+TEST_F(DirectorTest, AHeldFrameMakesTheComingScenesTextsAheadOnce) {
+    Log log;
+    TextPreparingRenderer renderer(&log);
+    director().setRenderer(&renderer);
+    LoggedScene* first = namedScene("first", &history);
+    first->addChild(engine::TextLabel::createWithTTF("Level 1", "f.ttf", 10));
+    director().runWithScene(first);
+    for (int turn = 0; turn < 3; ++turn) director().runFixedSteps(engine::Director::kFixedStep);
+    EXPECT_EQ(renderer.prepared, (std::vector<std::string>{"Level 1"}));
+    renderer.decodeEverything();
+    EXPECT_EQ(director().runFixedSteps(engine::Director::kFixedStep), 1);
+
+    renderer.prepared.clear();
+    LoggedScene* second = namedScene("first", &history);
+    second->addChild(engine::TextLabel::createWithTTF("Level 2", "f.ttf", 10));
+    director().replaceScene(second);
+    EXPECT_EQ(director().runFixedSteps(engine::Director::kFixedStep), 1);
+    EXPECT_TRUE(renderer.prepared.empty()) << "its pictures were ready: nothing was held";
     director().setRenderer(nullptr);
 }
 

@@ -502,6 +502,21 @@ TEST_F(SdlRendererTest, LabelTextureIsMadeAgainOnlyWhenTheTextChanges) {
     EXPECT_EQ(texts.getTexturesMade(), 3u);
 }
 
+// A held frame makes the coming scene's label textures; the frame that
+// first shows them makes none.
+TEST_F(SdlRendererTest, TextsPreparedAheadAreNotMadeAgainWhenDrawn) {
+    draw();
+    scene->addChild(TextLabel::createWithTTF("Ready", "fonts/test.ttf", 30));
+    DrawList coming;
+    coming.setView(Rect(Vec2(), Director::getInstance().getDesignSize()));
+    coming.build(*scene);
+    const SdlTextCache& texts = backend->getRenderer().getTexts();
+    backend->getRenderer().prepareTexts(coming);
+    EXPECT_EQ(texts.getTexturesMade(), 1u);
+    draw();
+    EXPECT_EQ(texts.getTexturesMade(), 1u);
+}
+
 // A bar with midpoint (0, y) and rate (1, 0) at 50 % shows the left half of
 // its picture at full height.
 TEST_F(SdlRendererTest, ProgressBarShowsItsShareOfThePicture) {
