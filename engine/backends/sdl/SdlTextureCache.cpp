@@ -214,8 +214,7 @@ bool SdlTextureCache::continueUpload(Upload& upload, int rows) {
             SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, pixels->w, bottom - top);
         if (!texture) {
             Log::warning(std::string("Cannot make a texture: ") + SDL_GetError());
-            for (const Band& band : upload.made) SDL_DestroyTexture(band.texture);
-            upload.made.clear();
+            destroyBands(upload.made);
             upload.failed = true;
             return true;
         }
