@@ -9,6 +9,7 @@
 #include "src/controls/MButton.h"
 #include "src/controls/NButton.h"
 #include "src/frontend/GameNotification.h"
+#include "src/level/AreaPictures.h"
 #include "src/services/SavedKeys.h"
 
 using namespace engine;
@@ -138,7 +139,7 @@ void showNotice(Node* parent, typeNotification type, const Vec2& position) {
 StorePopup* StorePopup::create() { return built(new StorePopup(), POPUP_STORE); }
 
 void StorePopup::build() {
-    addAt(this, Sprite::create("Images/BgArea" + std::to_string(kStoreBackgroundArea) + ".jpg"), kScreenCentre,
+    addAt(this, Sprite::create(AreaPictures::backgroundOf(kStoreBackgroundArea)), kScreenCentre,
           kStoreBackgroundLocalZ);
     createPanel(kScreenCentre);
     Node* panel = getPanel();
