@@ -37,12 +37,14 @@ constexpr Column kColumns[] = {{"key", "TEXT", 1}, {"value", "INTEGER", 0}};
 // these two may wait for another program's lock; a flush in play never does.
 constexpr int kOpenWaitMs = 2000;
 constexpr int kCloseWaitMs = 2000;
-// Every so many commits the log is copied back into the file (and synced)
-// behind the game's back; a power cut can take back at most these commits.
-constexpr int kCommitsPerCheckpoint = 16;
+// The store's own thread may wait for a lock; the game never waits for it.
+constexpr int kCommitWaitMs = 2000;
+// Every so many flushes the log is copied back into the file (and synced)
+// behind the game's back; a power cut can take back at most these flushes.
+constexpr int kFlushesPerCheckpoint = 16;
 // SQLite keeps these beside a WAL-mode database; they belong to it and move
 // aside with it, or a stale log could be replayed into the fresh file.
-constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm"};
+constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-flushes"};
 
 bool isDamage(int result) {
     const int primary = result & 0xff;
@@ -176,7 +178,8 @@ KeyValueStore::OpenResult KeyValueStore::openFile(const std::string& path) {
         return damaged ? OpenResult::MoveAside : OpenResult::Failed;
     }
     sqlite3_db_config(database_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    sqlite3_busy_timeout(database_, 0);
+    const bool committingBehind = inWal_ && startFlushLog(path);
+    sqlite3_busy_timeout(database_, committingBehind ? kCommitWaitMs : 0);
     open_ = true;
     // What a killed run left in the log is folded in, off the game's thread.
     if (inWal_) checkpointer_.request(path);
@@ -268,6 +271,55 @@ bool KeyValueStore::loadValues() {
     return loaded;
 }
 
+bool KeyValueStore::startFlushLog(const std::string& path) {
+    const std::string logPath = FlushLog::pathFor(path);
+    FlushLog::Contents logged;
+    std::string reason;
+    if (!FlushLog::read(logPath, logged, reason)) {
+        Log::error("store: " + reason + "; this run commits each flush at once");
+        return false;
+    }
+    if (logged.unreadBytes > 0) {
+        Log::warning("store: the last " + std::to_string(logged.unreadBytes) + " bytes of " + logPath +
+                     " make no whole record (what a power cut can leave); they are left out");
+    }
+    // A killed run's flushes that its thread had not committed yet.
+    FlushLog::Batch kept;
+    for (const FlushLog::Batch& batch : logged.batches) {
+        for (const auto& [key, value] : batch) kept[key] = value;
+    }
+    for (const auto& [key, value] : kept) values_[key] = value;
+    std::string error;
+    const bool keptCommitted = kept.empty() || commit(kept, error);
+    if (!flushLog_.open(logPath, keptCommitted ? 0 : logged.recordBytes, reason)) {
+        Log::error("store: " + reason + "; this run commits each flush at once");
+        if (!keptCommitted) waiting_ = kept;
+        return false;
+    }
+    committer_.start([this](const FlushLog::Batch& batch, std::string& failure) { return commit(batch, failure); },
+                     [this](int flushes) { requestCheckpointNowAndThen(flushes); });
+    if (!keptCommitted) {
+        Log::error("store: the writes a killed run left could not be committed (" + error + "); they wait in " +
+                   logPath);
+        committer_.submit(kept);
+    }
+    return true;
+}
+
+bool KeyValueStore::closeFlushLog() {
+    const bool committed = committer_.stop();
+    std::string reason;
+    if (!flushLog_.isOpen()) return committed;
+    if (!committed) {
+        Log::error("store: some flushed writes could not be committed; " + FlushLog::pathFor(path_) +
+                   " keeps them for the next start");
+        flushLog_.close();
+    } else if (!flushLog_.closeEmptied(reason)) {
+        Log::warning("store: cannot empty the flush log (" + reason + "); its writes are committed again next time");
+    }
+    return committed;
+}
+
 void KeyValueStore::moveAside(const std::string& path, const std::string& why) {
     const std::string target = damagedName(path);
     std::error_code error;
@@ -334,31 +386,46 @@ void KeyValueStore::setIntegerForKey(const std::string& key, int value) {
 bool KeyValueStore::flush() {
     if (!database_ || waiting_.empty()) return true;
     std::string error;
-    if (!commitWaiting(error)) {
-        if (!failing_) {
-            Log::error("store: " + std::to_string(waiting_.size()) + " writes could not be saved (" + error +
-                       "); they wait for the next flush");
-        }
-        failing_ = true;
-        return false;
+    bool kept = false;
+    if (committer_.isRunning()) {
+        kept = flushLog_.isOpen() && flushLog_.append(waiting_, error);
+        if (kept) committer_.submit(waiting_);
+        if (!kept && error.empty()) error = "the flush log was given up";
+    } else {
+        kept = commit(waiting_, error);
+        if (kept) requestCheckpointNowAndThen(1);
     }
-    if (failing_) Log::info("store: the writes that waited are saved");
-    failing_ = false;
-    waiting_.clear();
-    if (inWal_ && ++commitsSinceCheckpoint_ >= kCommitsPerCheckpoint) {
-        commitsSinceCheckpoint_ = 0;
-        checkpointer_.request(path_);
-    }
-    return true;
+    reportFlush(kept, error);
+    if (kept) waiting_.clear();
+    return kept;
 }
 
-bool KeyValueStore::commitWaiting(std::string& error) {
+void KeyValueStore::reportFlush(bool kept, const std::string& error) {
+    if (!kept && !failing_) {
+        Log::error("store: " + std::to_string(waiting_.size()) + " writes could not be saved (" + error +
+                   "); they wait for the next flush");
+    }
+    if (kept && failing_) Log::info("store: the writes that waited are saved");
+    failing_ = !kept;
+}
+
+bool KeyValueStore::waitUntilCommitted() { return !committer_.isRunning() || committer_.waitUntilCommitted(); }
+
+void KeyValueStore::requestCheckpointNowAndThen(int flushes) {
+    flushesSinceCheckpoint_ += flushes;
+    if (inWal_ && flushesSinceCheckpoint_ >= kFlushesPerCheckpoint) {
+        flushesSinceCheckpoint_ = 0;
+        checkpointer_.request(path_);
+    }
+}
+
+bool KeyValueStore::commit(const FlushLog::Batch& batch, std::string& error) {
     if (sqlite3_exec(database_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
         error = sqlite3_errmsg(database_);
         return false;
     }
     bool written = true;
-    for (const auto& [key, value] : waiting_) {
+    for (const auto& [key, value] : batch) {
         sqlite3_bind_text(writeStatement_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
         sqlite3_bind_int64(writeStatement_, 2, value);
         written = sqlite3_step(writeStatement_) == SQLITE_DONE;
@@ -373,9 +440,19 @@ bool KeyValueStore::commitWaiting(std::string& error) {
 }
 
 void KeyValueStore::close() {
-    if (database_ && !waiting_.empty()) {
+    bool logKeepsWrites = false;
+    if (database_ && committer_.isRunning()) {
+        flush();
+        logKeepsWrites = !closeFlushLog();
+    }
+    // Committed now, writes the log could not take would be undone at the
+    // next start by the older ones it keeps.
+    if (database_ && !waiting_.empty() && !logKeepsWrites) {
         sqlite3_busy_timeout(database_, kCloseWaitMs);
-        if (!flush()) Log::error("store: " + std::to_string(waiting_.size()) + " writes could not be saved and are lost");
+        flush();
+    }
+    if (!waiting_.empty()) {
+        Log::error("store: " + std::to_string(waiting_.size()) + " writes could not be saved and are lost");
     }
     closeDatabase();
     lock_.release();
@@ -385,6 +462,7 @@ void KeyValueStore::close() {
 }
 
 void KeyValueStore::closeDatabase() {
+    closeFlushLog();
     checkpointer_.stop();
     sqlite3_finalize(writeStatement_);
     writeStatement_ = nullptr;
@@ -392,7 +470,7 @@ void KeyValueStore::closeDatabase() {
     database_ = nullptr;
     waiting_.clear();
     failing_ = false;
-    commitsSinceCheckpoint_ = 0;
+    flushesSinceCheckpoint_ = 0;
 }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/store/CommitWorker.h"
+#include "engine/store/FlushLog.h"
 #include "engine/store/SaveFileLock.h"
 #include "engine/store/WalCheckpointer.h"
 
@@ -17,10 +19,13 @@ namespace engine {
 // The game's persistent settings and progress: integer values under string
 // keys, in an SQLite file. An absent key reads as 0 (or the given default).
 // The file is read whole when opened and reads are served from memory; writes
-// wait until flush() commits them together, so a group of writes lands
-// together or not at all. No call waits for a lock or for the disk: a commit
-// another program's lock keeps out stays waiting for the next flush, and the
-// disk is synced behind the game's back. A damaged file, or one that is not
+// wait until flush() hands them on together, so a group of writes lands
+// together or not at all. No call but open() and close() waits for a lock or
+// runs the database: a flush appends its writes to the flush log beside the
+// file, where they survive the process being killed, and a thread of the
+// store's own commits them (trying again while another program's lock keeps
+// them out); the disk is synced behind the game's back. Where SQLite keeps no
+// write-ahead log (the browser's build) a flush commits at once instead. A damaged file, or one that is not
 // this store's, is moved aside and a fresh store takes its place; a file in
 // use by another copy of the game, or no usable file at all, leaves the store
 // in memory for this run. Either way the game keeps running.
@@ -50,11 +55,16 @@ public:
 
     int getIntegerForKey(const std::string& key, int defaultValue = 0);
     void setIntegerForKey(const std::string& key, int value);
-    // Commits every write not yet committed. A commit that fails (another
-    // program holds the lock, the disk is full) keeps the writes waiting and
-    // answers false, here and at every later flush, until one succeeds.
-    // Once true, the writes survive the process being killed.
+    // Hands on every write not yet flushed. If they cannot be kept (the
+    // disk is full; without the flush log, another program holds the lock)
+    // they stay waiting and it answers false, here and at every later flush,
+    // until one succeeds. Once true, the writes survive the process being
+    // killed.
     bool flush();
+    // Waits until the file holds every flushed write, for a program about to
+    // read it beside the store; false while another program's lock keeps a
+    // commit out.
+    bool waitUntilCommitted();
     bool hasWaitingWrites() const { return !waiting_.empty(); }
 
     bool isOpen() const { return open_; }
@@ -72,7 +82,13 @@ private:
     void moveAside(const std::string& path, const std::string& why);
     void fallBackToMemory(const std::string& why);
     bool execute(const char* sql);
-    bool commitWaiting(std::string& error);
+    bool commit(const FlushLog::Batch& batch, std::string& error);
+    void reportFlush(bool kept, const std::string& error);
+    bool startFlushLog(const std::string& path);
+    // Stops the store's thread and closes the log; false when writes the log
+    // keeps for the next start could not be committed.
+    bool closeFlushLog();
+    void requestCheckpointNowAndThen(int flushes);
     void closeDatabase();
 
     sqlite3* database_ = nullptr;
@@ -82,15 +98,19 @@ private:
     bool failing_ = false;
     // The database keeps a write-ahead log, which the checkpointer folds in.
     bool inWal_ = false;
-    int commitsSinceCheckpoint_ = 0;
+    // Touched by the store's thread while it runs.
+    int flushesSinceCheckpoint_ = 0;
     // Everything stored, as read from the file and written since.
     std::map<std::string, std::int64_t> values_;
-    // Written but not yet committed.
-    std::map<std::string, int> waiting_;
+    // Written but not yet flushed.
+    FlushLog::Batch waiting_;
     std::map<std::string, std::pair<int, int>> ranges_;
     std::set<std::string> reportedOutOfRange_;
     SaveFileLock lock_;
     WalCheckpointer checkpointer_;
+    FlushLog flushLog_;
+    // Runs only while the flush log is open.
+    CommitWorker committer_;
 };
 
 }  // namespace engine

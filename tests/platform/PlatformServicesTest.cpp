@@ -235,6 +235,7 @@ TEST_F(PlatformServices, ExitEndsTheAppWithTheStoreFlushed) {
     step(10);
     EXPECT_TRUE(director().hasEnded());
     EXPECT_EQ(director().getFrameCount(), 7u) << "the app ends at the end of the frame that asked";
+    ASSERT_TRUE(store.waitUntilCommitted());
     EXPECT_EQ(committedValue(folder.file("save.db"), "game_high_level"), 17);
     store.close();
 }

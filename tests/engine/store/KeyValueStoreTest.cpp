@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/store/FlushLog.h"
 #include "engine/store/KeyValueStore.h"
 #include "tests/engine/store/SavedFile.h"
 #include "tests/engine/store/TempFolder.h"
@@ -68,36 +69,44 @@ TEST(KeyValueStore, AbsentKeysReadZeroAndValuesSurviveReopening) {
     EXPECT_EQ(reopened.getIntegerForKey("background_music_mute"), 0);
 }
 
-// A process killed outright keeps every flushed write and none of the rest.
-TEST(KeyValueStore, KillBeforeFlushLosesOnlyTheUnflushedWrites) {
-    TempFolder folder;
-    const std::string path = folder.file("save.db");
+// Runs `work` on the store at `path` in a child process, then kills the
+// child outright (SIGKILL) while its store is still open; false unless the
+// work said every flush it made answered true and the child died by the kill.
+bool killedAfter(const std::string& path, const std::function<bool(KeyValueStore&)>& work) {
     int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
+    if (pipe(ready) != 0) return false;
     const pid_t child = fork();
-    ASSERT_GE(child, 0);
+    if (child < 0) return false;
     if (child == 0) {
         KeyValueStore store;
         store.open(path);
-        store.setIntegerForKey("game_current_level", 12);
-        store.flush();
-        store.setIntegerForKey("gold_quantity", 30);
-        store.setIntegerForKey("bomb_quantity", 3);
-        store.flush();
-        store.setIntegerForKey("gold_quantity", 99);
-        store.setIntegerForKey("power_quantity", 4);
-        const char signal = 'k';
+        const char signal = work(store) ? 'k' : 'f';
         if (write(ready[1], &signal, 1) != 1) _exit(1);
         for (;;) pause();
     }
     close(ready[1]);
     char signal = 0;
-    ASSERT_EQ(read(ready[0], &signal, 1), 1);
+    const bool heard = read(ready[0], &signal, 1) == 1;
     close(ready[0]);
     kill(child, SIGKILL);
     int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    return waitpid(child, &status, 0) == child && WIFSIGNALED(status) && heard && signal == 'k';
+}
+
+// A process killed outright keeps every flushed write and none of the rest.
+TEST(KeyValueStore, KillBeforeFlushLosesOnlyTheUnflushedWrites) {
+    TempFolder folder;
+    const std::string path = folder.file("save.db");
+    ASSERT_TRUE(killedAfter(path, [](KeyValueStore& store) {
+        store.setIntegerForKey("game_current_level", 12);
+        const bool first = store.flush();
+        store.setIntegerForKey("gold_quantity", 30);
+        store.setIntegerForKey("bomb_quantity", 3);
+        const bool second = store.flush();
+        store.setIntegerForKey("gold_quantity", 99);
+        store.setIntegerForKey("power_quantity", 4);
+        return first && second;
+    }));
 
     KeyValueStore store;
     ASSERT_TRUE(store.open(path));
@@ -105,6 +114,68 @@ TEST(KeyValueStore, KillBeforeFlushLosesOnlyTheUnflushedWrites) {
     EXPECT_EQ(store.getIntegerForKey("gold_quantity"), 30);
     EXPECT_EQ(store.getIntegerForKey("bomb_quantity"), 3);
     EXPECT_EQ(store.getIntegerForKey("power_quantity"), 0);
+}
+
+// A flush keeps its writes before the database has them: killed while
+// another program's lock keeps every commit out, the run loses none of them.
+TEST(KeyValueStore, KillWhileALockKeepsCommitsOutLosesNoFlushedWrite) {
+    TempFolder folder;
+    const std::string path = folder.file("save.db");
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.open(path));
+        store.setIntegerForKey("gold_quantity", 5);
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    waitForLocks(other);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_TRUE(killedAfter(path, [](KeyValueStore& store) {
+        store.setIntegerForKey("gold_quantity", 30);
+        store.setIntegerForKey("bomb_quantity", 3);
+        const bool first = store.flush();
+        store.setIntegerForKey("game_current_level", 12);
+        const bool second = store.flush();
+        store.setIntegerForKey("power_quantity", 4);
+        return first && second;
+    })) << "both flushes answer true while the lock keeps the commits out";
+    EXPECT_EQ(committedValue(path, "gold_quantity"), 5) << "no commit got past the lock";
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(path));
+    EXPECT_EQ(store.getIntegerForKey("gold_quantity"), 30);
+    EXPECT_EQ(store.getIntegerForKey("bomb_quantity"), 3);
+    EXPECT_EQ(store.getIntegerForKey("game_current_level"), 12);
+    EXPECT_EQ(store.getIntegerForKey("power_quantity"), 0);
+    EXPECT_EQ(committedValue(path, "game_current_level"), 12) << "the opening commits what the log kept";
+}
+
+// What a power cut can leave of the flush log: whole records first, then a
+// torn one. The whole ones count; the rest is reported and cut off.
+TEST(KeyValueStore, ATornFlushLogGivesUpOnlyItsTornTail) {
+    TempFolder folder;
+    const std::string path = folder.file("save.db");
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.open(path));
+    }
+    folder.write("save.db-flushes", engine::FlushLog::encode({{"gold_quantity", 30}}) +
+                                        engine::FlushLog::encode({{"gold_quantity", 99}}).substr(0, 12));
+    std::vector<std::string> warnings;
+    engine::Log::Sink saved = engine::Log::setSink([&](engine::Log::Level level, const std::string& line) {
+        if (level == engine::Log::Level::Warning) warnings.push_back(line);
+    });
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(path));
+    engine::Log::setSink(saved);
+    EXPECT_EQ(store.getIntegerForKey("gold_quantity"), 30);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("12 bytes"), std::string::npos) << warnings[0];
+    EXPECT_EQ(committedValue(path, "gold_quantity"), 30);
+    store.close();
+    EXPECT_EQ(std::filesystem::file_size(folder.file("save.db-flushes")), 0u) << "emptied once all is committed";
 }
 
 void runSql(const std::string& path, const std::string& sql) { ASSERT_TRUE(runSqlOn(path, sql)) << sql; }
@@ -157,7 +228,8 @@ TEST(KeyValueStore, DamagedOrForeignFileIsMovedAsideUnchangedAndAFreshStoreStart
         EXPECT_FALSE(logged.empty()) << what;
         std::string movedAside;
         for (const std::string& name : namesIn(folder.path())) {
-            const bool companion = name.find("-wal") != std::string::npos || name.find("-shm") != std::string::npos;
+            const bool companion = name.find("-wal") != std::string::npos || name.find("-shm") != std::string::npos ||
+                                   name.find("-flushes") != std::string::npos;
             if (name.rfind("save.db.damaged-", 0) == 0 && !companion) movedAside = name;
         }
         ASSERT_FALSE(movedAside.empty()) << what;
@@ -175,8 +247,8 @@ TEST(KeyValueStore, DamagedOrForeignFileIsMovedAsideUnchangedAndAFreshStoreStart
 }
 
 // Another program (a backup, a second look with the sqlite3 shell) holding
-// the write lock must not make a flushed write vanish.
-TEST(KeyValueStore, AWriteKeptOutByALockWaitsAndIsCommittedLater) {
+// the write lock must neither hold up a flush nor make a flushed write vanish.
+TEST(KeyValueStore, AWriteKeptOutByALockIsKeptAndCommittedOnceTheLockGoes) {
     TempFolder folder;
     const std::string path = folder.file("save.db");
     KeyValueStore store;
@@ -186,24 +258,17 @@ TEST(KeyValueStore, AWriteKeptOutByALockWaitsAndIsCommittedLater) {
     waitForLocks(other);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
 
-    std::vector<std::string> logged;
-    engine::Log::Sink saved =
-        engine::Log::setSink([&](engine::Log::Level, const std::string& line) { logged.push_back(line); });
     store.setIntegerForKey("gold_quantity", 30);
     store.setIntegerForKey("bomb_quantity", 3);
-    const bool firstFlush = store.flush();
+    EXPECT_TRUE(store.flush());
     store.setIntegerForKey("power_quantity", 4);
-    const bool secondFlush = store.flush();
-    engine::Log::setSink(saved);
-    EXPECT_FALSE(firstFlush);
-    EXPECT_FALSE(secondFlush) << "still locked out";
-    EXPECT_TRUE(store.hasWaitingWrites());
-    EXPECT_EQ(logged.size(), 1u) << "one report for the whole time it fails";
-    EXPECT_EQ(store.getIntegerForKey("gold_quantity"), 30) << "the game reads what it wrote";
-
-    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
     EXPECT_TRUE(store.flush());
     EXPECT_FALSE(store.hasWaitingWrites());
+    EXPECT_EQ(store.getIntegerForKey("gold_quantity"), 30) << "the game reads what it wrote";
+    EXPECT_EQ(committedValue(path, "gold_quantity"), std::nullopt) << "kept out while the lock is held";
+
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_TRUE(store.waitUntilCommitted());
     sqlite3_close(other);
     EXPECT_EQ(committedValue(path, "gold_quantity"), 30);
     EXPECT_EQ(committedValue(path, "bomb_quantity"), 3);
@@ -217,6 +282,7 @@ TEST(KeyValueStore, ASecondCopyOnTheSameSaveIsToldItIsInUseAndChangesNothing) {
     ASSERT_TRUE(first.open(path));
     first.setIntegerForKey("gold_quantity", 12);
     ASSERT_TRUE(first.flush());
+    ASSERT_TRUE(first.waitUntilCommitted());
 
     std::vector<std::string> warnings;
     engine::Log::Sink saved = engine::Log::setSink([&](engine::Log::Level level, const std::string& line) {
