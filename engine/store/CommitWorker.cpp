@@ -31,6 +31,7 @@ void CommitWorker::submit(const Batch& batch) {
     std::lock_guard<std::mutex> hold(mutex_);
     for (const auto& [key, value] : batch) waiting_[key] = value;
     ++batchesWaiting_;
+    ++handedOverBatches_;
 }
 
 bool CommitWorker::waitUntilCommitted() {
@@ -51,6 +52,8 @@ bool CommitWorker::stop() {
     const bool committed = waiting_.empty();
     waiting_.clear();
     batchesWaiting_ = 0;
+    handedOverBatches_ = 0;
+    committedBatches_ = 0;
     failing_ = false;
     return committed;
 }
@@ -75,6 +78,7 @@ void CommitWorker::serve() {
         hold.unlock();
         std::string error;
         const bool committed = commit_(batch, error);
+        if (committed) committedBatches_ += batches;
         if (committed && committed_) committed_(batches);
         hold.lock();
         busy_ = false;

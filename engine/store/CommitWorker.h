@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -36,6 +37,8 @@ public:
     // Returns at once, without waking the thread: it looks for new writes
     // every tenth of a second.
     void submit(const Batch& batch);
+    // Whether every batch handed over is committed; never waits.
+    bool hasCommittedAll() const { return committedBatches_ == handedOverBatches_; }
     // Waits until everything handed over is committed, or a commit failed
     // and waits to be tried again; true in the first case.
     bool waitUntilCommitted();
@@ -57,6 +60,8 @@ private:
     bool busy_ = false;    // a commit is running
     bool failing_ = false; // the last commit failed; the writes are back in waiting_
     bool stopping_ = false;
+    std::atomic<long> handedOverBatches_{0};
+    std::atomic<long> committedBatches_{0};
 };
 
 }  // namespace engine

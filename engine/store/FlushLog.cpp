@@ -214,4 +214,11 @@ bool FlushLog::append(const Batch& batch, std::string& reason) {
     return true;
 }
 
+bool FlushLog::isHalfFull() const { return size_ >= kFirstRoom / 2; }
+
+void FlushLog::restart() {
+    std::memset(map_, 0, size_);
+    size_ = 0;
+}
+
 }  // namespace engine

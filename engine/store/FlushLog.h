@@ -50,6 +50,14 @@ public:
     // if it cannot grow (the disk is full): nothing was written then.
     bool append(const Batch& batch, std::string& reason);
 
+    // Half its first room is taken: time to start again from the top once
+    // the database holds every record.
+    bool isHalfFull() const;
+    // Starts again from the top, the records there zeroed first. Only once
+    // the database holds them all: a kill halfway leaves the later half of
+    // the records, whose values are the ones committed last.
+    void restart();
+
     // Reads the log at `path`; a missing file holds nothing. False, with the
     // reason, only when the file is there and cannot be read.
     static bool read(const std::string& path, Contents& contents, std::string& reason);

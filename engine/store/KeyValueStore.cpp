@@ -388,6 +388,7 @@ bool KeyValueStore::flush() {
     std::string error;
     bool kept = false;
     if (committer_.isRunning()) {
+        if (flushLog_.isOpen() && flushLog_.isHalfFull() && committer_.hasCommittedAll()) flushLog_.restart();
         kept = flushLog_.isOpen() && flushLog_.append(waiting_, error);
         if (kept) committer_.submit(waiting_);
         if (!kept && error.empty()) error = "the flush log was given up";

@@ -95,6 +95,22 @@ TEST(FlushLog, AppendedRecordsAreInTheFileAtOnceAndTheRoomGrows) {
     EXPECT_TRUE(contents.batches.empty());
 }
 
+TEST(FlushLog, ARestartZeroesTheRecordsItStartsOver) {
+    TempFolder folder;
+    const std::string path = folder.file("save.db-flushes");
+    FlushLog log;
+    std::string reason;
+    ASSERT_TRUE(log.open(path, 0, reason)) << reason;
+    for (int i = 0; !log.isHalfFull(); ++i) ASSERT_TRUE(log.append({{"gold_quantity", i}}, reason)) << reason;
+    log.restart();
+    EXPECT_FALSE(log.isHalfFull());
+    ASSERT_TRUE(log.append(kBatches[2], reason)) << reason;
+    FlushLog::Contents contents;
+    ASSERT_TRUE(FlushLog::read(path, contents, reason)) << reason;
+    EXPECT_EQ(contents.batches, std::vector<FlushLog::Batch>{kBatches[2]}) << "no older record read after it";
+    EXPECT_EQ(contents.unreadBytes, 0u);
+}
+
 TEST(FlushLog, ReopeningCutsWhatFollowsTheWholeRecords) {
     TempFolder folder;
     const std::string path = folder.file("save.db-flushes");

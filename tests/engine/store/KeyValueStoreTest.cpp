@@ -21,6 +21,7 @@
 #include "tests/engine/store/SavedFile.h"
 #include "tests/engine/store/TempFolder.h"
 
+using engine::FlushLog;
 using engine::KeyValueStore;
 
 namespace {
@@ -152,6 +153,24 @@ TEST(KeyValueStore, KillWhileALockKeepsCommitsOutLosesNoFlushedWrite) {
     EXPECT_EQ(committedValue(path, "game_current_level"), 12) << "the opening commits what the log kept";
 }
 
+TEST(KeyValueStore, TheFlushLogStartsOverOnceItsRecordsAreCommitted) {
+    TempFolder folder;
+    const std::string path = folder.file("save.db");
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(path));
+    for (int flush = 1; flush <= 3000; ++flush) {
+        store.setIntegerForKey("gold_quantity", flush);
+        ASSERT_TRUE(store.flush());
+        if (flush % 100 == 0) {
+            ASSERT_TRUE(store.waitUntilCommitted());
+        }
+    }
+    EXPECT_EQ(std::filesystem::file_size(FlushLog::pathFor(path)), 64u * 1024) << "kept within its first room";
+    store.close();
+    ASSERT_TRUE(store.open(path));
+    EXPECT_EQ(store.getIntegerForKey("gold_quantity"), 3000);
+}
+
 // What a power cut can leave of the flush log: whole records first, then a
 // torn one. The whole ones count; the rest is reported and cut off.
 TEST(KeyValueStore, ATornFlushLogGivesUpOnlyItsTornTail) {
@@ -161,8 +180,8 @@ TEST(KeyValueStore, ATornFlushLogGivesUpOnlyItsTornTail) {
         KeyValueStore store;
         ASSERT_TRUE(store.open(path));
     }
-    folder.write("save.db-flushes", engine::FlushLog::encode({{"gold_quantity", 30}}) +
-                                        engine::FlushLog::encode({{"gold_quantity", 99}}).substr(0, 12));
+    folder.write("save.db-flushes", FlushLog::encode({{"gold_quantity", 30}}) +
+                                        FlushLog::encode({{"gold_quantity", 99}}).substr(0, 12));
     std::vector<std::string> warnings;
     engine::Log::Sink saved = engine::Log::setSink([&](engine::Log::Level level, const std::string& line) {
         if (level == engine::Log::Level::Warning) warnings.push_back(line);
