@@ -24,10 +24,20 @@ BoardPicture::Enemy enemyAt(float x, float y, int type) {
     return enemy;
 }
 
+// A boss of type 20 that fires three cells along its row and column.
+BoardPicture::Enemy bossAt(float x, float y) {
+    BoardPicture::Enemy enemy = enemyAt(x, y, 20);
+    enemy.boss = true;
+    enemy.fireRange = 120;
+    return enemy;
+}
+
 BoardPicture::Bomb blastAt(int col, int row, std::array<int, 4> arms) {
     BoardPicture::Bomb bomb;
     bomb.col = col;
     bomb.row = row;
+    bomb.x = BoardPicture::centreOf(col);
+    bomb.y = BoardPicture::centreOf(row);
     bomb.exploding = true;
     bomb.arms = arms;
     return bomb;
@@ -42,6 +52,19 @@ TEST(LossCause, TellsWhatTookTheLife) {
         {"arm reaching from below", [](BoardPicture& p) { p.bombs.push_back(blastAt(5, 4, {0, 0, 1, 0})); },
          "blast"},
         {"arm one cell short", [](BoardPicture& p) { p.bombs.push_back(blastAt(3, 5, {0, 1, 0, 0})); }, "unknown"},
+        // The player's square stands 4 units into the row above, over the arm.
+        {"on the border, the next row's arm",
+         [y](BoardPicture& p) {
+             p.player.y = y + 16;
+             p.bombs.push_back(blastAt(3, 6, {0, 3, 0, 0}));
+         },
+         "blast"},
+        {"near the border, clear of the next row's arm",
+         [y](BoardPicture& p) {
+             p.player.y = y + 12;
+             p.bombs.push_back(blastAt(3, 6, {0, 3, 0, 0}));
+         },
+         "unknown"},
         {"a fuse not yet burnt",
          [](BoardPicture& p) {
              BoardPicture::Bomb bomb = blastAt(5, 5, {1, 1, 1, 1});
@@ -87,6 +110,16 @@ TEST(LossCause, TellsWhatTookTheLife) {
          },
          "charger/e3"},
         {"an enemy two cells off", [x, y](BoardPicture& p) { p.enemies.push_back(enemyAt(x + 80, y, 1)); },
+         "unknown"},
+        {"a boss in line, its bullet burst", [x, y](BoardPicture& p) { p.enemies.push_back(bossAt(x, y - 120)); },
+         "bullet"},
+        {"a boss in line behind a wall",
+         [x, y](BoardPicture& p) {
+             p.enemies.push_back(bossAt(x - 120, y));
+             p.cells[5 * BoardPicture::kColumns + 3] = BoardPicture::Cell::Wall;
+         },
+         "unknown"},
+        {"a boss in line beyond its reach", [x, y](BoardPicture& p) { p.enemies.push_back(bossAt(x + 200, y)); },
          "unknown"},
         {"a blast before the enemy in it",
          [x, y](BoardPicture& p) {

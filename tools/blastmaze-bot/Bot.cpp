@@ -357,12 +357,17 @@ int Bot::nearestRefuge(const Reckoning& reckoning, const BlastForecast& blasts, 
 }
 
 bool Bot::canEscapeBombAt(const Reckoning& reckoning, const BlastForecast& blasts, int cell, int leastRoom) const {
+    return canEscapeBombFrom(reckoning, blasts, cell, cell, leastRoom);
+}
+
+bool Bot::canEscapeBombFrom(const Reckoning& reckoning, const BlastForecast& blasts, int cell, int from,
+                            int leastRoom) const {
     const BlastForecast after = blasts.withBomb(colOf(cell), rowOf(cell), BlastForecast::kFuseFrames);
     // The bomb stands in the way of every enemy that does not eat it.
     Reckoning laid = reckoning;
     laid.blocked[cell] = true;
     reckonEnemies(laid, cell);
-    const RouteSearch search(after, laid.blocked, laid.enemyFrames, cell, laid.stepFrames);
+    const RouteSearch search(after, laid.blocked, laid.enemyFrames, from, laid.stepFrames);
     const int refuge = nearestRefuge(laid, after, search);
     return refuge >= 0 && search.arrival(refuge) <= kEscapeFrames &&
            isRefuge(laid, after, refuge, search.arrival(refuge)) &&
@@ -784,8 +789,11 @@ BotIntent Bot::act(const BoardPicture& picture, int frame) {
     const bool comingNear = reckoning.enemyFrames[start] < kAmbushFrames || reckoning.inFire[start];
     // With an enemy at hand, the way out must leave room to run on.
     constexpr int kAmbushRoom = 3;
-    if (comingNear && bombsInHand > 0 && !blasts.covered(start) &&
-        canEscapeBombAt(reckoning, blasts, start, kAmbushRoom)) {
+    // The bomb falls in the cell under the player's centre: on the border,
+    // the one it is leaving, while the way out starts from the one ahead.
+    const int dropCell = indexOf(BoardPicture::cellOf(picture.player.x), BoardPicture::cellOf(picture.player.y));
+    if (comingNear && bombsInHand > 0 && !blasts.covered(dropCell) &&
+        canEscapeBombFrom(reckoning, blasts, dropCell, start, kAmbushRoom)) {
         BotIntent intent = centreOn(reckoning, start);
         intent.bomb = true;
         return planned("ambush", intent);

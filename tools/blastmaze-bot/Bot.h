@@ -54,6 +54,10 @@ private:
     // Whether a bomb laid at the cell now leaves a way to a refuge with at
     // least leastRoom cells to go on to.
     bool canEscapeBombAt(const Reckoning& reckoning, const BlastForecast& blasts, int cell, int leastRoom) const;
+    // The same for a bomb falling at the cell while the player sets out from
+    // another: on the border it plans from the cell it walks into.
+    bool canEscapeBombFrom(const Reckoning& reckoning, const BlastForecast& blasts, int cell, int from,
+                           int leastRoom) const;
     // How much a bomb at the cell would do: crates it opens, enemies near its arms.
     int bombWorth(const Reckoning& reckoning, const BlastForecast& blasts, int cell) const;
     int chooseBombSpot(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) const;

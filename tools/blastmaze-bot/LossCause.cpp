@@ -1,6 +1,7 @@
 #include "tools/blastmaze-bot/LossCause.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -10,15 +11,50 @@ namespace {
 constexpr float kTouching = 44.0f;
 constexpr float kCaught = 60.0f;
 
+// The player's hit square is a third of its 40-unit side; an arm's is 36
+// units thick, from the bomb's centre to 18 units past its last cell's
+// centre. On the border the square meets the arm over the next cell.
+constexpr float kPlayerHalf = 40.0f / 6;
+constexpr float kArmHalf = 18.0f;
+
 bool inBlast(const BoardPicture& picture) {
-    const int col = BoardPicture::cellOf(picture.player.x);
-    const int row = BoardPicture::cellOf(picture.player.y);
+    const float px = picture.player.x;
+    const float py = picture.player.y;
     for (const BoardPicture::Bomb& bomb : picture.bombs) {
         if (!bomb.exploding) continue;
         // Arms: left, right, up, down.
-        const bool across = row == bomb.row && col >= bomb.col - bomb.arms[0] && col <= bomb.col + bomb.arms[1];
-        const bool along = col == bomb.col && row >= bomb.row - bomb.arms[3] && row <= bomb.row + bomb.arms[2];
+        const float left = bomb.x - bomb.arms[0] * BoardPicture::kCell - kArmHalf;
+        const float right = bomb.x + bomb.arms[1] * BoardPicture::kCell + kArmHalf;
+        const float up = bomb.y + bomb.arms[2] * BoardPicture::kCell + kArmHalf;
+        const float down = bomb.y - bomb.arms[3] * BoardPicture::kCell - kArmHalf;
+        const float reach = kArmHalf + kPlayerHalf;
+        const bool across = std::fabs(py - bomb.y) < reach && px + kPlayerHalf > left && px - kPlayerHalf < right;
+        const bool along = std::fabs(px - bomb.x) < reach && py + kPlayerHalf > down && py - kPlayerHalf < up;
         if (across || along) return true;
+    }
+    return false;
+}
+
+// A bullet bursts on the player and is gone the frame the life is lost:
+// a boss in line within its reach, nothing but low walls between, fired it.
+bool inBossLine(const BoardPicture& picture) {
+    const int col = BoardPicture::cellOf(picture.player.x);
+    const int row = BoardPicture::cellOf(picture.player.y);
+    for (const BoardPicture::Enemy& boss : picture.enemies) {
+        if (!boss.boss) continue;
+        const int bossCol = BoardPicture::cellOf(boss.x);
+        const int bossRow = BoardPicture::cellOf(boss.y);
+        if (bossCol != col && bossRow != row) continue;
+        const int cells = std::abs(bossCol - col) + std::abs(bossRow - row);
+        if (cells > static_cast<int>(boss.fireRange / BoardPicture::kCell) + 1) continue;
+        const int stepCol = (col > bossCol) - (col < bossCol);
+        const int stepRow = (row > bossRow) - (row < bossRow);
+        bool clear = true;
+        for (int i = 1; i < cells && clear; ++i) {
+            const BoardPicture::Cell kind = picture.at(bossCol + stepCol * i, bossRow + stepRow * i);
+            clear = kind == BoardPicture::Cell::Floor || kind == BoardPicture::Cell::Low;
+        }
+        if (clear) return true;
     }
     return false;
 }
@@ -44,6 +80,6 @@ std::string LossCause::of(const BoardPicture& picture) {
     for (const BoardPicture::Enemy& enemy : picture.enemies) {
         if (!nearest || distance(enemy.x, enemy.y) < distance(nearest->x, nearest->y)) nearest = &enemy;
     }
-    if (!nearest || distance(nearest->x, nearest->y) > kCaught) return "unknown";
+    if (!nearest || distance(nearest->x, nearest->y) > kCaught) return inBossLine(picture) ? "bullet" : "unknown";
     return std::string(kindOf(*nearest)) + "/e" + std::to_string(nearest->type);
 }
