@@ -15,10 +15,17 @@ constexpr int kSteps[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
 constexpr int kKeyItem = 8;
 constexpr int kGoldItem = 9;
 constexpr int kGoldSteps = 2;
-// Frames a flying bullet takes to cross one cell (300 units a second).
-constexpr int kBulletFramesPerCell = 8;
-// How long a boss's wind-up and shot keep its lines dangerous.
-constexpr int kBossShotFrames = 100;
+// A bullet flies 300 units a second; it leaves the centre of the boss's
+// cell a second's wind-up and the attack's 12 frames of 0.04 s after the
+// wind-up began, one frame's move already made when it is first seen. A
+// player still in a line then is aimed at in the same frame: the boss
+// winds up again without a frame between.
+constexpr float kBulletUnitsPerFrame = 5.0f;
+constexpr int kAttackFrames = 89;
+// The bullet's square (40 wide) and the player's (a third of a cell)
+// overlap within this distance of their centres; a player anywhere in a
+// cell is that plus half a cell from the cell's centre.
+constexpr float kBulletReach = 20.0f + 40.0f / 6.0f + BoardPicture::kCell / 2.0f;
 // An enemy that could be in the player's cell this soon is a threat; a
 // refuge is a cell the player holds this long before any enemy could come.
 constexpr int kThreatFrames = 45;
@@ -152,37 +159,94 @@ std::vector<BlastForecast::Pending> Bot::pendingBlasts(const BoardPicture& pictu
             pending.push_back(blast);
         }
     }
-    addBossFire(picture, pending);
+    addBossFire(picture, frame, pending);
     return pending;
 }
 
-// A boss winding up fires along its row or column; a bullet in flight
-// sweeps the cells ahead of it. Both are told as blasts already on screen.
-void Bot::addBossFire(const BoardPicture& picture, std::vector<BlastForecast::Pending>& blasts) const {
+void Bot::rememberBossAttacks(const BoardPicture& picture, int frame) {
+    std::map<int, BossAttack> attacks;
+    const int playerCol = BoardPicture::cellOf(picture.player.x);
+    const int playerRow = BoardPicture::cellOf(picture.player.y);
     for (const BoardPicture::Enemy& enemy : picture.enemies) {
         if (!enemy.boss || !enemy.attacking) continue;
+        const int col = BoardPicture::cellOf(enemy.x);
+        const int row = BoardPicture::cellOf(enemy.y);
+        const auto seen = bossAttacks_.find(indexOf(col, row));
+        if (seen != bossAttacks_.end() && frame - seen->second.seenAt < kAttackFrames) {
+            attacks[indexOf(col, row)] = seen->second;
+            continue;
+        }
+        BossAttack attack;
+        attack.seenAt = seen == bossAttacks_.end() ? frame : seen->second.seenAt + kAttackFrames;
+        if (row == playerRow && col != playerCol) attack.dir = playerCol > col ? 0 : 2;
+        if (col == playerCol && row != playerRow) attack.dir = playerRow > row ? 1 : 3;
+        attacks[indexOf(col, row)] = attack;
+    }
+    bossAttacks_ = std::move(attacks);
+}
+
+namespace {
+
+// A bullet sweeps its row or column cell by cell until a tile stops it or
+// it meets a bomb, which it sets off; each cell is told as a blast while the
+// bullet passes it. The bullet is at (x, y) `at` frames from now.
+void addBulletPath(const BoardPicture& picture, float x, float y, int dir, int at,
+                   std::vector<BlastForecast::Pending>& blasts) {
+    const int col = BoardPicture::cellOf(x);
+    const int row = BoardPicture::cellOf(y);
+    const float along = dir == 0 || dir == 2 ? x : y;
+    const float sign = dir == 0 || dir == 1 ? 1.0f : -1.0f;
+    for (int i = 0;; ++i) {
+        const int c = col + kSteps[dir][0] * i;
+        const int r = row + kSteps[dir][1] * i;
+        const Cell kind = picture.at(c, r);
+        if (i > 0 && (kind == Cell::Wall || kind == Cell::Crate)) return;
+        const float centre = BoardPicture::centreOf(dir == 0 || dir == 2 ? c : r);
+        const float ahead = sign * (centre - along);
+        if (i > 0 && bombAt(picture, indexOf(c, r))) {
+            // Stopped at the centre of the cell before, it sets the bomb off.
+            const int burst = at + static_cast<int>((ahead - BoardPicture::kCell) / kBulletUnitsPerFrame);
+            for (BlastForecast::Pending& bomb : blasts) {
+                if (!bomb.exploding && bomb.col == c && bomb.row == r) bomb.fuseLeft = std::min(bomb.fuseLeft, burst);
+            }
+            return;
+        }
+        const int from = at + static_cast<int>(std::floor((ahead - kBulletReach) / kBulletUnitsPerFrame));
+        const int to = at + static_cast<int>(std::ceil((ahead + kBulletReach) / kBulletUnitsPerFrame));
+        if (to < 0) continue;
         BlastForecast::Pending shot;
-        shot.col = BoardPicture::cellOf(enemy.x);
-        shot.row = BoardPicture::cellOf(enemy.y);
+        shot.col = c;
+        shot.row = r;
         shot.exploding = true;
         shot.breaks = false;
-        shot.blastLeft = kBossShotFrames;
-        shot.arms.assign(4, BoardPicture::kColumns);
+        shot.fuseLeft = std::max(0, from);
+        shot.blastLeft = to - shot.fuseLeft;
+        shot.arms.assign(4, 0);
         blasts.push_back(shot);
+    }
+}
+
+}  // namespace
+
+// A boss winding up fires the way it aims once its wind-up ends; a bullet
+// in flight goes on the way it flies.
+void Bot::addBossFire(const BoardPicture& picture, int frame, std::vector<BlastForecast::Pending>& blasts) const {
+    for (const BoardPicture::Enemy& enemy : picture.enemies) {
+        if (!enemy.boss || !enemy.attacking) continue;
+        const int col = BoardPicture::cellOf(enemy.x);
+        const int row = BoardPicture::cellOf(enemy.y);
+        const auto attack = bossAttacks_.find(indexOf(col, row));
+        const int seenAt = attack == bossAttacks_.end() ? frame : attack->second.seenAt;
+        const int dir = attack == bossAttacks_.end() ? -1 : attack->second.dir;
+        const int release = std::max(0, seenAt + kAttackFrames - 1 - frame);
+        for (int way = 0; way < 4; ++way) {
+            if (dir >= 0 && way != dir) continue;
+            addBulletPath(picture, BoardPicture::centreOf(col), BoardPicture::centreOf(row), way, release, blasts);
+        }
     }
     for (const BoardPicture::Bullet& bullet : picture.bullets) {
         if (bullet.dir > 3) continue;
-        BlastForecast::Pending shot;
-        shot.col = BoardPicture::cellOf(bullet.x);
-        shot.row = BoardPicture::cellOf(bullet.y);
-        shot.exploding = true;
-        shot.breaks = false;
-        shot.blastLeft = kBulletFramesPerCell * BoardPicture::kColumns;
-        shot.arms.assign(4, 0);
-        // Left, right, up, down in the forecast; right, up, left, down here.
-        static constexpr int kArmOfDirection[4] = {1, 2, 0, 3};
-        shot.arms[kArmOfDirection[bullet.dir]] = BoardPicture::kColumns;
-        blasts.push_back(shot);
+        addBulletPath(picture, bullet.x, bullet.y, bullet.dir, 0, blasts);
     }
 }
 
@@ -703,6 +767,7 @@ BotIntent Bot::decide(const BoardPicture& picture, int frame) {
 
 BotIntent Bot::act(const BoardPicture& picture, int frame) {
     remember(picture, frame);
+    rememberBossAttacks(picture, frame);
     if (picture.hud.armor && !wasArmored_) armoredAt_ = frame;
     wasArmored_ = picture.hud.armor;
     if (picture.player.hit && !wasHit_) hitAt_ = frame;

@@ -37,7 +37,9 @@ private:
     bool worthDetonating(const BoardPicture& picture, int frame) const;
     void remember(const BoardPicture& picture, int frame);
     std::vector<BlastForecast::Pending> pendingBlasts(const BoardPicture& picture, int frame) const;
-    void addBossFire(const BoardPicture& picture, std::vector<BlastForecast::Pending>& blasts) const;
+    void addBossFire(const BoardPicture& picture, int frame, std::vector<BlastForecast::Pending>& blasts) const;
+    // Each boss's wind-up: when it was first seen, and which way it aims.
+    void rememberBossAttacks(const BoardPicture& picture, int frame);
     // laidAt: a bomb about to be laid there, -1 for none.
     void reckonEnemies(Reckoning& reckoning, int laidAt) const;
     void reckonCharge(Reckoning& reckoning, const BoardPicture::Enemy& enemy, float framesPerCell, int laidAt) const;
@@ -78,6 +80,11 @@ private:
 
     std::map<int, int> laidAt_;      // bomb id: the frame it was first seen
     std::map<int, int> blastAt_;     // bomb id: the frame its blast was first seen
+    struct BossAttack {
+        int seenAt = 0;
+        int dir = -1;  // towards the player's cell when it began, -1 when the player stood in no line
+    };
+    std::map<int, BossAttack> bossAttacks_;  // by the cell the boss stands on while it winds up
     int target_ = -1;
     int bossSide_ = -1;
     int heading_ = -1;
