@@ -426,7 +426,12 @@ bool Bot::canEscapeBombAt(const Reckoning& reckoning, const BlastForecast& blast
 
 bool Bot::canEscapeBombFrom(const Reckoning& reckoning, const BlastForecast& blasts, int cell, int from,
                             int leastRoom) const {
-    const BlastForecast after = blasts.withBomb(colOf(cell), rowOf(cell), BlastForecast::kFuseFrames);
+    return escapesLaidBomb(reckoning, blasts.withBomb(colOf(cell), rowOf(cell), BlastForecast::kFuseFrames), cell,
+                           from, leastRoom);
+}
+
+bool Bot::escapesLaidBomb(const Reckoning& reckoning, const BlastForecast& after, int cell, int from,
+                          int leastRoom) const {
     // The bomb stands in the way of every enemy that does not eat it.
     Reckoning laid = reckoning;
     laid.blocked[cell] = true;
@@ -436,6 +441,50 @@ bool Bot::canEscapeBombFrom(const Reckoning& reckoning, const BlastForecast& bla
     return refuge >= 0 && search.arrival(refuge) <= kEscapeFrames &&
            isRefuge(laid, after, refuge, search.arrival(refuge)) &&
            roomAround(laid, after, refuge, search.arrival(refuge)) >= leastRoom;
+}
+
+bool Bot::canEscapeBossBomb(const Reckoning& reckoning, int frame, int cell) const {
+    const BoardPicture& picture = *reckoning.picture;
+    BoardPicture laidPicture = picture;
+    BoardPicture::Bomb bomb;
+    bomb.col = colOf(cell);
+    bomb.row = rowOf(cell);
+    laidPicture.bombs.push_back(bomb);
+    // The shots are told again with the bomb in their way.
+    std::vector<BlastForecast::Pending> pending = pendingBlasts(picture, frame);
+    pending.erase(std::remove_if(pending.begin(), pending.end(),
+                                 [](const BlastForecast::Pending& blast) { return !blast.breaks; }),
+                  pending.end());
+    BlastForecast::Pending laid;
+    laid.col = bomb.col;
+    laid.row = bomb.row;
+    laid.fuseLeft = BlastForecast::kFuseFrames;
+    pending.push_back(laid);
+    addBossFire(laidPicture, frame, pending);
+    // A boss that is not winding up yet begins now: the player stands in
+    // its line, on the bomb.
+    for (const BoardPicture::Enemy& enemy : picture.enemies) {
+        if (!enemy.boss || enemy.attacking) continue;
+        const int col = BoardPicture::cellOf(enemy.x);
+        const int row = BoardPicture::cellOf(enemy.y);
+        if ((col != bomb.col) == (row != bomb.row)) continue;
+        const float dx = BoardPicture::centreOf(bomb.col) - enemy.x;
+        const float dy = BoardPicture::centreOf(bomb.row) - enemy.y;
+        if (std::hypot(dx, dy) > enemy.fireRange) continue;
+        const int dir = col != bomb.col ? (bomb.col > col ? 0 : 2) : (bomb.row > row ? 1 : 3);
+        bool clear = true;
+        for (int c = col + kSteps[dir][0], r = row + kSteps[dir][1]; c != bomb.col || r != bomb.row;
+             c += kSteps[dir][0], r += kSteps[dir][1]) {
+            const Cell kind = picture.at(c, r);
+            clear = clear && kind != Cell::Wall && kind != Cell::Crate && !bombAt(picture, indexOf(c, r));
+        }
+        if (clear) {
+            addBulletPath(laidPicture, BoardPicture::centreOf(col), BoardPicture::centreOf(row), dir,
+                          kAttackFrames - 1, pending);
+        }
+    }
+    const BlastForecast after(laidPicture, std::move(pending));
+    return escapesLaidBomb(reckoning, after, cell, cell, 0);
 }
 
 // A way no enemy comes near while the player walks it, to a refuge with
@@ -863,9 +912,12 @@ BotIntent Bot::act(const BoardPicture& picture, int frame) {
         intent.bomb = true;
         return planned("ambush", intent);
     }
-    if (closingOnBoss) {
+    // Beside the boss in its aim the bomb is laid though the bullet comes:
+    // the bomb is what the bullet meets.
+    const bool besideBoss = bossSide >= 0 && bossSide == start && reckoning.enemyFrames[start] >= kThreatFrames;
+    if (closingOnBoss || besideBoss) {
         if (bossSide != start) return planned("boss-side", walk(reckoning, search.routeTo(bossSide)));
-        if (canEscapeBombAt(reckoning, blasts, start, 0)) {
+        if (dropCell == start && canEscapeBossBomb(reckoning, frame, start)) {
             BotIntent intent = centreOn(reckoning, start);
             intent.bomb = true;
             return planned("boss-bomb", intent);

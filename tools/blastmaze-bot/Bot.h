@@ -60,6 +60,13 @@ private:
     // another: on the border it plans from the cell it walks into.
     bool canEscapeBombFrom(const Reckoning& reckoning, const BlastForecast& blasts, int cell, int from,
                            int leastRoom) const;
+    // The same with the forecast that has the bomb in it.
+    bool escapesLaidBomb(const Reckoning& reckoning, const BlastForecast& after, int cell, int from,
+                         int leastRoom) const;
+    // A bomb beside a boss in its aim goes off when the bullet meets it, at
+    // the end of the wind-up, and the bullet goes no farther: whether a way
+    // out of that blast is left.
+    bool canEscapeBossBomb(const Reckoning& reckoning, int frame, int cell) const;
     // How much a bomb at the cell would do: crates it opens, enemies near its arms.
     int bombWorth(const Reckoning& reckoning, const BlastForecast& blasts, int cell) const;
     int chooseBombSpot(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) const;
