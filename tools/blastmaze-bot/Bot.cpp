@@ -460,7 +460,10 @@ bool Bot::canEscapeBossBomb(const Reckoning& reckoning, int frame, int cell) con
     laid.row = bomb.row;
     laid.fuseLeft = BlastForecast::kFuseFrames;
     pending.push_back(laid);
-    addBossFire(laidPicture, frame, pending);
+    // The bullet as many frames early as a step planned from a cell's
+    // centre may be late.
+    constexpr int kSpareFrames = 8;
+    addBossFire(laidPicture, frame + kSpareFrames, pending);
     // A boss that is not winding up yet begins now: the player stands in
     // its line, on the bomb.
     for (const BoardPicture::Enemy& enemy : picture.enemies) {
@@ -480,7 +483,7 @@ bool Bot::canEscapeBossBomb(const Reckoning& reckoning, int frame, int cell) con
         }
         if (clear) {
             addBulletPath(laidPicture, BoardPicture::centreOf(col), BoardPicture::centreOf(row), dir,
-                          kAttackFrames - 1, pending);
+                          kAttackFrames - 1 - kSpareFrames, pending);
         }
     }
     const BlastForecast after(laidPicture, std::move(pending));
@@ -917,10 +920,12 @@ BotIntent Bot::act(const BoardPicture& picture, int frame) {
     const bool besideBoss = bossSide >= 0 && bossSide == start && reckoning.enemyFrames[start] >= kThreatFrames;
     if (closingOnBoss || besideBoss) {
         if (bossSide != start) return planned("boss-side", walk(reckoning, search.routeTo(bossSide)));
+        // The bullet leaves little time: the way out is planned from the
+        // cell's centre, where the player stands first.
         if (dropCell == start && canEscapeBossBomb(reckoning, frame, start)) {
             BotIntent intent = centreOn(reckoning, start);
-            intent.bomb = true;
-            return planned("boss-bomb", intent);
+            intent.bomb = centred;
+            return planned(centred ? "boss-bomb" : "boss-side", intent);
         }
     }
     // Out of a fuse's way the work goes on: the route search keeps off every
