@@ -112,6 +112,15 @@ bool isBetween(const BoardPicture& picture, int from, int to) {
            along <= span && std::fabs(across) <= kOffLine;
 }
 
+// Whether a boss beside the cell stands winding up: it walks into nothing.
+bool bossWindingUp(const BoardPicture& picture, int cell) {
+    return std::any_of(picture.enemies.begin(), picture.enemies.end(), [cell](const BoardPicture::Enemy& enemy) {
+        const int col = BoardPicture::cellOf(enemy.x);
+        const int row = BoardPicture::cellOf(enemy.y);
+        return enemy.boss && enemy.attacking && std::abs(col - colOf(cell)) + std::abs(row - rowOf(cell)) == 1;
+    });
+}
+
 BotIntent planned(const char* plan, BotIntent intent) {
     intent.plan = plan;
     return intent;
@@ -852,8 +861,14 @@ BotIntent Bot::act(const BoardPicture& picture, int frame) {
     const bool threatened = reckoning.enemyFrames[start] < kThreatFrames || reckoning.inFire[start];
     const int bossSide = bombsInHand > 0 ? chooseBossSide(reckoning, search) : -1;
     constexpr int kBossSideSteps = 2;
-    const bool closingOnBoss = bossSide >= 0 && search.arrival(bossSide) <= kBossSideSteps * reckoning.stepFrames &&
-                               reckoning.enemyFrames[start] >= kThreatFrames && !blasts.covered(start);
+    // In the boss's aim the player steps on to the side beside it only while
+    // it stands winding up, for a bomb it can lay there before the bullet
+    // comes and get away from.
+    const bool closingOnBoss =
+        bossSide >= 0 && search.arrival(bossSide) <= kBossSideSteps * reckoning.stepFrames &&
+        reckoning.enemyFrames[start] >= kThreatFrames &&
+        (!blasts.covered(start) ||
+         (bossWindingUp(picture, bossSide) && canEscapeBossBomb(reckoning, frame + search.arrival(bossSide), bossSide)));
     // Just hit: away from under the enemy before the player can be hurt again.
     const int protectedLeft = kProtectedFrames - (frame - hitAt_);
     if (protectedLeft > 0) {
