@@ -22,8 +22,9 @@ struct Fixture {
 // a corridor whose crates it opens from the one side with nowhere to hide
 // but back the way it came; an open room with a hunter that comes for it,
 // also with the explode button or the shield from the start; a boss on
-// its own row that shoots along it, and one in the middle of the room,
-// with sides about as near as each other.
+// its own row that shoots along it, one in the middle of the room, with
+// sides about as near as each other, and one that aims down a dead-end
+// corridor the player starts in, whose way out leads towards the boss.
 class BotWinsTheRoom : public scenariotest::SimRoom, public ::testing::WithParamInterface<Fixture> {
 protected:
     BotWinsTheRoom() : SimRoom(std::string("bot/") + GetParam().folder) {}
@@ -56,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Rooms, BotWinsTheRoom,
                          ::testing::Values(Fixture{"corridor", 0, ""}, Fixture{"chaser", 1, ""},
                                            Fixture{"chaser", 1, "control_bomb_enable"},
                                            Fixture{"chaser", 1, "armor_enable"}, Fixture{"boss", 1, ""},
-                                           Fixture{"boss_middle", 1, ""}),
+                                           Fixture{"boss_middle", 1, ""}, Fixture{"boss_column", 1, ""}),
                          [](const ::testing::TestParamInfo<Fixture>& test) {
                              return std::string(test.param.folder) + (*test.param.stored ? "_" : "") +
                                     test.param.stored;

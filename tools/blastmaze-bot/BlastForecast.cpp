@@ -49,7 +49,7 @@ void BlastForecast::forecast() {
     // A blast sets off every bomb it reaches: shorten the fuses until the
     // chains settle.
     std::vector<int> start(count);
-    for (std::size_t i = 0; i < count; ++i) start[i] = bombs_[i].exploding ? 0 : bombs_[i].fuseLeft;
+    for (std::size_t i = 0; i < count; ++i) start[i] = bombs_[i].fuseLeft;
     for (bool changed = true; changed;) {
         changed = false;
         for (std::size_t a = 0; a < count; ++a) {
@@ -64,7 +64,7 @@ void BlastForecast::forecast() {
     }
     windows_.assign(BoardPicture::kColumns * BoardPicture::kRows, {});
     for (std::size_t i = 0; i < count; ++i) {
-        const int end = bombs_[i].exploding ? bombs_[i].blastLeft : start[i] + kBlastFrames;
+        const int end = start[i] + (bombs_[i].exploding ? bombs_[i].blastLeft : kBlastFrames);
         const Window window = {start[i] - kMarginFrames, end + kMarginFrames};
         // A blast that is all but over hurts no one from now on.
         if (window.to < 0) continue;

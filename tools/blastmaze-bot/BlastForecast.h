@@ -16,8 +16,8 @@ public:
     struct Pending {
         int col = 0;
         int row = 0;
-        int fuseLeft = 0;    // frames until the blast starts; for a blast on screen, 0
-        int blastLeft = 0;   // for a blast on screen, frames it still shows
+        int fuseLeft = 0;    // frames until the blast starts: 0 on screen; for a shot, when its bullet comes
+        int blastLeft = 0;   // exploding only: frames it shows from its start
         bool exploding = false;
         bool breaks = true;  // a boss's shot breaks no crate and sets off no bomb before it gets there
         std::vector<int> arms;  // exploding only: left, right, up, down

@@ -15,10 +15,17 @@ constexpr int kSteps[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
 constexpr int kKeyItem = 8;
 constexpr int kGoldItem = 9;
 constexpr int kGoldSteps = 2;
-// Frames a flying bullet takes to cross one cell (300 units a second).
-constexpr int kBulletFramesPerCell = 8;
-// How long a boss's wind-up and shot keep its lines dangerous.
-constexpr int kBossShotFrames = 100;
+// A bullet flies 300 units a second; it leaves the centre of the boss's
+// cell a second's wind-up and the attack's 12 frames of 0.04 s after the
+// wind-up began, one frame's move already made when it is first seen. A
+// player still in a line then is aimed at in the same frame: the boss
+// winds up again without a frame between.
+constexpr float kBulletUnitsPerFrame = 5.0f;
+constexpr int kAttackFrames = 89;
+// The bullet's square (40 wide) and the player's (a third of a cell)
+// overlap within this distance of their centres; a player anywhere in a
+// cell is that plus half a cell from the cell's centre.
+constexpr float kBulletReach = 20.0f + 40.0f / 6.0f + BoardPicture::kCell / 2.0f;
 // An enemy that could be in the player's cell this soon is a threat; a
 // refuge is a cell the player holds this long before any enemy could come.
 constexpr int kThreatFrames = 45;
@@ -105,6 +112,15 @@ bool isBetween(const BoardPicture& picture, int from, int to) {
            along <= span && std::fabs(across) <= kOffLine;
 }
 
+// Whether a boss beside the cell stands winding up: it walks into nothing.
+bool bossWindingUp(const BoardPicture& picture, int cell) {
+    return std::any_of(picture.enemies.begin(), picture.enemies.end(), [cell](const BoardPicture::Enemy& enemy) {
+        const int col = BoardPicture::cellOf(enemy.x);
+        const int row = BoardPicture::cellOf(enemy.y);
+        return enemy.boss && enemy.attacking && std::abs(col - colOf(cell)) + std::abs(row - rowOf(cell)) == 1;
+    });
+}
+
 BotIntent planned(const char* plan, BotIntent intent) {
     intent.plan = plan;
     return intent;
@@ -152,37 +168,94 @@ std::vector<BlastForecast::Pending> Bot::pendingBlasts(const BoardPicture& pictu
             pending.push_back(blast);
         }
     }
-    addBossFire(picture, pending);
+    addBossFire(picture, frame, pending);
     return pending;
 }
 
-// A boss winding up fires along its row or column; a bullet in flight
-// sweeps the cells ahead of it. Both are told as blasts already on screen.
-void Bot::addBossFire(const BoardPicture& picture, std::vector<BlastForecast::Pending>& blasts) const {
+void Bot::rememberBossAttacks(const BoardPicture& picture, int frame) {
+    std::map<int, BossAttack> attacks;
+    const int playerCol = BoardPicture::cellOf(picture.player.x);
+    const int playerRow = BoardPicture::cellOf(picture.player.y);
     for (const BoardPicture::Enemy& enemy : picture.enemies) {
         if (!enemy.boss || !enemy.attacking) continue;
+        const int col = BoardPicture::cellOf(enemy.x);
+        const int row = BoardPicture::cellOf(enemy.y);
+        const auto seen = bossAttacks_.find(indexOf(col, row));
+        if (seen != bossAttacks_.end() && frame - seen->second.seenAt < kAttackFrames) {
+            attacks[indexOf(col, row)] = seen->second;
+            continue;
+        }
+        BossAttack attack;
+        attack.seenAt = seen == bossAttacks_.end() ? frame : seen->second.seenAt + kAttackFrames;
+        if (row == playerRow && col != playerCol) attack.dir = playerCol > col ? 0 : 2;
+        if (col == playerCol && row != playerRow) attack.dir = playerRow > row ? 1 : 3;
+        attacks[indexOf(col, row)] = attack;
+    }
+    bossAttacks_ = std::move(attacks);
+}
+
+namespace {
+
+// A bullet sweeps its row or column cell by cell until a tile stops it or
+// it meets a bomb, which it sets off; each cell is told as a blast while the
+// bullet passes it. The bullet is at (x, y) `at` frames from now.
+void addBulletPath(const BoardPicture& picture, float x, float y, int dir, int at,
+                   std::vector<BlastForecast::Pending>& blasts) {
+    const int col = BoardPicture::cellOf(x);
+    const int row = BoardPicture::cellOf(y);
+    const float along = dir == 0 || dir == 2 ? x : y;
+    const float sign = dir == 0 || dir == 1 ? 1.0f : -1.0f;
+    for (int i = 0;; ++i) {
+        const int c = col + kSteps[dir][0] * i;
+        const int r = row + kSteps[dir][1] * i;
+        const Cell kind = picture.at(c, r);
+        if (i > 0 && (kind == Cell::Wall || kind == Cell::Crate)) return;
+        const float centre = BoardPicture::centreOf(dir == 0 || dir == 2 ? c : r);
+        const float ahead = sign * (centre - along);
+        if (i > 0 && bombAt(picture, indexOf(c, r))) {
+            // Stopped at the centre of the cell before, it sets the bomb off.
+            const int burst = at + static_cast<int>((ahead - BoardPicture::kCell) / kBulletUnitsPerFrame);
+            for (BlastForecast::Pending& bomb : blasts) {
+                if (!bomb.exploding && bomb.col == c && bomb.row == r) bomb.fuseLeft = std::min(bomb.fuseLeft, burst);
+            }
+            return;
+        }
+        const int from = at + static_cast<int>(std::floor((ahead - kBulletReach) / kBulletUnitsPerFrame));
+        const int to = at + static_cast<int>(std::ceil((ahead + kBulletReach) / kBulletUnitsPerFrame));
+        if (to < 0) continue;
         BlastForecast::Pending shot;
-        shot.col = BoardPicture::cellOf(enemy.x);
-        shot.row = BoardPicture::cellOf(enemy.y);
+        shot.col = c;
+        shot.row = r;
         shot.exploding = true;
         shot.breaks = false;
-        shot.blastLeft = kBossShotFrames;
-        shot.arms.assign(4, BoardPicture::kColumns);
+        shot.fuseLeft = std::max(0, from);
+        shot.blastLeft = to - shot.fuseLeft;
+        shot.arms.assign(4, 0);
         blasts.push_back(shot);
+    }
+}
+
+}  // namespace
+
+// A boss winding up fires the way it aims once its wind-up ends; a bullet
+// in flight goes on the way it flies.
+void Bot::addBossFire(const BoardPicture& picture, int frame, std::vector<BlastForecast::Pending>& blasts) const {
+    for (const BoardPicture::Enemy& enemy : picture.enemies) {
+        if (!enemy.boss || !enemy.attacking) continue;
+        const int col = BoardPicture::cellOf(enemy.x);
+        const int row = BoardPicture::cellOf(enemy.y);
+        const auto attack = bossAttacks_.find(indexOf(col, row));
+        const int seenAt = attack == bossAttacks_.end() ? frame : attack->second.seenAt;
+        const int dir = attack == bossAttacks_.end() ? -1 : attack->second.dir;
+        const int release = std::max(0, seenAt + kAttackFrames - 1 - frame);
+        for (int way = 0; way < 4; ++way) {
+            if (dir >= 0 && way != dir) continue;
+            addBulletPath(picture, BoardPicture::centreOf(col), BoardPicture::centreOf(row), way, release, blasts);
+        }
     }
     for (const BoardPicture::Bullet& bullet : picture.bullets) {
         if (bullet.dir > 3) continue;
-        BlastForecast::Pending shot;
-        shot.col = BoardPicture::cellOf(bullet.x);
-        shot.row = BoardPicture::cellOf(bullet.y);
-        shot.exploding = true;
-        shot.breaks = false;
-        shot.blastLeft = kBulletFramesPerCell * BoardPicture::kColumns;
-        shot.arms.assign(4, 0);
-        // Left, right, up, down in the forecast; right, up, left, down here.
-        static constexpr int kArmOfDirection[4] = {1, 2, 0, 3};
-        shot.arms[kArmOfDirection[bullet.dir]] = BoardPicture::kColumns;
-        blasts.push_back(shot);
+        addBulletPath(picture, bullet.x, bullet.y, bullet.dir, 0, blasts);
     }
 }
 
@@ -362,7 +435,12 @@ bool Bot::canEscapeBombAt(const Reckoning& reckoning, const BlastForecast& blast
 
 bool Bot::canEscapeBombFrom(const Reckoning& reckoning, const BlastForecast& blasts, int cell, int from,
                             int leastRoom) const {
-    const BlastForecast after = blasts.withBomb(colOf(cell), rowOf(cell), BlastForecast::kFuseFrames);
+    return escapesLaidBomb(reckoning, blasts.withBomb(colOf(cell), rowOf(cell), BlastForecast::kFuseFrames), cell,
+                           from, leastRoom);
+}
+
+bool Bot::escapesLaidBomb(const Reckoning& reckoning, const BlastForecast& after, int cell, int from,
+                          int leastRoom) const {
     // The bomb stands in the way of every enemy that does not eat it.
     Reckoning laid = reckoning;
     laid.blocked[cell] = true;
@@ -372,6 +450,53 @@ bool Bot::canEscapeBombFrom(const Reckoning& reckoning, const BlastForecast& bla
     return refuge >= 0 && search.arrival(refuge) <= kEscapeFrames &&
            isRefuge(laid, after, refuge, search.arrival(refuge)) &&
            roomAround(laid, after, refuge, search.arrival(refuge)) >= leastRoom;
+}
+
+bool Bot::canEscapeBossBomb(const Reckoning& reckoning, int frame, int cell) const {
+    const BoardPicture& picture = *reckoning.picture;
+    BoardPicture laidPicture = picture;
+    BoardPicture::Bomb bomb;
+    bomb.col = colOf(cell);
+    bomb.row = rowOf(cell);
+    laidPicture.bombs.push_back(bomb);
+    // The shots are told again with the bomb in their way.
+    std::vector<BlastForecast::Pending> pending = pendingBlasts(picture, frame);
+    pending.erase(std::remove_if(pending.begin(), pending.end(),
+                                 [](const BlastForecast::Pending& blast) { return !blast.breaks; }),
+                  pending.end());
+    BlastForecast::Pending laid;
+    laid.col = bomb.col;
+    laid.row = bomb.row;
+    laid.fuseLeft = BlastForecast::kFuseFrames;
+    pending.push_back(laid);
+    // The bullet as many frames early as a step planned from a cell's
+    // centre may be late.
+    constexpr int kSpareFrames = 8;
+    addBossFire(laidPicture, frame + kSpareFrames, pending);
+    // A boss that is not winding up yet begins now: the player stands in
+    // its line, on the bomb.
+    for (const BoardPicture::Enemy& enemy : picture.enemies) {
+        if (!enemy.boss || enemy.attacking) continue;
+        const int col = BoardPicture::cellOf(enemy.x);
+        const int row = BoardPicture::cellOf(enemy.y);
+        if ((col != bomb.col) == (row != bomb.row)) continue;
+        const float dx = BoardPicture::centreOf(bomb.col) - enemy.x;
+        const float dy = BoardPicture::centreOf(bomb.row) - enemy.y;
+        if (std::hypot(dx, dy) > enemy.fireRange) continue;
+        const int dir = col != bomb.col ? (bomb.col > col ? 0 : 2) : (bomb.row > row ? 1 : 3);
+        bool clear = true;
+        for (int c = col + kSteps[dir][0], r = row + kSteps[dir][1]; c != bomb.col || r != bomb.row;
+             c += kSteps[dir][0], r += kSteps[dir][1]) {
+            const Cell kind = picture.at(c, r);
+            clear = clear && kind != Cell::Wall && kind != Cell::Crate && !bombAt(picture, indexOf(c, r));
+        }
+        if (clear) {
+            addBulletPath(laidPicture, BoardPicture::centreOf(col), BoardPicture::centreOf(row), dir,
+                          kAttackFrames - 1 - kSpareFrames, pending);
+        }
+    }
+    const BlastForecast after(laidPicture, std::move(pending));
+    return escapesLaidBomb(reckoning, after, cell, cell, 0);
 }
 
 // A way no enemy comes near while the player walks it, to a refuge with
@@ -703,6 +828,7 @@ BotIntent Bot::decide(const BoardPicture& picture, int frame) {
 
 BotIntent Bot::act(const BoardPicture& picture, int frame) {
     remember(picture, frame);
+    rememberBossAttacks(picture, frame);
     if (picture.hud.armor && !wasArmored_) armoredAt_ = frame;
     wasArmored_ = picture.hud.armor;
     if (picture.player.hit && !wasHit_) hitAt_ = frame;
@@ -735,8 +861,14 @@ BotIntent Bot::act(const BoardPicture& picture, int frame) {
     const bool threatened = reckoning.enemyFrames[start] < kThreatFrames || reckoning.inFire[start];
     const int bossSide = bombsInHand > 0 ? chooseBossSide(reckoning, search) : -1;
     constexpr int kBossSideSteps = 2;
-    const bool closingOnBoss = bossSide >= 0 && search.arrival(bossSide) <= kBossSideSteps * reckoning.stepFrames &&
-                               reckoning.enemyFrames[start] >= kThreatFrames && !blasts.covered(start);
+    // In the boss's aim the player steps on to the side beside it only while
+    // it stands winding up, for a bomb it can lay there before the bullet
+    // comes and get away from.
+    const bool closingOnBoss =
+        bossSide >= 0 && search.arrival(bossSide) <= kBossSideSteps * reckoning.stepFrames &&
+        reckoning.enemyFrames[start] >= kThreatFrames &&
+        (!blasts.covered(start) ||
+         (bossWindingUp(picture, bossSide) && canEscapeBossBomb(reckoning, frame + search.arrival(bossSide), bossSide)));
     // Just hit: away from under the enemy before the player can be hurt again.
     const int protectedLeft = kProtectedFrames - (frame - hitAt_);
     if (protectedLeft > 0) {
@@ -798,12 +930,17 @@ BotIntent Bot::act(const BoardPicture& picture, int frame) {
         intent.bomb = true;
         return planned("ambush", intent);
     }
-    if (closingOnBoss) {
+    // Beside the boss in its aim the bomb is laid though the bullet comes:
+    // the bomb is what the bullet meets.
+    const bool besideBoss = bossSide >= 0 && bossSide == start && reckoning.enemyFrames[start] >= kThreatFrames;
+    if (closingOnBoss || besideBoss) {
         if (bossSide != start) return planned("boss-side", walk(reckoning, search.routeTo(bossSide)));
-        if (canEscapeBombAt(reckoning, blasts, start, 0)) {
+        // The bullet leaves little time: the way out is planned from the
+        // cell's centre, where the player stands first.
+        if (dropCell == start && canEscapeBossBomb(reckoning, frame, start)) {
             BotIntent intent = centreOn(reckoning, start);
-            intent.bomb = true;
-            return planned("boss-bomb", intent);
+            intent.bomb = centred;
+            return planned(centred ? "boss-bomb" : "boss-side", intent);
         }
     }
     // Out of a fuse's way the work goes on: the route search keeps off every

@@ -37,7 +37,9 @@ private:
     bool worthDetonating(const BoardPicture& picture, int frame) const;
     void remember(const BoardPicture& picture, int frame);
     std::vector<BlastForecast::Pending> pendingBlasts(const BoardPicture& picture, int frame) const;
-    void addBossFire(const BoardPicture& picture, std::vector<BlastForecast::Pending>& blasts) const;
+    void addBossFire(const BoardPicture& picture, int frame, std::vector<BlastForecast::Pending>& blasts) const;
+    // Each boss's wind-up: when it was first seen, and which way it aims.
+    void rememberBossAttacks(const BoardPicture& picture, int frame);
     // laidAt: a bomb about to be laid there, -1 for none.
     void reckonEnemies(Reckoning& reckoning, int laidAt) const;
     void reckonCharge(Reckoning& reckoning, const BoardPicture::Enemy& enemy, float framesPerCell, int laidAt) const;
@@ -58,6 +60,13 @@ private:
     // another: on the border it plans from the cell it walks into.
     bool canEscapeBombFrom(const Reckoning& reckoning, const BlastForecast& blasts, int cell, int from,
                            int leastRoom) const;
+    // The same with the forecast that has the bomb in it.
+    bool escapesLaidBomb(const Reckoning& reckoning, const BlastForecast& after, int cell, int from,
+                         int leastRoom) const;
+    // A bomb beside a boss in its aim goes off when the bullet meets it, at
+    // the end of the wind-up, and the bullet goes no farther: whether a way
+    // out of that blast is left.
+    bool canEscapeBossBomb(const Reckoning& reckoning, int frame, int cell) const;
     // How much a bomb at the cell would do: crates it opens, enemies near its arms.
     int bombWorth(const Reckoning& reckoning, const BlastForecast& blasts, int cell) const;
     int chooseBombSpot(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) const;
@@ -78,6 +87,11 @@ private:
 
     std::map<int, int> laidAt_;      // bomb id: the frame it was first seen
     std::map<int, int> blastAt_;     // bomb id: the frame its blast was first seen
+    struct BossAttack {
+        int seenAt = 0;
+        int dir = -1;  // towards the player's cell when it began, -1 when the player stood in no line
+    };
+    std::map<int, BossAttack> bossAttacks_;  // by the cell the boss stands on while it winds up
     int target_ = -1;
     int bossSide_ = -1;
     int heading_ = -1;
