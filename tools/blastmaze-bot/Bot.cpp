@@ -593,9 +593,74 @@ int Bot::chooseItem(const Reckoning& reckoning, const BlastForecast& blasts, con
     return best;
 }
 
+// Beside a boss the player waits where its line of fire and its sides
+// allow, dead end or not.
+bool Bot::huntersAbout(const BoardPicture& picture) {
+    const auto& enemies = picture.enemies;
+    return std::none_of(enemies.begin(), enemies.end(), [](const BoardPicture::Enemy& enemy) { return enemy.boss; }) &&
+           std::any_of(enemies.begin(), enemies.end(), [](const BoardPicture::Enemy& enemy) {
+               return enemy.chaseRadius > 0 && !enemy.charges();
+           });
+}
+
+// The sides of a cell from which the player can run on ahead of every
+// enemy, each side on its own: a dead end has one, so a hunter coming in
+// by it leaves the player nowhere to go.
+int Bot::waysOut(const Reckoning& reckoning, const BlastForecast& blasts, int cell, int arrival) const {
+    constexpr int kWayCells = 4;
+    constexpr int kAheadFrames = 30;
+    int ways = 0;
+    for (const auto& first : kSteps) {
+        const int col = colOf(cell) + first[0];
+        const int row = rowOf(cell) + first[1];
+        if (!BoardPicture::inside(col, row)) continue;
+        std::vector<int> depth(kCells, -1);
+        depth[cell] = 0;
+        std::deque<int> queue;
+        const auto reach = [&](int next, int steps) {
+            if (depth[next] >= 0 || reckoning.blocked[next] || blasts.covered(next)) return;
+            if (reckoning.enemyFrames[next] - (arrival + steps * reckoning.stepFrames) < kAheadFrames) return;
+            depth[next] = steps;
+            queue.push_back(next);
+        };
+        reach(indexOf(col, row), 1);
+        int cells = 0;
+        while (!queue.empty() && cells < kWayCells) {
+            const int here = queue.front();
+            queue.pop_front();
+            ++cells;
+            for (const auto& step : kSteps) {
+                const int c = colOf(here) + step[0];
+                const int r = rowOf(here) + step[1];
+                if (BoardPicture::inside(c, r)) reach(indexOf(c, r), depth[here] + 1);
+            }
+        }
+        if (cells >= kWayCells) ++ways;
+    }
+    return ways;
+}
+
+// The nearest refuge with more than one way out, -1 for none.
+int Bot::openRefuge(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) const {
+    int best = -1;
+    for (int cell = 0; cell < kCells; ++cell) {
+        const int arrival = search.arrival(cell);
+        if (arrival == RouteSearch::kUnreached || (best >= 0 && arrival >= search.arrival(best))) continue;
+        if (!isRefuge(reckoning, blasts, cell, arrival) || waysOut(reckoning, blasts, cell, arrival) < kWaysOut) {
+            continue;
+        }
+        best = cell;
+    }
+    return best;
+}
+
 // With nothing to open and no bomb in hand, wait where it is safe, as near
 // the enemies as a refuge allows, so they come within reach.
-int Bot::chooseLookout(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) const {
+// The lookout chosen before is kept unless another is two cells nearer the
+// enemies: as they walk, the ranks of cells about as near change from frame
+// to frame, and the player would turn back and forth between them while a
+// hunter closes in.
+int Bot::chooseLookout(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) {
     const BoardPicture& picture = *reckoning.picture;
     std::vector<std::pair<int, int>> ranked;
     for (int cell = 0; cell < kCells; ++cell) {
@@ -606,16 +671,27 @@ int Bot::chooseLookout(const Reckoning& reckoning, const BlastForecast& blasts, 
             nearest = std::min(nearest, std::abs(BoardPicture::cellOf(enemy.x) - colOf(cell)) +
                                             std::abs(BoardPicture::cellOf(enemy.y) - rowOf(cell)));
         }
-        ranked.push_back({nearest * 4 + arrival / reckoning.stepFrames, cell});
+        constexpr int kCellRank = 4;
+        constexpr int kKeptCells = 2;
+        const int kept = cell == lookout_ ? kKeptCells * kCellRank : 0;
+        ranked.push_back({nearest * kCellRank + arrival / reckoning.stepFrames - kept, cell});
     }
     std::sort(ranked.begin(), ranked.end());
     // Not through a cell a blast will cover: there the bot would turn to
-    // flee, and back again once out.
+    // flee, and back again once out. Nor into a dead end while a hunter is
+    // about: it walks in after the player.
     constexpr std::size_t kTried = 10;
-    for (std::size_t i = 0; i < ranked.size() && i < kTried; ++i) {
-        const std::vector<int> route = search.routeTo(ranked[i].second);
-        if (std::none_of(route.begin() + 1, route.end(), [&blasts](int cell) { return blasts.covered(cell); })) {
-            return ranked[i].second;
+    const bool hunted = huntersAbout(picture);
+    std::size_t tried = 0;
+    lookout_ = -1;
+    for (std::size_t i = 0; i < ranked.size() && tried < kTried; ++i) {
+        const int cell = ranked[i].second;
+        if (hunted && waysOut(reckoning, blasts, cell, search.arrival(cell)) < kWaysOut) continue;
+        ++tried;
+        const std::vector<int> route = search.routeTo(cell);
+        if (std::none_of(route.begin() + 1, route.end(), [&blasts](int at) { return blasts.covered(at); })) {
+            lookout_ = cell;
+            return lookout_;
         }
     }
     return -1;
@@ -982,5 +1058,10 @@ BotIntent Bot::act(const BoardPicture& picture, int frame) {
     }
     const int lookout = chooseLookout(reckoning, blasts, search);
     if (lookout >= 0) return planned("lookout", walk(reckoning, search.routeTo(lookout)));
+    // Nothing to do, but not in a dead end a hunter may come into.
+    if (huntersAbout(picture) && waysOut(reckoning, blasts, start, 0) < kWaysOut) {
+        const int refuge = openRefuge(reckoning, blasts, search);
+        if (refuge >= 0 && refuge != start) return planned("way-out", walk(reckoning, search.routeTo(refuge)));
+    }
     return planned("stand", centreOn(reckoning, start));
 }

@@ -22,6 +22,8 @@ public:
 private:
     static constexpr int kCells = BoardPicture::kColumns * BoardPicture::kRows;
     static constexpr int kFar = 1000000;
+    // The sides a waiting place needs to run on from while hunters are about.
+    static constexpr int kWaysOut = 2;
 
     // One frame's reckoning, shared by the choices below.
     struct Reckoning {
@@ -71,7 +73,10 @@ private:
     int bombWorth(const Reckoning& reckoning, const BlastForecast& blasts, int cell) const;
     int chooseBombSpot(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) const;
     int chooseItem(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) const;
-    int chooseLookout(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) const;
+    static bool huntersAbout(const BoardPicture& picture);
+    int waysOut(const Reckoning& reckoning, const BlastForecast& blasts, int cell, int arrival) const;
+    int openRefuge(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) const;
+    int chooseLookout(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search);
     int chooseBossSide(const Reckoning& reckoning, const RouteSearch& search);
     bool hunterWalksIntoBlast(const Reckoning& reckoning, const BlastForecast& blasts,
                               const BoardPicture::Enemy& hunter, const std::vector<int>& route, int laidAt) const;
@@ -94,6 +99,7 @@ private:
     std::map<int, BossAttack> bossAttacks_;  // by the cell the boss stands on while it winds up
     int target_ = -1;
     int bossSide_ = -1;
+    int lookout_ = -1;  // the waiting place chosen last
     int heading_ = -1;
     int trap_ = -1;  // the refuge a trap's bomb was laid for
     int hitAt_ = -1000;  // the frame the player was last seen hit
