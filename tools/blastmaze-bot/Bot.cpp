@@ -593,12 +593,16 @@ int Bot::chooseItem(const Reckoning& reckoning, const BlastForecast& blasts, con
     return best;
 }
 
+bool Bot::bossAbout(const BoardPicture& picture) {
+    return std::any_of(picture.enemies.begin(), picture.enemies.end(),
+                       [](const BoardPicture::Enemy& enemy) { return enemy.boss; });
+}
+
 // Beside a boss the player waits where its line of fire and its sides
 // allow, dead end or not.
 bool Bot::huntersAbout(const BoardPicture& picture) {
     const auto& enemies = picture.enemies;
-    return std::none_of(enemies.begin(), enemies.end(), [](const BoardPicture::Enemy& enemy) { return enemy.boss; }) &&
-           std::any_of(enemies.begin(), enemies.end(), [](const BoardPicture::Enemy& enemy) {
+    return !bossAbout(picture) && std::any_of(enemies.begin(), enemies.end(), [](const BoardPicture::Enemy& enemy) {
                return enemy.chaseRadius > 0 && !enemy.charges();
            });
 }
@@ -662,6 +666,9 @@ int Bot::openRefuge(const Reckoning& reckoning, const BlastForecast& blasts, con
 // hunter closes in.
 int Bot::chooseLookout(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) {
     const BoardPicture& picture = *reckoning.picture;
+    // A boss's aim moves the safe places as the boss walks and turns: there
+    // the lookout is chosen afresh every frame.
+    const bool boss = bossAbout(picture);
     std::vector<std::pair<int, int>> ranked;
     for (int cell = 0; cell < kCells; ++cell) {
         const int arrival = search.arrival(cell);
@@ -673,7 +680,7 @@ int Bot::chooseLookout(const Reckoning& reckoning, const BlastForecast& blasts, 
         }
         constexpr int kCellRank = 4;
         constexpr int kKeptCells = 2;
-        const int kept = cell == lookout_ ? kKeptCells * kCellRank : 0;
+        const int kept = cell == lookout_ && !boss ? kKeptCells * kCellRank : 0;
         ranked.push_back({nearest * kCellRank + arrival / reckoning.stepFrames - kept, cell});
     }
     std::sort(ranked.begin(), ranked.end());

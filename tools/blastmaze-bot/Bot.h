@@ -73,6 +73,7 @@ private:
     int bombWorth(const Reckoning& reckoning, const BlastForecast& blasts, int cell) const;
     int chooseBombSpot(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) const;
     int chooseItem(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) const;
+    static bool bossAbout(const BoardPicture& picture);
     static bool huntersAbout(const BoardPicture& picture);
     int waysOut(const Reckoning& reckoning, const BlastForecast& blasts, int cell, int arrival) const;
     int openRefuge(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) const;
