@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -62,6 +63,50 @@ INSTANTIATE_TEST_SUITE_P(Rooms, BotWinsTheRoom,
                              return std::string(test.param.folder) + (*test.param.stored ? "_" : "") +
                                     test.param.stored;
                          });
+
+class BotWatchesTheRoom : public scenariotest::SimRoom {
+protected:
+    BotWatchesTheRoom() : SimRoom("bot/chaser") {}
+};
+
+// The watch of a game in the hunter's room: the board as it starts, the
+// player in its lower left cell and the hunter in the middle, drawn again
+// once the crate in the corner is open, and a line for every frame played,
+// in order.
+TEST_F(BotWatchesTheRoom, DrawsTheBoardWhenItChangesAndALineAFrame) {
+    const std::string file = root + "/watch.txt";
+    BotOptions options;
+    options.watchFile = file;
+    options.assetsDir = root;
+    RunResult result;
+    std::ostringstream errors;
+    ASSERT_EQ(GameRunner::playOne(options, 1, 1, result, errors), SimRunner::kExitOk) << errors.str();
+    ASSERT_TRUE(result.completed);
+    std::ifstream in(file);
+    std::vector<std::string> boards;
+    std::vector<std::string> board;
+    int frames = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || !std::isdigit(static_cast<unsigned char>(line[0]))) {
+            board.push_back(line);
+            continue;
+        }
+        if (!board.empty()) {
+            ASSERT_EQ(board.size(), 11u) << line;
+            boards.push_back(board[9] + board[5] + board[1]);
+            board.clear();
+        }
+        ++frames;
+        EXPECT_EQ(line.rfind(std::to_string(frames) + " ", 0), 0u) << line;
+    }
+    EXPECT_EQ(frames, result.frames);
+    ASSERT_GE(boards.size(), 2u);
+    // Rows 1, 5 and 9: the player, the hunter, the crate.
+    EXPECT_EQ(boards.front().substr(0, 11)[1], 'P');
+    EXPECT_EQ(boards.front().substr(11, 11)[7], 'E');
+    EXPECT_EQ(boards.front().substr(22, 11)[9], '+');
+    EXPECT_EQ(boards.back().find('+'), std::string::npos) << boards.back();
+}
 
 // A room of eight hunters the bot cannot all escape: every life it loses
 // comes back from the game's process and lands on a line of the losses

@@ -38,6 +38,7 @@ TEST(BotOptions, BadArgumentsGiveOneLineSayingWhatIsWrong) {
         {{"--levels", "1", "--seeds", "x"}, "--seeds"},
         {{"--levels", "1", "--seeds", "-3"}, "--seeds"},
         {{"--levels", "1-2", "--trace", "t.jsonl"}, "exactly one game"},
+        {{"--levels", "1", "--seeds", "1,2", "--watch", "w.txt"}, "--watch wants exactly one game"},
         {{"--levels", "1", "--set", "no_such_key=1"}, "no_such_key"},
         {{"--levels", "1", "--enforce", "completion,speed"}, "speed"},
         {{"--levels", "1", "--jobs", "0"}, "--jobs"},

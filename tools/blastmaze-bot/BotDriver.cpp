@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tools/blastmaze-bot/BotWatch.h"
 #include "tools/blastmaze-bot/GameView.h"
 #include "tools/blastmaze-bot/LossCause.h"
 
@@ -36,6 +37,16 @@ bool BotDriver::commandsFor(int frame, const LevelSession& session, std::vector<
     if (picture_.completed || picture_.over) return false;
     const BotIntent intent = bot_.decide(picture_, frame);
     plan_ = intent.plan;
+    if (watch_) watch(frame, intent);
     controls_.send(intent, picture_.player.running, frame, commands);
     return true;
+}
+
+void BotDriver::watch(int frame, const BotIntent& intent) {
+    if (!boardWatched_ || picture_.cells != watchedCells_) {
+        BotWatch::board(*watch_, picture_);
+        watchedCells_ = picture_.cells;
+        boardWatched_ = true;
+    }
+    BotWatch::frame(*watch_, frame, picture_, intent);
 }

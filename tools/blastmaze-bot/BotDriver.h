@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <ostream>
 #include <vector>
 
 #include "tools/blastmaze-bot/BoardPicture.h"
@@ -14,14 +16,19 @@
 // level is completed or lost.
 class BotDriver : public FrameDriver {
 public:
-    explicit BotDriver(RunResult& result) : result_(result) {}
+    // watch: where to write what the bot saw and chose, or null.
+    explicit BotDriver(RunResult& result, std::ostream* watch = nullptr) : result_(result), watch_(watch) {}
 
     bool commandsFor(int frame, const LevelSession& session, std::vector<ScriptCommand>& commands) override;
 
 private:
     void keepScore(int frame);
+    void watch(int frame, const BotIntent& intent);
 
     RunResult& result_;
+    std::ostream* watch_;
+    std::array<BoardPicture::Cell, BoardPicture::kColumns * BoardPicture::kRows> watchedCells_{};
+    bool boardWatched_ = false;
     BoardPicture picture_;
     Bot bot_;
     BotControls controls_;

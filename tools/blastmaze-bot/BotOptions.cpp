@@ -64,6 +64,9 @@ BotOptionsParser::Outcome BotOptionsParser::parse(int argc, const char* const* a
         ->type_name("FILE");
     app.add_option("--trace", options.traceFile, "Write the sim's trace of the one game played here")
         ->type_name("FILE");
+    app.add_option("--watch", options.watchFile,
+                   "Write what the bot saw and chose in each frame of the one game played here, as text")
+        ->type_name("FILE");
     app.add_option("--losses", options.lossesFile,
                    "Write one line per life lost here: level, seed, frame, what took it, the bot's plan")
         ->type_name("FILE");
@@ -132,6 +135,10 @@ BotOptionsParser::Outcome BotOptionsParser::parse(int argc, const char* const* a
     const std::size_t games = options.levels.size() * options.seeds.size();
     if (!options.traceFile.empty() && (!options.playsLevels() || games != 1)) {
         message = "--trace wants exactly one game: one level and one seed";
+        return Outcome::Error;
+    }
+    if (!options.watchFile.empty() && (!options.playsLevels() || games != 1)) {
+        message = "--watch wants exactly one game: one level and one seed";
         return Outcome::Error;
     }
     return Outcome::Run;

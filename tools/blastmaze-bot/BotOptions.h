@@ -17,6 +17,7 @@ struct BotOptions {
     int jobs = 1;
     std::string reportFile;
     std::string traceFile;
+    std::string watchFile;
     std::string chartFile;
     std::string lossesFile;
     std::string assetsDir;

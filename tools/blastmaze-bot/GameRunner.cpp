@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -79,8 +80,21 @@ int GameRunner::playOne(const BotOptions& options, int level, unsigned int seed,
     sim.traceFile = options.traceFile;
     result.level = level;
     result.seed = seed;
-    BotDriver driver(result);
-    return SimRunner::run(sim, driver, errors);
+    std::ofstream watch;
+    if (!options.watchFile.empty()) {
+        watch.open(options.watchFile);
+        if (!watch) {
+            errors << "cannot write " << options.watchFile << "\n";
+            return SimRunner::kExitCannotRun;
+        }
+    }
+    BotDriver driver(result, watch.is_open() ? &watch : nullptr);
+    const int status = SimRunner::run(sim, driver, errors);
+    if (watch.is_open() && !watch.flush()) {
+        errors << "cannot write " << options.watchFile << "\n";
+        return SimRunner::kExitCannotRun;
+    }
+    return status;
 }
 
 bool GameRunner::playAll(const BotOptions& options, std::vector<RunResult>& results, std::ostream& errors) {
