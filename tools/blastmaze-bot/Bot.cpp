@@ -112,6 +112,15 @@ bool isBetween(const BoardPicture& picture, int from, int to) {
            along <= span && std::fabs(across) <= kOffLine;
 }
 
+// The way (an index into kSteps) from one cell to another on its row or
+// column, -1 when they share neither or are the same cell: the way a boss
+// aims at a player in its line.
+int wayAlongLine(int fromCol, int fromRow, int toCol, int toRow) {
+    if ((fromCol != toCol) == (fromRow != toRow)) return -1;
+    if (fromCol != toCol) return toCol > fromCol ? 0 : 2;
+    return toRow > fromRow ? 1 : 3;
+}
+
 // Whether a boss beside the cell stands winding up: it walks into nothing.
 bool bossWindingUp(const BoardPicture& picture, int cell) {
     return std::any_of(picture.enemies.begin(), picture.enemies.end(), [cell](const BoardPicture::Enemy& enemy) {
@@ -187,8 +196,7 @@ void Bot::rememberBossAttacks(const BoardPicture& picture, int frame) {
         }
         BossAttack attack;
         attack.seenAt = seen == bossAttacks_.end() ? frame : seen->second.seenAt + kAttackFrames;
-        if (row == playerRow && col != playerCol) attack.dir = playerCol > col ? 0 : 2;
-        if (col == playerCol && row != playerRow) attack.dir = playerRow > row ? 1 : 3;
+        attack.dir = wayAlongLine(col, row, playerCol, playerRow);
         attacks[indexOf(col, row)] = attack;
     }
     bossAttacks_ = std::move(attacks);
@@ -479,11 +487,11 @@ bool Bot::canEscapeBossBomb(const Reckoning& reckoning, int frame, int cell) con
         if (!enemy.boss || enemy.attacking) continue;
         const int col = BoardPicture::cellOf(enemy.x);
         const int row = BoardPicture::cellOf(enemy.y);
-        if ((col != bomb.col) == (row != bomb.row)) continue;
+        const int dir = wayAlongLine(col, row, bomb.col, bomb.row);
+        if (dir < 0) continue;
         const float dx = BoardPicture::centreOf(bomb.col) - enemy.x;
         const float dy = BoardPicture::centreOf(bomb.row) - enemy.y;
         if (std::hypot(dx, dy) > enemy.fireRange) continue;
-        const int dir = col != bomb.col ? (bomb.col > col ? 0 : 2) : (bomb.row > row ? 1 : 3);
         bool clear = true;
         for (int c = col + kSteps[dir][0], r = row + kSteps[dir][1]; c != bomb.col || r != bomb.row;
              c += kSteps[dir][0], r += kSteps[dir][1]) {
