@@ -437,6 +437,20 @@ int Bot::nearestRefuge(const Reckoning& reckoning, const BlastForecast& blasts, 
     return best;
 }
 
+// The reckoning is the soonest any enemy could be in each cell, and the
+// search asks to be in and out of a cell before that: with an enemy at hand
+// every way may close so, and the player would stand where the enemy comes.
+// A step into a cell before the enemy could be there is a chance where
+// standing is none.
+std::vector<int> Bot::dodgeRoute(const Reckoning& reckoning, const BlastForecast& blasts) const {
+    std::vector<int> entered(kCells);
+    for (int cell = 0; cell < kCells; ++cell) entered[cell] = reckoning.enemyFrames[cell] + reckoning.stepFrames;
+    const RouteSearch loose(blasts, reckoning.blocked, entered, reckoning.start, reckoning.stepFrames);
+    const int way = nearestRefuge(reckoning, blasts, loose);
+    if (way < 0 || way == reckoning.start) return {};
+    return loose.routeTo(way);
+}
+
 bool Bot::canEscapeBombAt(const Reckoning& reckoning, const BlastForecast& blasts, int cell, int leastRoom) const {
     return canEscapeBombFrom(reckoning, blasts, cell, cell, leastRoom);
 }
@@ -1047,6 +1061,10 @@ BotIntent Bot::act(const BoardPicture& picture, int frame) {
     }
     if (threatened || blasts.covered(start)) {
         const int refuge = nearestRefuge(reckoning, blasts, search);
+        if (refuge == start && reckoning.enemyFrames[start] < kThreatFrames) {
+            const std::vector<int> dodge = dodgeRoute(reckoning, blasts);
+            if (!dodge.empty()) return planned("dodge", walk(reckoning, dodge));
+        }
         if (refuge >= 0) return planned("flee", walk(reckoning, search.routeTo(refuge)));
         // Hemmed in: a blast is sure, an enemy only may come. Out of the
         // blast's way past them, then.

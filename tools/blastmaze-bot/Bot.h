@@ -55,6 +55,10 @@ private:
     // The nearest refuge the search reaches; without one, the cell that
     // keeps the enemies farthest; -1 when nothing is reached.
     int nearestRefuge(const Reckoning& reckoning, const BlastForecast& blasts, const RouteSearch& search) const;
+    // Cornered, the way to the cell that keeps the enemies farthest, through
+    // cells the player is only in before any enemy could be; empty when
+    // standing is as good.
+    std::vector<int> dodgeRoute(const Reckoning& reckoning, const BlastForecast& blasts) const;
     // Whether a bomb laid at the cell now leaves a way to a refuge with at
     // least leastRoom cells to go on to.
     bool canEscapeBombAt(const Reckoning& reckoning, const BlastForecast& blasts, int cell, int leastRoom) const;
