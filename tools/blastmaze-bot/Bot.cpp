@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <deque>
 
+#include "tools/blastmaze-bot/SlideStops.h"
 #include "tools/blastmaze-bot/SlipAway.h"
 
 namespace {
@@ -167,14 +168,11 @@ std::vector<BlastForecast::Pending> Bot::pendingBlasts(const BoardPicture& pictu
         // Seen the frame after it was laid.
         blast.fuseLeft = BlastForecast::kFuseFrames - (frame - laidAt_.at(bomb.id)) - 1;
         pending.push_back(blast);
-        if (!bomb.sliding || bomb.dir > 3) continue;
-        // A kicked bomb may go off anywhere along its way.
-        for (int col = bomb.col + kSteps[bomb.dir][0], row = bomb.row + kSteps[bomb.dir][1];
-             picture.at(col, row) == Cell::Floor || picture.at(col, row) == Cell::Low;
-             col += kSteps[bomb.dir][0], row += kSteps[bomb.dir][1]) {
-            blast.col = col;
-            blast.row = row;
-            pending.push_back(blast);
+        // A kicked bomb goes off wherever it comes to rest.
+        for (int stop : SlideStops::of(picture, bomb)) {
+            blast.col = colOf(stop);
+            blast.row = rowOf(stop);
+            if (blast.col != bomb.col || blast.row != bomb.row) pending.push_back(blast);
         }
     }
     addBossFire(picture, frame, pending);
