@@ -4,9 +4,10 @@
 
 namespace {
 
-constexpr int kSteps[4][2] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
-
-int indexOf(int col, int row) { return row * BoardPicture::kColumns + col; }
+// The arms are walked left, right, down, up, not in the board's order of
+// directions: the cells and crates a blast reaches are listed so, and the
+// bot's choices read them in that order (another order plays other games).
+constexpr int kArms[4][2] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
 
 }  // namespace
 
@@ -26,16 +27,17 @@ BlastForecast BlastForecast::withBomb(int col, int row, int fuseLeft) const {
 }
 
 std::vector<int> BlastForecast::reach(const Pending& bomb, std::vector<int>* crates) const {
-    std::vector<int> cells = {indexOf(bomb.col, bomb.row)};
+    std::vector<int> cells = {BoardPicture::indexOf(bomb.col, bomb.row)};
     for (int side = 0; side < 4; ++side) {
         const int length = bomb.exploding ? bomb.arms[side] : picture_.hud.power;
         for (int i = 1; i <= length; ++i) {
-            const int col = bomb.col + kSteps[side][0] * i;
-            const int row = bomb.row + kSteps[side][1] * i;
+            const int col = bomb.col + kArms[side][0] * i;
+            const int row = bomb.row + kArms[side][1] * i;
             const BoardPicture::Cell kind = picture_.at(col, row);
-            if (kind == BoardPicture::Cell::Crate && crates && bomb.breaks) crates->push_back(indexOf(col, row));
+            if (kind == BoardPicture::Cell::Crate && crates && bomb.breaks)
+                crates->push_back(BoardPicture::indexOf(col, row));
             if (kind == BoardPicture::Cell::Crate || kind == BoardPicture::Cell::Wall) break;
-            cells.push_back(indexOf(col, row));
+            cells.push_back(BoardPicture::indexOf(col, row));
         }
     }
     return cells;
@@ -55,7 +57,7 @@ void BlastForecast::forecast() {
         for (std::size_t a = 0; a < count; ++a) {
             for (std::size_t b = 0; b < count; ++b) {
                 if (a == b || !bombs_[a].breaks || bombs_[b].exploding || start[b] <= start[a]) continue;
-                const int cell = indexOf(bombs_[b].col, bombs_[b].row);
+                const int cell = BoardPicture::indexOf(bombs_[b].col, bombs_[b].row);
                 if (std::find(reaches[a].begin(), reaches[a].end(), cell) == reaches[a].end()) continue;
                 start[b] = start[a];
                 changed = true;

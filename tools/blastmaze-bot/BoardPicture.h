@@ -101,6 +101,13 @@ struct BoardPicture {
     std::vector<Item> items;
     std::vector<Bullet> bullets;
 
+    // A step to the next cell each way, in the game's numbering of a walker's
+    // or a kicked bomb's direction: right, down, left, up.
+    static constexpr int kSteps[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+
+    static int indexOf(int col, int row) { return row * kColumns + col; }
+    // The cell a point of the board lies in.
+    static int cellUnder(float x, float y) { return indexOf(cellOf(x), cellOf(y)); }
     static int cellOf(float coordinate) { return static_cast<int>(coordinate / kCell); }
     static float centreOf(int index) { return index * kCell + kCell / 2; }
     static bool inside(int col, int row) { return col >= 0 && col < kColumns && row >= 0 && row < kRows; }

@@ -12,7 +12,6 @@ namespace {
 
 using Cell = BoardPicture::Cell;
 
-constexpr int kSteps[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
 constexpr int kKeyItem = 8;
 constexpr int kGoldItem = 9;
 constexpr int kGoldSteps = 2;
@@ -58,7 +57,6 @@ constexpr float kOffLine = 3.0f;
 // How far ahead a bomb's way out may lie.
 constexpr int kEscapeFrames = BlastForecast::kFuseFrames - 12;
 
-int indexOf(int col, int row) { return row * BoardPicture::kColumns + col; }
 int colOf(int cell) { return cell % BoardPicture::kColumns; }
 int rowOf(int cell) { return cell / BoardPicture::kColumns; }
 
@@ -68,8 +66,9 @@ int playerStepFrames(const BoardPicture& picture) {
 }
 
 bool bombAt(const BoardPicture& picture, int cell) {
-    return std::any_of(picture.bombs.begin(), picture.bombs.end(),
-                       [cell](const BoardPicture::Bomb& bomb) { return indexOf(bomb.col, bomb.row) == cell; });
+    return std::any_of(picture.bombs.begin(), picture.bombs.end(), [cell](const BoardPicture::Bomb& bomb) {
+        return BoardPicture::indexOf(bomb.col, bomb.row) == cell;
+    });
 }
 
 bool enemyMayEnter(const BoardPicture& picture, const BoardPicture::Enemy& enemy, int cell, int laidAt) {
@@ -90,7 +89,7 @@ std::vector<int> cellsUnder(float x, float y) {
             const int col = BoardPicture::cellOf(x + dx);
             const int row = BoardPicture::cellOf(y + dy);
             if (!BoardPicture::inside(col, row)) continue;
-            const int cell = indexOf(col, row);
+            const int cell = BoardPicture::indexOf(col, row);
             if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
         }
     }
@@ -113,7 +112,7 @@ bool isBetween(const BoardPicture& picture, int from, int to) {
            along <= span && std::fabs(across) <= kOffLine;
 }
 
-// The way (an index into kSteps) from one cell to another on its row or
+// The way (an index into BoardPicture::kSteps) from one cell to another on its row or
 // column, -1 when they share neither or are the same cell: the way a boss
 // aims at a player in its line.
 int wayAlongLine(int fromCol, int fromRow, int toCol, int toRow) {
@@ -187,15 +186,15 @@ void Bot::rememberBossAttacks(const BoardPicture& picture, int frame) {
         if (!enemy.boss || !enemy.attacking) continue;
         const int col = BoardPicture::cellOf(enemy.x);
         const int row = BoardPicture::cellOf(enemy.y);
-        const auto seen = bossAttacks_.find(indexOf(col, row));
+        const auto seen = bossAttacks_.find(BoardPicture::indexOf(col, row));
         if (seen != bossAttacks_.end() && frame - seen->second.seenAt < kAttackFrames) {
-            attacks[indexOf(col, row)] = seen->second;
+            attacks[BoardPicture::indexOf(col, row)] = seen->second;
             continue;
         }
         BossAttack attack;
         attack.seenAt = seen == bossAttacks_.end() ? frame : seen->second.seenAt + kAttackFrames;
         attack.dir = wayAlongLine(col, row, playerCol, playerRow);
-        attacks[indexOf(col, row)] = attack;
+        attacks[BoardPicture::indexOf(col, row)] = attack;
     }
     bossAttacks_ = std::move(attacks);
 }
@@ -212,13 +211,13 @@ void addBulletPath(const BoardPicture& picture, float x, float y, int dir, int a
     const float along = dir == 0 || dir == 2 ? x : y;
     const float sign = dir == 0 || dir == 1 ? 1.0f : -1.0f;
     for (int i = 0;; ++i) {
-        const int c = col + kSteps[dir][0] * i;
-        const int r = row + kSteps[dir][1] * i;
+        const int c = col + BoardPicture::kSteps[dir][0] * i;
+        const int r = row + BoardPicture::kSteps[dir][1] * i;
         const Cell kind = picture.at(c, r);
         if (i > 0 && (kind == Cell::Wall || kind == Cell::Crate)) return;
         const float centre = BoardPicture::centreOf(dir == 0 || dir == 2 ? c : r);
         const float ahead = sign * (centre - along);
-        if (i > 0 && bombAt(picture, indexOf(c, r))) {
+        if (i > 0 && bombAt(picture, BoardPicture::indexOf(c, r))) {
             // Stopped at the centre of the cell before, it sets the bomb off.
             const int burst = at + static_cast<int>((ahead - BoardPicture::kCell) / kBulletUnitsPerFrame);
             for (BlastForecast::Pending& bomb : blasts) {
@@ -250,7 +249,7 @@ void Bot::addBossFire(const BoardPicture& picture, int frame, std::vector<BlastF
         if (!enemy.boss || !enemy.attacking) continue;
         const int col = BoardPicture::cellOf(enemy.x);
         const int row = BoardPicture::cellOf(enemy.y);
-        const auto attack = bossAttacks_.find(indexOf(col, row));
+        const auto attack = bossAttacks_.find(BoardPicture::indexOf(col, row));
         const int seenAt = attack == bossAttacks_.end() ? frame : attack->second.seenAt;
         const int dir = attack == bossAttacks_.end() ? -1 : attack->second.dir;
         const int release = std::max(0, seenAt + kAttackFrames - 1 - frame);
@@ -289,11 +288,11 @@ void Bot::reckonEnemies(Reckoning& reckoning, int laidAt) const {
             const int frames = static_cast<int>(depth[cell] * framesPerCell);
             reckoning.enemyFrames[cell] = std::min(reckoning.enemyFrames[cell], frames);
             if (depth[cell] >= reachDepth(enemy)) continue;
-            for (const auto& step : kSteps) {
+            for (const auto& step : BoardPicture::kSteps) {
                 const int col = colOf(cell) + step[0];
                 const int row = rowOf(cell) + step[1];
                 if (!BoardPicture::inside(col, row)) continue;
-                const int next = indexOf(col, row);
+                const int next = BoardPicture::indexOf(col, row);
                 if (depth[next] != kFar || !enemyMayEnter(picture, enemy, next, laidAt)) continue;
                 depth[next] = depth[cell] + 1;
                 queue.push_back(next);
@@ -309,10 +308,10 @@ void Bot::reckonBoss(Reckoning& reckoning, const BoardPicture::Enemy& enemy, flo
                      const std::deque<int>& under) const {
     for (int cell : under) reckoning.enemyFrames[cell] = 0;
     if (enemy.dir > 3 || enemy.attacking) return;
-    const int col = BoardPicture::cellOf(enemy.x) + kSteps[enemy.dir][0];
-    const int row = BoardPicture::cellOf(enemy.y) + kSteps[enemy.dir][1];
+    const int col = BoardPicture::cellOf(enemy.x) + BoardPicture::kSteps[enemy.dir][0];
+    const int row = BoardPicture::cellOf(enemy.y) + BoardPicture::kSteps[enemy.dir][1];
     if (!BoardPicture::inside(col, row)) return;
-    const int ahead = indexOf(col, row);
+    const int ahead = BoardPicture::indexOf(col, row);
     reckoning.enemyFrames[ahead] = std::min(reckoning.enemyFrames[ahead], static_cast<int>(framesPerCell / 2));
 }
 
@@ -323,9 +322,9 @@ void Bot::reckonCharge(Reckoning& reckoning, const BoardPicture::Enemy& enemy, f
     const int col = BoardPicture::cellOf(enemy.x);
     const int row = BoardPicture::cellOf(enemy.y);
     const int sight = static_cast<int>(enemy.chaseRadius / BoardPicture::kCell);
-    for (const auto& step : kSteps) {
+    for (const auto& step : BoardPicture::kSteps) {
         for (int i = 1; i <= sight; ++i) {
-            const int cell = indexOf(col + step[0] * i, row + step[1] * i);
+            const int cell = BoardPicture::indexOf(col + step[0] * i, row + step[1] * i);
             if (!BoardPicture::inside(col + step[0] * i, row + step[1] * i) ||
                 !enemyMayEnter(picture, enemy, cell, laidAt)) {
                 break;
@@ -344,14 +343,14 @@ void Bot::reckonFireLines(Reckoning& reckoning) const {
         const int row = BoardPicture::cellOf(enemy.y);
         // One cell more than its reach: it walks while the player stands.
         const int reach = static_cast<int>(enemy.fireRange / BoardPicture::kCell) + 1;
-        for (const auto& step : kSteps) {
+        for (const auto& step : BoardPicture::kSteps) {
             for (int i = 1; i <= reach; ++i) {
                 const int c = col + step[0] * i;
                 const int r = row + step[1] * i;
                 const Cell kind = picture.at(c, r);
                 if (kind == Cell::Wall || kind == Cell::Crate) break;
-                reckoning.inFire[indexOf(c, r)] = true;
-                if (bombAt(picture, indexOf(c, r))) break;
+                reckoning.inFire[BoardPicture::indexOf(c, r)] = true;
+                if (bombAt(picture, BoardPicture::indexOf(c, r))) break;
             }
         }
     }
@@ -364,7 +363,8 @@ void Bot::reckonBlocked(Reckoning& reckoning) const {
         if (picture.at(colOf(cell), rowOf(cell)) != Cell::Floor) continue;
         reckoning.blocked[cell] = false;
     }
-    for (const BoardPicture::Bomb& bomb : picture.bombs) reckoning.blocked[indexOf(bomb.col, bomb.row)] = true;
+    for (const BoardPicture::Bomb& bomb : picture.bombs)
+        reckoning.blocked[BoardPicture::indexOf(bomb.col, bomb.row)] = true;
 }
 
 bool Bot::isRefuge(const Reckoning& reckoning, const BlastForecast& blasts, int cell, int arrival) const {
@@ -384,11 +384,11 @@ int Bot::roomAround(const Reckoning& reckoning, const BlastForecast& blasts, int
     while (!queue.empty() && room < kMostRoom) {
         const int cell = queue.front();
         queue.pop_front();
-        for (const auto& step : kSteps) {
+        for (const auto& step : BoardPicture::kSteps) {
             const int col = colOf(cell) + step[0];
             const int row = rowOf(cell) + step[1];
             if (!BoardPicture::inside(col, row)) continue;
-            const int next = indexOf(col, row);
+            const int next = BoardPicture::indexOf(col, row);
             if (depth[next] >= 0 || reckoning.blocked[next] || blasts.covered(next)) continue;
             depth[next] = depth[cell] + 1;
             const int there = arrival + depth[next] * reckoning.stepFrames;
@@ -505,10 +505,10 @@ bool Bot::canEscapeBossBomb(const Reckoning& reckoning, int frame, int cell) con
         const float dy = BoardPicture::centreOf(bomb.row) - enemy.y;
         if (std::hypot(dx, dy) > enemy.fireRange) continue;
         bool clear = true;
-        for (int c = col + kSteps[dir][0], r = row + kSteps[dir][1]; c != bomb.col || r != bomb.row;
-             c += kSteps[dir][0], r += kSteps[dir][1]) {
+        for (int c = col + BoardPicture::kSteps[dir][0], r = row + BoardPicture::kSteps[dir][1];
+             c != bomb.col || r != bomb.row; c += BoardPicture::kSteps[dir][0], r += BoardPicture::kSteps[dir][1]) {
             const Cell kind = picture.at(c, r);
-            clear = clear && kind != Cell::Wall && kind != Cell::Crate && !bombAt(picture, indexOf(c, r));
+            clear = clear && kind != Cell::Wall && kind != Cell::Crate && !bombAt(picture, BoardPicture::indexOf(c, r));
         }
         if (clear) {
             addBulletPath(laidPicture, BoardPicture::centreOf(col), BoardPicture::centreOf(row), dir,
@@ -553,13 +553,13 @@ int Bot::bombWorth(const Reckoning& reckoning, const BlastForecast& blasts, int 
     const BoardPicture& picture = *reckoning.picture;
     const std::vector<int>& doomed = blasts.doomedCrates();
     int worth = 0;
-    for (const auto& step : kSteps) {
+    for (const auto& step : BoardPicture::kSteps) {
         for (int i = 1; i <= picture.hud.power; ++i) {
             const int col = colOf(cell) + step[0] * i;
             const int row = rowOf(cell) + step[1] * i;
             const Cell kind = picture.at(col, row);
             if (kind == Cell::Crate) {
-                if (!std::binary_search(doomed.begin(), doomed.end(), indexOf(col, row))) ++worth;
+                if (!std::binary_search(doomed.begin(), doomed.end(), BoardPicture::indexOf(col, row))) ++worth;
                 break;
             }
             if (kind == Cell::Wall) break;
@@ -599,7 +599,7 @@ int Bot::chooseItem(const Reckoning& reckoning, const BlastForecast& blasts, con
     int best = -1;
     int bestArrival = 0;
     for (const BoardPicture::Item& item : reckoning.picture->items) {
-        const int cell = indexOf(item.col, item.row);
+        const int cell = BoardPicture::indexOf(item.col, item.row);
         const int arrival = search.arrival(cell);
         if (arrival == RouteSearch::kUnreached || blasts.lastHit(cell) >= arrival) continue;
         if (reckoning.inFire[cell] && item.type != kKeyItem) continue;
@@ -634,7 +634,7 @@ int Bot::waysOut(const Reckoning& reckoning, const BlastForecast& blasts, int ce
     constexpr int kWayCells = 4;
     constexpr int kAheadFrames = 30;
     int ways = 0;
-    for (const auto& first : kSteps) {
+    for (const auto& first : BoardPicture::kSteps) {
         const int col = colOf(cell) + first[0];
         const int row = rowOf(cell) + first[1];
         if (!BoardPicture::inside(col, row)) continue;
@@ -647,16 +647,16 @@ int Bot::waysOut(const Reckoning& reckoning, const BlastForecast& blasts, int ce
             depth[next] = steps;
             queue.push_back(next);
         };
-        reach(indexOf(col, row), 1);
+        reach(BoardPicture::indexOf(col, row), 1);
         int cells = 0;
         while (!queue.empty() && cells < kWayCells) {
             const int here = queue.front();
             queue.pop_front();
             ++cells;
-            for (const auto& step : kSteps) {
+            for (const auto& step : BoardPicture::kSteps) {
                 const int c = colOf(here) + step[0];
                 const int r = rowOf(here) + step[1];
-                if (BoardPicture::inside(c, r)) reach(indexOf(c, r), depth[here] + 1);
+                if (BoardPicture::inside(c, r)) reach(BoardPicture::indexOf(c, r), depth[here] + 1);
             }
         }
         if (cells >= kWayCells) ++ways;
@@ -738,12 +738,12 @@ int Bot::chooseBossSide(const Reckoning& reckoning, const RouteSearch& search) {
         if (!enemy.boss) continue;
         const int col = BoardPicture::cellOf(enemy.x);
         const int row = BoardPicture::cellOf(enemy.y);
-        for (const auto& step : kSteps) {
+        for (const auto& step : BoardPicture::kSteps) {
             for (int i = 1; i <= picture.hud.power; ++i) {
                 const int c = col + step[0] * i;
                 const int r = row + step[1] * i;
                 if (picture.at(c, r) != Cell::Floor) break;
-                const int cell = indexOf(c, r);
+                const int cell = BoardPicture::indexOf(c, r);
                 const int arrival = search.arrival(cell);
                 if (arrival == RouteSearch::kUnreached || bombAt(picture, cell)) break;
                 const int weighed = cell == bossSide_ ? arrival - kKeptSteps * reckoning.stepFrames : arrival;
@@ -766,7 +766,7 @@ bool Bot::hunterWalksIntoBlast(const Reckoning& reckoning, const BlastForecast& 
                                const BoardPicture::Enemy& hunter, const std::vector<int>& route, int laidAt) const {
     const BoardPicture& picture = *reckoning.picture;
     const int framesPerCell = static_cast<int>(BoardPicture::kCell * 60.0f / std::max(1.0f, hunter.speed));
-    int cell = indexOf(BoardPicture::cellOf(hunter.x), BoardPicture::cellOf(hunter.y));
+    int cell = BoardPicture::cellUnder(hunter.x, hunter.y);
     const int until = BlastForecast::kFuseFrames + BlastForecast::kBlastFrames;
     for (int at = hunter.frozen ? static_cast<int>(kStillFrames) : 0; at < until; at += framesPerCell) {
         if (blasts.hitBetween(cell, at, at + framesPerCell)) return true;
@@ -784,11 +784,11 @@ bool Bot::hunterWalksIntoBlast(const Reckoning& reckoning, const BlastForecast& 
         while (!queue.empty() && depth[cell] == kFar) {
             const int here = queue.front();
             queue.pop_front();
-            for (const auto& step : kSteps) {
+            for (const auto& step : BoardPicture::kSteps) {
                 const int col = colOf(here) + step[0];
                 const int row = rowOf(here) + step[1];
                 if (!BoardPicture::inside(col, row)) continue;
-                const int next = indexOf(col, row);
+                const int next = BoardPicture::indexOf(col, row);
                 if (depth[next] != kFar || (next != cell && !enemyMayEnter(picture, hunter, next, laidAt))) continue;
                 depth[next] = depth[here] + 1;
                 queue.push_back(next);
@@ -797,11 +797,11 @@ bool Bot::hunterWalksIntoBlast(const Reckoning& reckoning, const BlastForecast& 
         // Past its search's reach it gives up the chase.
         constexpr int kMostChase = 10;
         if (depth[cell] == kFar || depth[cell] > kMostChase) continue;
-        for (const auto& step : kSteps) {
+        for (const auto& step : BoardPicture::kSteps) {
             const int col = colOf(cell) + step[0];
             const int row = rowOf(cell) + step[1];
-            if (BoardPicture::inside(col, row) && depth[indexOf(col, row)] == depth[cell] - 1) {
-                cell = indexOf(col, row);
+            if (BoardPicture::inside(col, row) && depth[BoardPicture::indexOf(col, row)] == depth[cell] - 1) {
+                cell = BoardPicture::indexOf(col, row);
                 break;
             }
         }
@@ -843,7 +843,7 @@ int Bot::trapRefuge(const Reckoning& reckoning, const BlastForecast& blasts, int
 int Bot::nearestEnemyCell(const Reckoning& reckoning, const RouteSearch& search) const {
     int best = -1;
     for (const BoardPicture::Enemy& enemy : reckoning.picture->enemies) {
-        const int cell = indexOf(BoardPicture::cellOf(enemy.x), BoardPicture::cellOf(enemy.y));
+        const int cell = BoardPicture::cellUnder(enemy.x, enemy.y);
         const int arrival = search.arrival(cell);
         if (arrival != RouteSearch::kUnreached && (best < 0 || arrival < search.arrival(best))) best = cell;
     }
@@ -911,7 +911,7 @@ bool Bot::worthDetonating(const BoardPicture& picture, int frame) const {
         return false;
     }
     for (const BoardPicture::Enemy& enemy : picture.enemies) {
-        const int cell = indexOf(BoardPicture::cellOf(enemy.x), BoardPicture::cellOf(enemy.y));
+        const int cell = BoardPicture::cellUnder(enemy.x, enemy.y);
         if (!enemy.frozen && now.hitBetween(cell, 0, BlastForecast::kMarginFrames)) return true;
     }
     Reckoning reckoning;
@@ -942,7 +942,7 @@ BotIntent Bot::act(const BoardPicture& picture, int frame) {
     }
     Reckoning reckoning;
     reckoning.picture = &picture;
-    reckoning.start = indexOf(BoardPicture::cellOf(picture.player.x), BoardPicture::cellOf(picture.player.y));
+    reckoning.start = BoardPicture::cellUnder(picture.player.x, picture.player.y);
     // Between two cells, the player plans from the one it is walking into:
     // planning from whichever it happens to be in sends it back and forth
     // across their border.
@@ -977,7 +977,7 @@ BotIntent Bot::act(const BoardPicture& picture, int frame) {
     if (protectedLeft > 0) {
         // From the cell it is in: a step planned from the one it is walking
         // into would be undone by the next.
-        const int here = indexOf(BoardPicture::cellOf(picture.player.x), BoardPicture::cellOf(picture.player.y));
+        const int here = BoardPicture::cellUnder(picture.player.x, picture.player.y);
         const std::vector<int> unwatched(kCells, kFar);
         for (int slip : SlipAway::rank(picture, blasts, reckoning.blocked, here, reckoning.stepFrames, protectedLeft)) {
             // Not into a pocket the blasts to come close.
@@ -1026,7 +1026,7 @@ BotIntent Bot::act(const BoardPicture& picture, int frame) {
     constexpr int kAmbushRoom = 3;
     // The bomb falls in the cell under the player's centre: on the border,
     // the one it is leaving, while the way out starts from the one ahead.
-    const int dropCell = indexOf(BoardPicture::cellOf(picture.player.x), BoardPicture::cellOf(picture.player.y));
+    const int dropCell = BoardPicture::cellUnder(picture.player.x, picture.player.y);
     if (comingNear && bombsInHand > 0 && !blasts.covered(dropCell) &&
         canEscapeBombFrom(reckoning, blasts, dropCell, start, kAmbushRoom)) {
         BotIntent intent = centreOn(reckoning, start);
@@ -1072,7 +1072,7 @@ BotIntent Bot::act(const BoardPicture& picture, int frame) {
         if (way >= 0) return planned("bolt", walk(reckoning, bold.routeTo(way)));
     }
     if (picture.hud.key && picture.enemies.empty()) {
-        const int door = indexOf(picture.doorCol, picture.doorRow);
+        const int door = BoardPicture::indexOf(picture.doorCol, picture.doorRow);
         if (search.arrival(door) != RouteSearch::kUnreached) return planned("door", walk(reckoning, search.routeTo(door)));
     }
     const int item = chooseItem(reckoning, blasts, search);

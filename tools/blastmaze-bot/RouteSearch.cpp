@@ -32,7 +32,6 @@ RouteSearch::RouteSearch(const BlastForecast& blasts, const std::vector<bool>& b
     queue.push_back({start, 0});
     arrival_[start] = 0;
     bestSlot_[start] = slot(start, 0);
-    static constexpr int kSteps[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
     while (!queue.empty()) {
         const State here = queue.front();
         queue.pop_front();
@@ -49,7 +48,7 @@ RouteSearch::RouteSearch(const BlastForecast& blasts, const std::vector<bool>& b
                 bestSlot_[cell] = next;
             }
         };
-        for (const auto& step : kSteps) {
+        for (const auto& step : BoardPicture::kSteps) {
             const int nextCol = col + step[0];
             const int nextRow = row + step[1];
             if (!BoardPicture::inside(nextCol, nextRow)) continue;

@@ -6,10 +6,6 @@ namespace {
 
 using Cell = BoardPicture::Cell;
 
-constexpr int kSteps[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-
-int indexOf(int col, int row) { return row * BoardPicture::kColumns + col; }
-
 bool walkerIn(const BoardPicture& picture, int col, int row) {
     const auto here = [col, row](float x, float y) {
         return BoardPicture::cellOf(x) == col && BoardPicture::cellOf(y) == row;
@@ -29,13 +25,13 @@ bool bombIn(const BoardPicture& picture, int col, int row) {
 
 std::vector<int> SlideStops::of(const BoardPicture& picture, const BoardPicture::Bomb& bomb) {
     if (!bomb.sliding || bomb.dir > 3) return {};
-    const int stepCol = kSteps[bomb.dir][0];
-    const int stepRow = kSteps[bomb.dir][1];
+    const int stepCol = BoardPicture::kSteps[bomb.dir][0];
+    const int stepRow = BoardPicture::kSteps[bomb.dir][1];
     std::vector<int> stops;
     // Up to the first walker every cell may be the last; beyond, only the
     // cell before each walker and the end of the way.
     bool walkerMet = walkerIn(picture, bomb.col, bomb.row);
-    stops.push_back(indexOf(bomb.col, bomb.row));
+    stops.push_back(BoardPicture::indexOf(bomb.col, bomb.row));
     int col = bomb.col;
     int row = bomb.row;
     for (;;) {
@@ -45,15 +41,15 @@ std::vector<int> SlideStops::of(const BoardPicture& picture, const BoardPicture:
         if ((kind != Cell::Floor && kind != Cell::Low) || bombIn(picture, nextCol, nextRow)) break;
         const bool walker = walkerIn(picture, nextCol, nextRow);
         if (walker) {
-            const int before = indexOf(col, row);
+            const int before = BoardPicture::indexOf(col, row);
             if (std::find(stops.begin(), stops.end(), before) == stops.end()) stops.push_back(before);
         }
         walkerMet = walkerMet || walker;
         col = nextCol;
         row = nextRow;
-        if (!walkerMet) stops.push_back(indexOf(col, row));
+        if (!walkerMet) stops.push_back(BoardPicture::indexOf(col, row));
     }
-    const int end = indexOf(col, row);
+    const int end = BoardPicture::indexOf(col, row);
     if (std::find(stops.begin(), stops.end(), end) == stops.end()) stops.push_back(end);
     return stops;
 }
